@@ -1,0 +1,57 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+bool ParseFrameCount(const std::string& text, std::int64_t& frames) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, frames);
+  return error == std::errc() && stop == end && frames > 0;
+}
+
+}  // namespace
+
+std::string Usage() {
+  return "Usage: gustpanda [options]\n"
+         "\n"
+         "A panda on a branch dodges what the wind throws at it. Swipe or press the arrow keys.\n"
+         "\n"
+         "Options:\n"
+         "  --help            show this help and exit\n"
+         "  --version         show the version and exit\n"
+         "  --data-dir DIR    keep the game's files in DIR (default: $XDG_DATA_HOME/gustpanda,\n"
+         "                    else ~/.local/share/gustpanda)\n"
+         "  --headless        run without a window, sound or drawing\n"
+         "  --frames N        run N frames, then close the game as a player would\n";
+}
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  ParsedCommandLine parsed;
+  Options& options = parsed.options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const bool hasValue = i + 1 < arguments.size();
+    if (argument == "--help" || argument == "-h") {
+      options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
+    } else if (argument == "--headless") {
+      options.headless = true;
+    } else if (argument == "--data-dir") {
+      if (!hasValue || arguments[i + 1].empty()) return {options, "--data-dir needs a folder"};
+      options.dataDir = arguments[++i];
+    } else if (argument == "--frames") {
+      if (!hasValue || !ParseFrameCount(arguments[i + 1], options.frames)) {
+        return {options, "--frames needs a positive whole number"};
+      }
+      ++i;
+    } else {
+      return {options, "unknown option: " + argument};
+    }
+  }
+  return parsed;
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  std::optional<std::filesystem::path> dataDir;
+  // Frames to run before closing the game; 0 runs until the player quits.
+  std::int64_t frames = 0;
+};
+
+struct ParsedCommandLine {
+  Options options;
+  // Empty when the command line is valid; otherwise what is wrong with it.
+  std::string error;
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+std::string Usage();
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "game/Game.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const app::ParsedCommandLine parsed = app::ParseCommandLine(arguments);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "gustpanda: %s\n\n%s", parsed.error.c_str(), app::Usage().c_str());
+    return 2;
+  }
+  const app::Options& options = parsed.options;
+  if (options.help) {
+    std::fputs(app::Usage().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("gustpanda %s\n", GP_VERSION);
+    return 0;
+  }
+  game::GameSettings settings;
+  settings.headless = options.headless;
+  settings.dataDir = options.dataDir;
+  settings.frames = options.frames;
+  return game::Game::Run(settings);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/Script.h"
+
+namespace common {
+
+// A component that exists once and is reached through Instance().
+template <class T>
+class SingleScript : public Script {
+ public:
+  // The first T found; the search runs again on every call until one is found. Once found,
+  // that reference is returned for the rest of the process, even after it is destroyed.
+  static platform::Ref<T> Instance() {
+    if (!_instance.IsSet()) _instance = Find<T>();
+    return _instance;
+  }
+
+ private:
+  static inline platform::Ref<T> _instance;
+};
+
+}  // namespace common

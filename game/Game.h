@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace game {
+
+struct GameSettings {
+  bool headless = false;
+  std::optional<std::filesystem::path> dataDir;
+  // Frames to run before closing the game; 0 runs until the player quits.
+  std::int64_t frames = 0;
+};
+
+// Starts the game: the data folder, the stored preferences, the scene and the game loop.
+class Game {
+ public:
+  // Returns the process exit code.
+  static int Run(const GameSettings& settings);
+};
+
+}  // namespace game

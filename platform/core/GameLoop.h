@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+class Backend;
+class Scene;
+
+// Runs frames of one scene on one backend.
+class GameLoop {
+ public:
+  // At most this many physics steps run in one frame; a longer frame drops the rest.
+  static constexpr int MaxPhysicsStepsPerFrame = 20;
+
+  GameLoop(Scene& scene, Backend& backend);
+
+  // One frame, in the order written in RunFrame's body.
+  void RunFrame();
+  void RunFrames(std::int64_t count);
+  // Frames of the backend's duration until `seconds` of real time have passed.
+  void RunFor(double seconds);
+  // Frames until the player or the game asks to quit, or until `maxFrames` have run (0: no
+  // limit); then the game is closed as a player closing it would (OnApplicationQuit).
+  // Returns the number of frames run.
+  std::int64_t Run(std::int64_t maxFrames = 0);
+
+  // Sends OnApplicationPause to every component when the state changes.
+  void SetApplicationPaused(bool paused);
+  bool ApplicationPaused() const noexcept { return _paused; }
+  bool CloseRequested() const noexcept { return _closeRequested; }
+
+ private:
+  Scene& _scene;
+  Backend& _backend;
+  double _physicsAccumulator = 0;
+  bool _paused = false;
+  bool _closeRequested = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#include "platform/core/Object.h"
+
+#include <vector>
+
+namespace platform {
+namespace {
+
+// Slot 0 is never handed out, so a default Handle is always unset.
+struct HandleTable {
+  std::vector<std::uint32_t> generations{1};
+  std::vector<bool> occupied{false};
+  std::vector<std::uint32_t> freeSlots;
+};
+
+HandleTable& Table() {
+  static HandleTable table;
+  return table;
+}
+
+}  // namespace
+
+Object::Object() {
+  HandleTable& table = Table();
+  std::uint32_t slot;
+  if (!table.freeSlots.empty()) {
+    slot = table.freeSlots.back();
+    table.freeSlots.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(table.generations.size());
+    table.generations.push_back(1);
+    table.occupied.push_back(false);
+  }
+  table.occupied[slot] = true;
+  _handle = {slot, table.generations[slot]};
+}
+
+Object::~Object() {
+  HandleTable& table = Table();
+  table.occupied[_handle.slot] = false;
+  ++table.generations[_handle.slot];
+  table.freeSlots.push_back(_handle.slot);
+}
+
+bool Object::IsAlive(Handle handle) noexcept {
+  const HandleTable& table = Table();
+  return handle.slot != 0 && handle.slot < table.generations.size() && table.occupied[handle.slot] &&
+         table.generations[handle.slot] == handle.generation;
+}
+
+}  // namespace platform

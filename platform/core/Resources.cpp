@@ -1,0 +1,94 @@
+#include "platform/core/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Scene.h"
+
+namespace platform {
+namespace {
+
+std::map<std::string, Resources::TemplateBuilder, std::less<>>& Templates() {
+  static std::map<std::string, Resources::TemplateBuilder, std::less<>> templates;
+  return templates;
+}
+
+std::filesystem::path& AssetsSetting() {
+  static std::filesystem::path folder = [] {
+    const char* configured = std::getenv("GUSTPANDA_ASSETS");
+    return std::filesystem::path(configured && *configured ? configured : GP_ASSETS_DIR);
+  }();
+  return folder;
+}
+
+std::vector<std::filesystem::path> FilesNamed(const std::filesystem::path& folder, const std::string& stem) {
+  std::vector<std::filesystem::path> found;
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.is_regular_file(error) && entry.path().stem() == stem && entry.path().has_extension()) {
+      found.push_back(entry.path());
+    }
+  }
+  return found;
+}
+
+std::vector<std::filesystem::path> FilesNamedBelow(const std::filesystem::path& folder, const std::string& stem) {
+  std::vector<std::filesystem::path> found;
+  std::error_code error;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+    if (it->is_regular_file(error) && it->path().stem() == stem && it->path().has_extension()) found.push_back(it->path());
+  }
+  return found;
+}
+
+std::filesystem::path FindTextResource(std::string_view name) {
+  const std::filesystem::path relative(name);
+  if (name.empty() || relative.is_absolute() || relative.lexically_normal().string().starts_with("..")) {
+    throw IOException("Not a resource name: \"" + std::string(name) + "\".");
+  }
+  const std::filesystem::path& assets = Resources::AssetsFolder();
+  const std::string stem = relative.filename().string();
+  auto found = FilesNamed(assets / relative.parent_path(), stem);
+  if (found.empty()) found = FilesNamedBelow(assets, stem);
+  if (found.empty()) throw IOException("No text resource named \"" + std::string(name) + "\" in " + assets.string() + ".");
+  if (found.size() > 1) throw IOException("More than one text resource is named \"" + std::string(name) + "\".");
+  return found.front();
+}
+
+}  // namespace
+
+void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
+  Templates()[std::move(path)] = std::move(builder);
+}
+
+bool Resources::HasTemplate(std::string_view path) { return Templates().contains(path); }
+
+GameObject& Resources::Instantiate(std::string_view path, Scene& scene) {
+  const auto found = Templates().find(path);
+  if (found == Templates().end()) throw ArgumentException("No template at \"" + std::string(path) + "\".");
+  const Scene::ConstructionScope construction(scene);
+  return found->second(scene);
+}
+
+std::vector<std::uint8_t> Resources::LoadBytes(std::string_view name) {
+  const std::filesystem::path file = FindTextResource(name);
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw IOException("Cannot read " + file.string() + ".");
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+std::string Resources::LoadText(std::string_view name) {
+  const std::vector<std::uint8_t> bytes = LoadBytes(name);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+const std::filesystem::path& Resources::AssetsFolder() { return AssetsSetting(); }
+
+void Resources::SetAssetsFolder(std::filesystem::path folder) { AssetsSetting() = std::move(folder); }
+
+}  // namespace platform

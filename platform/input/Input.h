@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+
+#include "platform/core/Vector2.h"
+#include "platform/input/KeyCode.h"
+
+namespace platform {
+
+// This frame's input: keys that went down or up in this frame or are held, and the primary
+// pointer (the mouse's left button or the first touch). Pointer positions are in pixels with
+// the origin at the bottom-left corner of the screen, y upwards. Input sources write it at the
+// start of every frame; components read it.
+class Input {
+ public:
+  bool GetKeyDown(KeyCode key) const noexcept { return Key(key).wentDown; }
+  bool GetKeyUp(KeyCode key) const noexcept { return Key(key).wentUp; }
+  bool GetKey(KeyCode key) const noexcept { return Key(key).held; }
+
+  bool PointerWentDown() const noexcept { return _pointer.wentDown; }
+  bool PointerWentUp() const noexcept { return _pointer.wentUp; }
+  bool PointerHeld() const noexcept { return _pointer.held; }
+  Vector2 PointerPosition() const noexcept { return _pointerPosition; }
+
+  // Writing side, for input sources.
+  // Forgets what happened in the previous frame; held keys and the pointer stay held.
+  void BeginFrame() noexcept;
+  void SetKey(KeyCode key, bool down) noexcept;
+  void SetPointerButton(bool down) noexcept;
+  void SetPointerPosition(Vector2 pixels) noexcept { _pointerPosition = pixels; }
+
+ private:
+  struct ButtonState {
+    bool held = false;
+    bool wentDown = false;
+    bool wentUp = false;
+    void Set(bool down) noexcept;
+  };
+  const ButtonState& Key(KeyCode key) const noexcept { return _keys[static_cast<int>(key)]; }
+
+  std::array<ButtonState, KeyCodeCount> _keys{};
+  ButtonState _pointer;
+  Vector2 _pointerPosition;
+};
+
+// Where a frame's input comes from: the window's events, or a script in tests.
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  // Writes this frame's input (after Input::BeginFrame).
+  virtual void Poll(Input& input) = 0;
+};
+
+}  // namespace platform

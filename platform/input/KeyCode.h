@@ -1,0 +1,10 @@
+#pragma once
+
+namespace platform {
+
+// The keys the game reads. Gamepads map onto them (d-pad and shoulders to arrows, B to Escape).
+enum class KeyCode { LeftArrow, RightArrow, UpArrow, DownArrow, Escape, S, BackQuote, F11, Space, Return };
+
+inline constexpr int KeyCodeCount = static_cast<int>(KeyCode::Return) + 1;
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#include "platform/prefs/MemoryPreferences.h"
+
+#include "platform/core/Exceptions.h"
+
+namespace platform {
+
+std::optional<std::string> MemoryPreferences::GetString(std::string_view key) const {
+  const auto found = _values.find(key);
+  if (found == _values.end()) return std::nullopt;
+  return found->second;
+}
+
+void MemoryPreferences::DeleteKey(std::string_view key) {
+  const auto found = _values.find(key);
+  if (found != _values.end()) _values.erase(found);
+}
+
+void MemoryPreferences::Flush() {
+  if (_failFlushes) throw IOException("The preferences could not be written.");
+  ++_flushCount;
+}
+
+}  // namespace platform

@@ -1,0 +1,190 @@
+#include "platform/prefs/SqlitePreferences.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <utility>
+
+#include "platform/core/Exceptions.h"
+#include "platform/system/Log.h"
+
+namespace platform {
+namespace {
+
+constexpr int kBusyTimeoutMilliseconds = 2000;
+
+// A prepared statement that finalizes itself.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) { _result = sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr); }
+  ~Statement() { sqlite3_finalize(_statement); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  int PrepareResult() const noexcept { return _result; }
+  void Bind(int index, std::string_view text) {
+    sqlite3_bind_text(_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  }
+  int Step() noexcept { return sqlite3_step(_statement); }
+  void Reset() noexcept {
+    sqlite3_reset(_statement);
+    sqlite3_clear_bindings(_statement);
+  }
+  std::string Column(int index) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, index));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, index))) : std::string();
+  }
+  bool ColumnIsNull(int index) const noexcept { return sqlite3_column_type(_statement, index) == SQLITE_NULL; }
+
+ private:
+  sqlite3_stmt* _statement = nullptr;
+  int _result;
+};
+
+// Codes that mean the file itself is not a usable database, as opposed to not reachable now.
+bool MeansUnusableFile(int code) {
+  const int primary = code & 0xFF;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR || primary == SQLITE_FORMAT;
+}
+
+std::string TimeStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+void Execute(sqlite3* db, const char* sql) {
+  char* message = nullptr;
+  const int code = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+  if (code != SQLITE_OK) {
+    const std::string text = message ? message : sqlite3_errstr(code);
+    sqlite3_free(message);
+    throw IOException(text);
+  }
+}
+
+}  // namespace
+
+SqlitePreferences::SqlitePreferences(std::filesystem::path file) : _file(std::move(file)) {
+  std::error_code error;
+  if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), error);
+  if (error) throw IOException("Cannot make the folder " + _file.parent_path().string() + ": " + error.message());
+  if (TryOpen() == OpenResult::Opened) return;
+  _setAside = MoveAside();
+  Log::Warning("The preferences file " + _file.string() + " was not a usable database; it was moved to " +
+               _setAside->string() + " and a new one was made.");
+  if (TryOpen() != OpenResult::Opened) throw IOException("Cannot make a new preferences database at " + _file.string() + ".");
+}
+
+SqlitePreferences::~SqlitePreferences() {
+  if (!_changes.empty()) {
+    try {
+      Flush();
+    } catch (const std::exception& error) {
+      Log::Error(std::string("Unsaved preferences were lost: ") + error.what());
+    }
+  }
+  Close();
+}
+
+SqlitePreferences::OpenResult SqlitePreferences::TryOpen() {
+  Close();
+  _values.clear();
+  int code = sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (code != SQLITE_OK) {
+    const std::string reason = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
+    Close();
+    if (MeansUnusableFile(code)) return OpenResult::Unusable;
+    throw IOException("Cannot open the preferences " + _file.string() + ": " + reason);
+  }
+  sqlite3_busy_timeout(_db, kBusyTimeoutMilliseconds);
+  char* message = nullptr;
+  code = sqlite3_exec(_db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)", nullptr,
+                      nullptr, &message);
+  sqlite3_free(message);
+  if (code == SQLITE_OK) {
+    Statement select(_db, "SELECT key, value FROM prefs");
+    code = select.PrepareResult();
+    if (code == SQLITE_OK) {
+      while ((code = select.Step()) == SQLITE_ROW) {
+        if (!select.ColumnIsNull(0) && !select.ColumnIsNull(1)) _values[select.Column(0)] = select.Column(1);
+      }
+      if (code == SQLITE_DONE) return OpenResult::Opened;
+    }
+  }
+  const std::string reason = sqlite3_errmsg(_db);
+  Close();
+  _values.clear();
+  if (MeansUnusableFile(code)) return OpenResult::Unusable;
+  throw IOException("Cannot read the preferences " + _file.string() + ": " + reason);
+}
+
+void SqlitePreferences::Close() noexcept {
+  if (_db) sqlite3_close(_db);
+  _db = nullptr;
+}
+
+std::filesystem::path SqlitePreferences::MoveAside() const {
+  const std::string base = _file.string() + ".corrupt-" + TimeStamp();
+  std::filesystem::path target = base;
+  for (int n = 2; std::filesystem::exists(target); ++n) target = base + "-" + std::to_string(n);
+  std::error_code error;
+  std::filesystem::rename(_file, target, error);
+  if (error) throw IOException("Cannot move the damaged preferences " + _file.string() + " aside: " + error.message());
+  // A journal belongs with its database.
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+    const std::filesystem::path companion = _file.string() + suffix;
+    if (std::filesystem::exists(companion, error)) std::filesystem::rename(companion, target.string() + suffix, error);
+  }
+  return target;
+}
+
+std::optional<std::string> SqlitePreferences::GetString(std::string_view key) const {
+  const auto found = _values.find(key);
+  if (found == _values.end()) return std::nullopt;
+  return found->second;
+}
+
+void SqlitePreferences::SetString(std::string_view key, std::string_view value) {
+  _values[std::string(key)] = value;
+  _changes[std::string(key)] = std::string(value);
+}
+
+void SqlitePreferences::DeleteKey(std::string_view key) {
+  const auto found = _values.find(key);
+  if (found == _values.end()) return;
+  _values.erase(found);
+  _changes[std::string(key)] = std::nullopt;
+}
+
+void SqlitePreferences::Flush() {
+  if (_changes.empty()) return;
+  if (!_db) throw IOException("The preferences database is closed.");
+  try {
+    Execute(_db, "BEGIN IMMEDIATE");
+  } catch (const IOException& error) {
+    throw IOException("Cannot write the preferences " + _file.string() + ": " + error.what());
+  }
+  try {
+    Statement upsert(_db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+    Statement remove(_db, "DELETE FROM prefs WHERE key = ?1");
+    if (upsert.PrepareResult() != SQLITE_OK || remove.PrepareResult() != SQLITE_OK) throw IOException(sqlite3_errmsg(_db));
+    for (const auto& [key, value] : _changes) {
+      Statement& statement = value ? upsert : remove;
+      statement.Bind(1, key);
+      if (value) statement.Bind(2, *value);
+      if (statement.Step() != SQLITE_DONE) throw IOException(sqlite3_errmsg(_db));
+      statement.Reset();
+    }
+    Execute(_db, "COMMIT");
+  } catch (const IOException& error) {
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw IOException("Cannot write the preferences " + _file.string() + ": " + error.what());
+  }
+  _changes.clear();
+}
+
+}  // namespace platform

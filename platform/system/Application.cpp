@@ -1,0 +1,65 @@
+#include "platform/system/Application.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/system/Log.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+bool g_quitRequested = false;
+
+std::filesystem::path& DataFolderSetting() {
+  static std::filesystem::path folder =
+      Application::DefaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  return folder;
+}
+
+// Link handlers that have finished; collected so that they leave no zombie processes.
+void ReapFinishedChildren(std::vector<pid_t>& children) {
+  std::erase_if(children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+}
+
+}  // namespace
+
+void Application::Quit() noexcept { g_quitRequested = true; }
+bool Application::QuitRequested() noexcept { return g_quitRequested; }
+
+const std::filesystem::path& Application::DataFolder() { return DataFolderSetting(); }
+void Application::SetDataFolder(std::filesystem::path folder) { DataFolderSetting() = std::move(folder); }
+
+std::filesystem::path Application::DefaultDataFolder(const char* xdgDataHome, const char* home) {
+  // The XDG base directory rules ignore a relative XDG_DATA_HOME.
+  if (xdgDataHome && *xdgDataHome && std::filesystem::path(xdgDataHome).is_absolute()) {
+    return std::filesystem::path(xdgDataHome) / "gustpanda";
+  }
+  const std::filesystem::path base = home && *home ? std::filesystem::path(home) : std::filesystem::current_path();
+  return base / ".local" / "share" / "gustpanda";
+}
+
+pid_t Application::OpenUrl(std::string_view url, std::string_view opener) {
+  static std::vector<pid_t> children;
+  ReapFinishedChildren(children);
+  std::string program(opener);
+  std::string argument(url);
+  char* argv[] = {program.data(), argument.data(), nullptr};
+  pid_t child = -1;
+  const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
+  if (error != 0) {
+    Log::Error("Cannot open a link: " + program + " did not start (" + std::strerror(error) + ").");
+    return -1;
+  }
+  children.push_back(child);
+  return child;
+}
+
+}  // namespace platform

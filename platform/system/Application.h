@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <sys/types.h>
+
+namespace platform {
+
+enum class RuntimePlatform { Linux, Android, Other };
+
+// The running application: quitting, its data folder, the platform it runs on and opening
+// external links.
+class Application {
+ public:
+  // Asks the game loop to close the game after the current frame.
+  static void Quit() noexcept;
+  static bool QuitRequested() noexcept;
+
+  // Where the game keeps its files: --data-dir, else $XDG_DATA_HOME/gustpanda, else
+  // ~/.local/share/gustpanda. Created when first needed by whoever writes there.
+  static const std::filesystem::path& DataFolder();
+  static void SetDataFolder(std::filesystem::path folder);
+  // The default data folder for the given environment values (either may be null or empty).
+  static std::filesystem::path DefaultDataFolder(const char* xdgDataHome, const char* home);
+
+  static RuntimePlatform Platform() noexcept { return RuntimePlatform::Linux; }
+
+  // Opens `url` with the desktop's handler (xdg-open, or `opener` if given), as one argument
+  // of a new process, never through a shell. Returns the process id, or -1 if it could not
+  // start (the failure is logged). The process is reaped later, without waiting for it.
+  static pid_t OpenUrl(std::string_view url, std::string_view opener = "xdg-open");
+};
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#include "platform/system/Log.h"
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/StackTrace.h"
+
+namespace platform {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  std::map<int, Log::Handler> handlers;
+  int nextSubscription = 1;
+  bool echo = true;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+}  // namespace
+
+const char* LogTypeName(LogType type) {
+  switch (type) {
+    case LogType::Error: return "error";
+    case LogType::Assert: return "assert";
+    case LogType::Warning: return "warning";
+    case LogType::Log: return "info";
+    case LogType::Exception: return "exception";
+  }
+  return "info";
+}
+
+void Log::Info(std::string_view message) { Write(LogType::Log, message, CaptureStackTrace(1)); }
+void Log::Warning(std::string_view message) { Write(LogType::Warning, message, CaptureStackTrace(1)); }
+void Log::Error(std::string_view message) { Write(LogType::Error, message, CaptureStackTrace(1)); }
+
+void Log::Exception(const std::exception& error) {
+  const auto* own = dynamic_cast<const platform::Exception*>(&error);
+  Write(LogType::Exception, DescribeException(error), own ? own->StackTrace() : CaptureStackTrace(1));
+}
+
+void Log::Write(LogType type, std::string_view message, const std::string& stackTrace) {
+  LogState& state = State();
+  std::map<int, Handler> handlers;
+  {
+    const std::lock_guard lock(state.mutex);
+    if (state.echo) {
+      std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(message.size()), message.data());
+      if (type == LogType::Exception) std::fputs(stackTrace.c_str(), stderr);
+    }
+    handlers = state.handlers;
+  }
+  // Handlers run outside the lock, so one may log or unsubscribe.
+  const std::string text(message);
+  for (const auto& [id, handler] : handlers) {
+    try {
+      handler(text, stackTrace, type);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "[error] a log handler failed: %s\n", error.what());
+    }
+  }
+}
+
+int Log::Subscribe(Handler handler) {
+  LogState& state = State();
+  const std::lock_guard lock(state.mutex);
+  const int id = state.nextSubscription++;
+  state.handlers.emplace(id, std::move(handler));
+  return id;
+}
+
+void Log::Unsubscribe(int subscription) {
+  LogState& state = State();
+  const std::lock_guard lock(state.mutex);
+  state.handlers.erase(subscription);
+}
+
+void Log::SetEcho(bool echo) {
+  LogState& state = State();
+  const std::lock_guard lock(state.mutex);
+  state.echo = echo;
+}
+
+}  // namespace platform

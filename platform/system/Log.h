@@ -1,0 +1,35 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class LogType { Error, Assert, Warning, Log, Exception };
+
+const char* LogTypeName(LogType type);
+
+// The engine's log. Every message goes to standard error (unless echo is off) and to every
+// subscriber of the message event, on the thread that wrote it.
+class Log {
+ public:
+  using Handler = std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
+
+  static void Info(std::string_view message);
+  static void Warning(std::string_view message);
+  static void Error(std::string_view message);
+  // An exception caught by the engine's guard or by a caller that reports and goes on.
+  static void Exception(const std::exception& error);
+  static void Write(LogType type, std::string_view message, const std::string& stackTrace);
+
+  // Returns a subscription id for Unsubscribe.
+  static int Subscribe(Handler handler);
+  static void Unsubscribe(int subscription);
+
+  // Standard error output on or off (tests that provoke failures turn it off).
+  static void SetEcho(bool echo);
+};
+
+}  // namespace platform

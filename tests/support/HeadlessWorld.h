@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/GameLoop.h"
+#include "platform/core/HeadlessBackend.h"
+#include "platform/core/Scene.h"
+
+namespace gptest {
+
+// A scene on the headless backend, driven frame by frame at 60 frames per second.
+struct HeadlessWorld {
+  platform::Scene scene;
+  platform::HeadlessBackend backend;
+  platform::GameLoop loop{scene, backend};
+
+  platform::ScriptedInput& Input() { return backend.Script(); }
+  void Frames(int count) { loop.RunFrames(count); }
+  void Seconds(double seconds) { loop.RunFor(seconds); }
+  float Time() const { return scene.Clock().Time(); }
+};
+
+}  // namespace gptest

@@ -1,0 +1,29 @@
+#include "platform/text/Culture.h"
+
+namespace platform {
+namespace {
+
+const Culture* g_current = nullptr;
+
+}  // namespace
+
+const Culture& Culture::Invariant() {
+  static const Culture culture{"", ".", "", "-"};
+  return culture;
+}
+
+const Culture& Culture::English() {
+  static const Culture culture{"en-US", ".", ",", "-"};
+  return culture;
+}
+
+const Culture& Culture::Russian() {
+  static const Culture culture{"ru-RU", ",", "\u00A0", "-"};
+  return culture;
+}
+
+const Culture& Culture::Current() { return g_current ? *g_current : Invariant(); }
+
+void Culture::SetCurrent(const Culture& culture) { g_current = &culture; }
+
+}  // namespace platform

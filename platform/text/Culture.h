@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// How numbers are written in a language: the decimal and group separators.
+struct Culture {
+  std::string name;
+  std::string decimalSeparator;
+  // Empty: numbers are never grouped.
+  std::string groupSeparator;
+  std::string negativeSign = "-";
+
+  // A full stop, no grouping: the form that reads the same everywhere.
+  static const Culture& Invariant();
+  // A comma groups, a full stop separates.
+  static const Culture& English();
+  // A no-break space groups, a comma separates.
+  static const Culture& Russian();
+
+  // The culture the game writes numbers in; the invariant one until the game chooses.
+  static const Culture& Current();
+  static void SetCurrent(const Culture& culture);
+};
+
+}  // namespace platform

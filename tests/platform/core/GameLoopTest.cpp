@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Scene.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace {
+
+std::vector<std::string> g_journal;
+
+class Phases : public platform::Component {
+ public:
+  void Start() override {
+    g_journal.push_back("start");
+    StartRoutine(Tick());
+  }
+  void Update() override {
+    g_journal.push_back("update");
+    if (GetInput().GetKeyDown(platform::KeyCode::LeftArrow)) g_journal.push_back("left key");
+  }
+  void OnDestroy() override { g_journal.push_back("destroy"); }
+  platform::Routine Tick() {
+    for (;;) {
+      co_await platform::WaitForSeconds(0);
+      g_journal.push_back("routine");
+    }
+  }
+};
+
+class RecordingSystem : public platform::SceneSystem {
+ public:
+  explicit RecordingSystem(platform::Scene&) {}
+  int steps = 0;
+  void FixedStep(float step) override {
+    EXPECT_FLOAT_EQ(step, 0.02f);
+    ++steps;
+    g_journal.push_back("physics");
+  }
+  void LateFrame(float) override { g_journal.push_back("ui"); }
+};
+
+TEST(GameLoop, RunsTheFramePhasesInOrder) {
+  gptest::HeadlessWorld world;
+  world.backend.SetFrameSeconds(0.02);
+  world.scene.System<RecordingSystem>();
+  Phases& phases = world.scene.CreateObject("p").AddComponent<Phases>();
+  world.Input().Press(platform::KeyCode::LeftArrow);
+  world.Frames(1);
+  world.scene.Destroy(phases);
+  world.Frames(1);
+  const std::vector<std::string> expected{"start",   "update", "left key", "physics", "ui",
+                                          "update",  "routine", "physics", "ui",      "destroy"};
+  EXPECT_EQ(g_journal, expected);
+}
+
+TEST(GameLoop, StepsPhysicsInFixedStepsOfScaledTime) {
+  gptest::HeadlessWorld world;
+  RecordingSystem& physics = world.scene.System<RecordingSystem>();
+  world.backend.SetFrameSeconds(0.05);
+  world.Frames(4);  // 0.2 s
+  EXPECT_EQ(physics.steps, 10);
+  world.scene.Clock().SetTimeScale(0.5f);
+  world.Frames(4);  // 0.1 s of game time
+  EXPECT_EQ(physics.steps, 15);
+  world.scene.Clock().SetTimeScale(0);
+  world.Frames(10);
+  EXPECT_EQ(physics.steps, 15);
+}
+
+TEST(GameLoop, ClocksFollowTheTimeScale) {
+  gptest::HeadlessWorld world;
+  world.backend.SetFrameSeconds(0.5);
+  world.Frames(2);
+  world.scene.Clock().SetTimeScale(0);
+  world.Frames(2);
+  const platform::GameClock& clock = world.scene.Clock();
+  EXPECT_FLOAT_EQ(clock.Time(), 1.0f);
+  EXPECT_FLOAT_EQ(clock.UnscaledTime(), 2.0f);
+  EXPECT_FLOAT_EQ(clock.DeltaTime(), 0.0f);
+  EXPECT_EQ(clock.FrameCount(), 4);
+}
+
+TEST(GameLoop, ClosingTheWindowEndsTheRun) {
+  gptest::HeadlessWorld world;
+  world.backend.RequestClose();
+  EXPECT_EQ(world.loop.Run(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+
+namespace {
+
+class Marker : public platform::Component {
+ public:
+  bool awake = false;
+  int value = 0;
+  int valueInAwake = -1;
+  void Awake() override {
+    awake = true;
+    valueInAwake = value;
+  }
+};
+
+TEST(Resources, TemplatesMakeLiveAwakeCopies) {
+  platform::Resources::RegisterTemplate("Prefabs/Thing", [](platform::Scene& scene) -> platform::GameObject& {
+    platform::GameObject& root = scene.CreateObject("Thing");
+    root.GetTransform().SetLocalPosition({1, 2, 0});
+    root.AddComponent<Marker>().value = 5;
+    return root;
+  });
+  platform::Scene scene;
+  platform::GameObject& first = platform::Resources::Instantiate("Prefabs/Thing", scene);
+  platform::GameObject& second = platform::Resources::Instantiate("Prefabs/Thing", scene);
+  EXPECT_NE(&first, &second);
+  EXPECT_TRUE(first.GetComponent<Marker>()->awake);
+  EXPECT_EQ(first.GetComponent<Marker>()->valueInAwake, 5);
+  EXPECT_EQ(second.GetTransform().LocalPosition(), platform::Vector3(1, 2, 0));
+  EXPECT_THROW(platform::Resources::Instantiate("Prefabs/Nothing", scene), platform::ArgumentException);
+}
+
+class TextResources : public testing::Test {
+ protected:
+  void SetUp() override {
+    _folder = std::filesystem::temp_directory_path() / ("gp-assets-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(_folder / "Localization");
+    std::ofstream(_folder / "Localization" / "Common.csv") << "KEY,English\n";
+    std::ofstream(_folder / "Notes.txt") << "notes";
+    platform::Resources::SetAssetsFolder(_folder);
+  }
+  void TearDown() override { std::filesystem::remove_all(_folder); }
+  std::filesystem::path _folder;
+};
+
+TEST_F(TextResources, AreFoundByPathOrByName) {
+  EXPECT_EQ(platform::Resources::LoadText("Localization/Common"), "KEY,English\n");
+  EXPECT_EQ(platform::Resources::LoadText("Common"), "KEY,English\n");
+  EXPECT_EQ(platform::Resources::LoadText("Notes"), "notes");
+}
+
+TEST_F(TextResources, RefuseMissingAmbiguousAndOutsideNames) {
+  std::ofstream(_folder / "Notes.md") << "other";
+  EXPECT_THROW(platform::Resources::LoadText("Notes"), platform::IOException);
+  EXPECT_THROW(platform::Resources::LoadText("Missing"), platform::IOException);
+  EXPECT_THROW(platform::Resources::LoadText("../etc/passwd"), platform::IOException);
+  EXPECT_THROW(platform::Resources::LoadText("/etc/passwd"), platform::IOException);
+  EXPECT_THROW(platform::Resources::LoadText(""), platform::IOException);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "common/Script.h"
+
+#include <gtest/gtest.h>
+
+#include "common/SingleScript.h"
+#include "platform/core/Scene.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace {
+
+class Widget : public common::Script {};
+class Gadget : public common::Script {};
+class Radio : public common::SingleScript<Radio> {};
+
+TEST(Script, IdsStartAt55556AndFollowConstructionOrder) {
+  gptest::HeadlessWorld world;
+  const Widget& first = world.scene.CreateObject("a").AddComponent<Widget>();
+  const Gadget& second = world.scene.CreateObject("b").AddComponent<Gadget>();
+  const Widget& third = world.scene.CreateObject("c").AddComponent<Widget>();
+  EXPECT_EQ(first.Id, 55556);
+  EXPECT_EQ(second.Id, 55557);
+  EXPECT_EQ(third.Id, 55558);
+}
+
+TEST(Script, GetFindsOnTheSameObject) {
+  gptest::HeadlessWorld world;
+  platform::GameObject& object = world.scene.CreateObject("a");
+  const Widget& widget = object.AddComponent<Widget>();
+  const Gadget& gadget = object.AddComponent<Gadget>();
+  EXPECT_EQ(widget.Get<Gadget>(), &gadget);
+  EXPECT_EQ(gadget.Get<Radio>(), nullptr);
+}
+
+TEST(Script, FindSingleKeepsItsFirstAnswerForever) {
+  gptest::HeadlessWorld world;
+  EXPECT_FALSE(common::Script::FindSingle<Widget>());
+  world.scene.CreateObject("a").AddComponent<Widget>();
+  EXPECT_FALSE(common::Script::FindSingle<Widget>()) << "nothing stays nothing";
+  EXPECT_NE(common::Script::Find<Widget>(), nullptr) << "Find is not cached";
+
+  Gadget& gadget = world.scene.CreateObject("b").AddComponent<Gadget>();
+  const platform::Ref<Gadget> found = common::Script::FindSingle<Gadget>();
+  EXPECT_EQ(found.Get(), &gadget);
+  world.scene.Destroy(gadget.Owner());
+  world.Frames(1);
+  const platform::Ref<Gadget> again = common::Script::FindSingle<Gadget>();
+  EXPECT_TRUE(again == found) << "the cached, now destroyed component";
+  EXPECT_FALSE(again);
+  EXPECT_EQ(common::Script::ScriptCache().size(), 2u);
+}
+
+TEST(SingleScript, InstanceSearchesUntilFoundThenKeepsIt) {
+  gptest::HeadlessWorld world;
+  EXPECT_FALSE(Radio::Instance());
+  Radio& radio = world.scene.CreateObject("radio").AddComponent<Radio>();
+  EXPECT_EQ(Radio::Instance().Get(), &radio) << "searched again";
+  world.scene.Destroy(radio.Owner());
+  world.Frames(1);
+  world.scene.CreateObject("other radio").AddComponent<Radio>();
+  EXPECT_FALSE(Radio::Instance()) << "still the first one, destroyed";
+  EXPECT_THROW(Radio::Instance()->Id, platform::NullReferenceException);
+}
+
+}  // namespace

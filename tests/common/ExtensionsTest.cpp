@@ -80,14 +80,14 @@ TEST(Extensions, ShuffleGivesEveryOrderEqually) {
 }
 
 struct Marker : platform::Component {};
-struct SpecialMarker : Marker {};
+struct DerivedMarker : Marker {};
 struct Other : platform::Component {};
 
 TEST(Extensions, HasComponentFindsComponentsOfTheTypeUntilDestroyed) {
   platform::Scene scene;
   platform::GameObject& object = scene.CreateObject("object");
   EXPECT_FALSE(Extensions::HasComponent<Marker>(object));
-  SpecialMarker& marker = object.AddComponent<SpecialMarker>();
+  DerivedMarker& marker = object.AddComponent<DerivedMarker>();
   object.AddComponent<Other>();
   EXPECT_TRUE(Extensions::HasComponent<Marker>(object));
   EXPECT_TRUE(Extensions::HasComponent<Other>(object));

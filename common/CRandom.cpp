@@ -48,9 +48,13 @@ int CRandom::GetRandom(int maxValue) {
 
 int CRandom::GetRandom(int minValue, int maxValue) {
   if (maxValue <= minValue) throw platform::ArgumentOutOfRangeException();
-  // The width is taken in 64 bits, so wide ranges neither overflow nor leave the bounds.
+  // The width is taken in 64 bits, so wide ranges neither overflow nor leave the bounds. One
+  // draw has 2^31 outcomes; a wider range takes two, so that all of it can come up.
   const std::int64_t width = std::int64_t(maxValue) - minValue;
-  return static_cast<int>(minValue + GetRandom() % width);
+  constexpr std::int64_t oneDrawOutcomes = std::int64_t(1) << 31;
+  std::int64_t drawn = GetRandom();
+  if (width > oneDrawOutcomes) drawn = drawn << 31 | GetRandom();
+  return static_cast<int>(minValue + drawn % width);
 }
 
 bool CRandom::Chance(int chance) { return GetRandom(0, 101) < chance; }

@@ -1,8 +1,49 @@
 #include "common/Extensions.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Scene.h"
+
+namespace common::Extensions {
+
+std::int64_t RoundToLong(float value) { return RoundToLong(static_cast<double>(value)); }
+
+std::int64_t RoundToLong(double value) {
+  constexpr double twoTo63 = 9223372036854775808.0;
+  if (std::isnan(value)) return 0;
+  // Comparing the exact fraction with one half, rather than flooring value + 0.5, keeps
+  // values such as 0.49999999999999994 and odd integers above 2^52 from rounding up.
+  const double whole = std::trunc(value);
+  const double fraction = std::fabs(value - whole);
+  const double away = whole + (value < 0 ? -1 : 1);
+  double rounded = whole;
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0)) rounded = away;
+  if (rounded >= twoTo63) return std::numeric_limits<std::int64_t>::max();
+  if (rounded <= -twoTo63) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(rounded);
+}
+
+std::int64_t SafeSum(std::int64_t value, std::int64_t add) {
+  constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t min = std::numeric_limits<std::int64_t>::min();
+  if ((value >= 0 && add > max - value) || (add < 0 && value < min - add)) return max;
+  return value + add;
+}
+
+std::string ToBitString(const std::vector<bool>& bits) {
+  std::string text;
+  text.reserve(bits.size());
+  for (const bool bit : bits) text.push_back(bit ? '1' : '0');
+  return text;
+}
+
+void Clear(platform::Transform& node) {
+  for (platform::Transform* child : node.Children()) platform::Destroy(child->Owner());
+}
+
+}  // namespace common::Extensions
 
 namespace common::Extensions::detail {
 
@@ -19,6 +60,8 @@ bool LooksNumeric(std::string_view text) {
 
 std::int64_t ParseEnumNumber(std::string_view text, std::int64_t min, std::int64_t max) {
   const std::string_view digits = text[0] == '+' ? text.substr(1) : text;
+  // from_chars takes a '-' of its own, which would let "+-1" through.
+  if (text[0] == '+' && !digits.empty() && digits[0] == '-') ThrowUnknownEnumText(text);
   std::int64_t number = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
   if (error == std::errc::result_out_of_range) throw platform::OverflowException("Value was either too large or too small for the enumeration.");

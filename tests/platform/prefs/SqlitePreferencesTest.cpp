@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -98,7 +99,7 @@ TEST_F(SqlitePreferencesTest, FlushIsOneCommittedTransaction) {
             "a=1,b=2,c=3");
 }
 
-// Copies page `page` (counted from 1) of the database with bytes that are no b-tree page.
+// Overwrites page `page` (counted from 1) of the database with bytes that form no b-tree page.
 void GarblePage(const std::filesystem::path& file, int page, int pageSize) {
   std::string bytes = gptest::ReadFileBytes(file);
   const auto start = static_cast<std::size_t>((page - 1) * pageSize);
@@ -167,9 +168,9 @@ TEST_F(SqlitePreferencesTest, UnusableFilesAreSetAsideAndReplaced) {
        }},
   };
   const std::regex setAsideName(R"(prefs\.sqlite\.corrupt-\d{8}-\d{6}(-\d+)?)");
+  int warnings = 0;
   for (const UnusableFile& c : cases) {
     SCOPED_TRACE(c.what);
-    const gptest::LogCapture caseLog;
     c.make(file);
     const std::string original = gptest::ReadFileBytes(file);
     std::optional<std::filesystem::path> setAside;
@@ -179,8 +180,8 @@ TEST_F(SqlitePreferencesTest, UnusableFilesAreSetAsideAndReplaced) {
       setAside = store.SetAside();
       EXPECT_TRUE(std::regex_match(setAside->filename().string(), setAsideName)) << *setAside;
       EXPECT_EQ(gptest::ReadFileBytes(*setAside), original);
-      EXPECT_TRUE(caseLog.Contains(setAside->string()));
-      EXPECT_EQ(caseLog.Count(platform::LogType::Warning), 1);
+      EXPECT_TRUE(log.Contains(setAside->string()));
+      EXPECT_EQ(log.Count(platform::LogType::Warning), ++warnings);
       EXPECT_FALSE(store.HasKey("a"));
       store.SetString("fresh", "yes");
       store.Flush();

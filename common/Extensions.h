@@ -15,6 +15,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/text/WhiteSpace.h"
 
 namespace common::Extensions {
 
@@ -55,7 +56,6 @@ template <NamedEnum T>
 T ToEnum(std::string_view value);
 
 namespace detail {
-std::string_view TrimBlanks(std::string_view text);
 bool LooksNumeric(std::string_view text);
 // The decimal number of `text` if it fits in [min, max]; OverflowException otherwise,
 // ArgumentException when it is no number.
@@ -79,7 +79,7 @@ std::vector<T>& Shuffle(std::vector<T>& source) {
 template <NamedEnum T>
 T ToEnum(std::string_view value) {
   using Underlying = std::underlying_type_t<T>;
-  const std::string_view text = detail::TrimBlanks(value);
+  const std::string_view text = platform::TrimWhiteSpace(value);
   if (text.empty()) detail::ThrowUnknownEnumText(value);
   if (detail::LooksNumeric(text)) {
     return static_cast<T>(detail::ParseEnumNumber(text, std::numeric_limits<Underlying>::min(),
@@ -89,7 +89,7 @@ T ToEnum(std::string_view value) {
   std::string_view rest = text;
   while (true) {
     const std::size_t comma = rest.find(',');
-    const std::string_view part = detail::TrimBlanks(rest.substr(0, comma));
+    const std::string_view part = platform::TrimWhiteSpace(rest.substr(0, comma));
     bool found = false;
     for (const auto& [name, member] : EnumMembers<T>::Values) {
       if (name == part) {

@@ -13,6 +13,12 @@ namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 2000;
 
+constexpr const char* kCreateTableSql = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+constexpr const char* kSelectSql = "SELECT key, value FROM prefs";
+constexpr const char* kUpsertSql =
+    "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
+constexpr const char* kDeleteSql = "DELETE FROM prefs WHERE key = ?1";
+
 // A prepared statement that finalizes itself.
 class Statement {
  public:
@@ -45,6 +51,36 @@ class Statement {
 bool MeansUnusableFile(int code) {
   const int primary = code & 0xFF;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR || primary == SQLITE_FORMAT;
+}
+
+// SQLITE_CORRUPT when a page of any table or index is damaged, also one that reading the
+// values never touches (the key index, which only writes use).
+int CheckStructure(sqlite3* db) {
+  Statement check(db, "PRAGMA quick_check");
+  if (check.PrepareResult() != SQLITE_OK) return check.PrepareResult();
+  const int code = check.Step();
+  if (code != SQLITE_ROW) return code;
+  return check.Column(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+// SQLITE_ERROR when the prefs table cannot take the writes of Flush: other columns, no unique
+// key, a view.
+int CheckWritable(sqlite3* db) {
+  for (const char* sql : {kUpsertSql, kDeleteSql}) {
+    const int code = Statement(db, sql).PrepareResult();
+    if (code != SQLITE_OK) return code;
+  }
+  return SQLITE_OK;
+}
+
+int ReadValues(sqlite3* db, std::map<std::string, std::string, std::less<>>& values) {
+  Statement select(db, kSelectSql);
+  if (select.PrepareResult() != SQLITE_OK) return select.PrepareResult();
+  int code;
+  while ((code = select.Step()) == SQLITE_ROW) {
+    if (!select.ColumnIsNull(0) && !select.ColumnIsNull(1)) values[select.Column(0)] = select.Column(1);
+  }
+  return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
 std::string TimeStamp() {
@@ -101,20 +137,12 @@ SqlitePreferences::OpenResult SqlitePreferences::TryOpen() {
     throw IOException("Cannot open the preferences " + _file.string() + ": " + reason);
   }
   sqlite3_busy_timeout(_db, kBusyTimeoutMilliseconds);
-  char* message = nullptr;
-  code = sqlite3_exec(_db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)", nullptr,
-                      nullptr, &message);
-  sqlite3_free(message);
-  if (code == SQLITE_OK) {
-    Statement select(_db, "SELECT key, value FROM prefs");
-    code = select.PrepareResult();
-    if (code == SQLITE_OK) {
-      while ((code = select.Step()) == SQLITE_ROW) {
-        if (!select.ColumnIsNull(0) && !select.ColumnIsNull(1)) _values[select.Column(0)] = select.Column(1);
-      }
-      if (code == SQLITE_DONE) return OpenResult::Opened;
-    }
-  }
+  // The check comes before anything is written, so that a file set aside keeps its bytes.
+  code = CheckStructure(_db);
+  if (code == SQLITE_OK) code = sqlite3_exec(_db, kCreateTableSql, nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK) code = CheckWritable(_db);
+  if (code == SQLITE_OK) code = ReadValues(_db, _values);
+  if (code == SQLITE_OK) return OpenResult::Opened;
   const std::string reason = sqlite3_errmsg(_db);
   Close();
   _values.clear();
@@ -169,8 +197,8 @@ void SqlitePreferences::Flush() {
     throw IOException("Cannot write the preferences " + _file.string() + ": " + error.what());
   }
   try {
-    Statement upsert(_db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
-    Statement remove(_db, "DELETE FROM prefs WHERE key = ?1");
+    Statement upsert(_db, kUpsertSql);
+    Statement remove(_db, kDeleteSql);
     if (upsert.PrepareResult() != SQLITE_OK || remove.PrepareResult() != SQLITE_OK) throw IOException(sqlite3_errmsg(_db));
     for (const auto& [key, value] : _changes) {
       Statement& statement = value ? upsert : remove;

@@ -1,7 +1,9 @@
 #include "platform/system/Application.h"
 
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -18,9 +20,23 @@ namespace {
 
 bool g_quitRequested = false;
 
+// $HOME, else the home folder of the user's account (HOME is unset under some service
+// managers); empty when neither is known.
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return home;
+  passwd entry{};
+  passwd* found = nullptr;
+  std::vector<char> buffer(16384);
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir) {
+    return found->pw_dir;
+  }
+  return {};
+}
+
 std::filesystem::path& DataFolderSetting() {
   static std::filesystem::path folder =
-      Application::DefaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+      Application::DefaultDataFolder(std::getenv("XDG_DATA_HOME"), HomeFolder().c_str());
   return folder;
 }
 

@@ -6,16 +6,10 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/text/WhiteSpace.h"
+
 namespace platform {
 namespace {
-
-constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
-
-std::string_view Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kWhiteSpace);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
-}
 
 // Rewrites a culture's number into the C form from_chars reads ("-1234.5e3"), or nothing.
 std::optional<std::string> Normalize(std::string_view text, const Culture& culture) {
@@ -67,7 +61,7 @@ std::optional<double> SpecialValue(std::string_view text, const Culture& culture
 
 template <class Number>
 std::optional<Number> ParseReal(std::string_view raw, const Culture& culture) {
-  const std::string_view text = Trim(raw);
+  const std::string_view text = TrimWhiteSpace(raw);
   if (const auto special = SpecialValue(text, culture)) return static_cast<Number>(*special);
   const std::optional<std::string> normal = Normalize(text, culture);
   if (!normal) return std::nullopt;
@@ -88,7 +82,7 @@ std::optional<Number> ParseReal(std::string_view raw, const Culture& culture) {
 
 template <class Integer>
 std::optional<Integer> ParseInteger(std::string_view raw) {
-  std::string_view text = Trim(raw);
+  std::string_view text = TrimWhiteSpace(raw);
   if (text.starts_with('+')) text.remove_prefix(1);
   if (text.empty() || text[0] == '+') return std::nullopt;
   Integer value{};

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The languages a locale can name, by their ISO 639 codes; Unknown for no locale, the C and
+// POSIX locales and codes not listed here.
+enum class SystemLanguage {
+  Unknown,
+  Afrikaans,
+  Albanian,
+  Amharic,
+  Arabic,
+  Armenian,
+  Azerbaijani,
+  Basque,
+  Belarusian,
+  Bengali,
+  Bosnian,
+  Bulgarian,
+  Burmese,
+  Catalan,
+  Chinese,
+  Croatian,
+  Czech,
+  Danish,
+  Dutch,
+  English,
+  Esperanto,
+  Estonian,
+  Faroese,
+  Filipino,
+  Finnish,
+  French,
+  Galician,
+  Georgian,
+  German,
+  Greek,
+  Gujarati,
+  Hebrew,
+  Hindi,
+  Hungarian,
+  Icelandic,
+  Indonesian,
+  Irish,
+  Italian,
+  Japanese,
+  Kannada,
+  Kazakh,
+  Khmer,
+  Korean,
+  Kyrgyz,
+  Lao,
+  Latvian,
+  Lithuanian,
+  Macedonian,
+  Malay,
+  Malayalam,
+  Maltese,
+  Marathi,
+  Mongolian,
+  Nepali,
+  Norwegian,
+  Persian,
+  Polish,
+  Portuguese,
+  Punjabi,
+  Romanian,
+  Russian,
+  Serbian,
+  Sinhala,
+  Slovak,
+  Slovenian,
+  Spanish,
+  Swahili,
+  Swedish,
+  Tamil,
+  Telugu,
+  Thai,
+  Turkish,
+  Ukrainian,
+  Urdu,
+  Uzbek,
+  Vietnamese,
+  Welsh,
+  Zulu,
+};
+
+// What the machine says about itself: the user's language and the device's model name.
+class SystemInfo {
+ public:
+  // The language of the user's locale, read from the environment.
+  static SystemLanguage Language();
+  // The language of the locale that POSIX applies to messages: the first of LC_ALL,
+  // LC_MESSAGES and LANG that is set and not empty. Any may be null. Locale names have the
+  // form language[_territory][.codeset][@modifier] ("pt_BR", "uk_UA.UTF-8@euro", "be").
+  static SystemLanguage LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang);
+  // The language of one locale name.
+  static SystemLanguage LanguageOfLocaleName(std::string_view locale);
+
+  // The machine's product name as its firmware reports it, else its host name, else a fixed
+  // text; never empty.
+  static std::string DeviceModel();
+  // The same from the given sources: the trimmed first line of `productNameFile` when it has
+  // any text, else the trimmed `hostName`, else the fixed text.
+  static std::string DeviceModel(const std::filesystem::path& productNameFile, std::string_view hostName);
+
+  // What DeviceModel reports when no source names the machine.
+  static constexpr std::string_view UnknownDeviceModel = "Unknown computer";
+};
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "platform/prefs/SqlitePreferences.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+const std::string kBinary = GP_BINARY_DIR "/gustpanda";
+
+gptest::ProcessResult RunGame(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), kBinary);
+  return gptest::RunProcess(arguments);
+}
+
+TEST(GustpandaProcess, HeadlessRunLeavesThePreferencesDatabase) {
+  const gptest::TemporaryFolder folder;
+  const std::filesystem::path data = folder / "new" / "data";
+  const gptest::ProcessResult result = RunGame({"--headless", "--frames", "60", "--data-dir", data.string()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  ASSERT_TRUE(std::filesystem::is_regular_file(data / "prefs.sqlite"));
+  EXPECT_FALSE(platform::SqlitePreferences(data / "prefs.sqlite").SetAside());
+}
+
+TEST(GustpandaProcess, DamagedPreferencesAreSetAsideAndTheRunGoesOn) {
+  const gptest::TemporaryFolder folder;
+  const std::string damaged = "best score 12, sound on\n";
+  gptest::WriteFileBytes(folder / "prefs.sqlite", damaged);
+  const gptest::ProcessResult result = RunGame({"--headless", "--frames", "60", "--data-dir", folder.Path().string()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.err.find("not a usable database"), std::string::npos) << result.err;
+
+  std::vector<std::filesystem::path> setAside;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-")) setAside.push_back(entry.path());
+  }
+  ASSERT_EQ(setAside.size(), 1u);
+  EXPECT_EQ(gptest::ReadFileBytes(setAside[0]), damaged);
+  EXPECT_FALSE(platform::SqlitePreferences(folder / "prefs.sqlite").SetAside());
+}
+
+TEST(GustpandaProcess, HelpAndVersionPrintAndExit) {
+  const gptest::ProcessResult help = RunGame({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.starts_with("Usage: gustpanda")) << help.out;
+  EXPECT_NE(help.out.find("--data-dir DIR"), std::string::npos);
+
+  const gptest::ProcessResult version = RunGame({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(version.out.starts_with("gustpanda ")) << version.out;
+  EXPECT_TRUE(version.out.size() > 10 && std::isdigit(static_cast<unsigned char>(version.out[10]))) << version.out;
+}
+
+struct BadCommandLine {
+  std::vector<std::string> arguments;
+  const char* reason;
+};
+
+TEST(GustpandaProcess, BadCommandLinesPrintTheUsageAndExitWithTwo) {
+  const gptest::TemporaryFolder folder;
+  const std::string data = (folder / "data").string();
+  const BadCommandLine cases[] = {
+      {{"--bogus"}, "unknown option: --bogus"},
+      {{"--headless", "play"}, "unknown option: play"},
+      {{"--frames"}, "--frames needs a positive whole number"},
+      {{"--frames", "0"}, "--frames needs a positive whole number"},
+      {{"--frames", "-5"}, "--frames needs a positive whole number"},
+      {{"--frames", "60x"}, "--frames needs a positive whole number"},
+      {{"--frames", ""}, "--frames needs a positive whole number"},
+      {{"--frames", "99999999999999999999"}, "--frames needs a positive whole number"},
+      {{"--data-dir", data, "--frames", "ten"}, "--frames needs a positive whole number"},
+      {{"--data-dir"}, "--data-dir needs a folder"},
+      {{"--data-dir", ""}, "--data-dir needs a folder"},
+  };
+  for (const BadCommandLine& c : cases) {
+    const gptest::ProcessResult result = RunGame(c.arguments);
+    SCOPED_TRACE(c.reason);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("Usage: gustpanda"), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+  }
+  EXPECT_FALSE(std::filesystem::exists(data));
+}
+
+}  // namespace

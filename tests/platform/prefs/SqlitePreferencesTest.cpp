@@ -1,0 +1,276 @@
+#include "platform/prefs/SqlitePreferences.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/core/Exceptions.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SqliteConnection.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/UnprivilegedScope.h"
+
+namespace {
+
+using platform::IOException;
+using platform::SqlitePreferences;
+
+class SqlitePreferencesTest : public testing::Test {
+ protected:
+  // A database holding a = 1 and b = 2, closed again.
+  void MakeStoredDatabase() {
+    SqlitePreferences store(file);
+    store.SetString("a", "1");
+    store.SetString("b", "2");
+    store.Flush();
+  }
+
+  std::string StoredValue(const std::string& key) {
+    gptest::SqliteConnection connection(file);
+    return connection.Text("SELECT value FROM prefs WHERE key = '" + key + "'");
+  }
+
+  gptest::LogCapture log;
+  gptest::TemporaryFolder folder;
+  const std::filesystem::path file = folder / "prefs.sqlite";
+};
+
+TEST_F(SqlitePreferencesTest, ValuesPersistAcrossReopening) {
+  {
+    SqlitePreferences store(folder / "new" / "folder" / "prefs.sqlite");
+    store.SetString("kept", "1");
+    store.SetString("replaced", "old");
+    store.SetString("deleted", "x");
+    store.Flush();
+    store.SetString("replaced", "new");
+    store.DeleteKey("deleted");
+    store.Flush();
+    // Left pending: the store writes it when it closes.
+    store.SetString("unflushed", "2");
+  }
+  const SqlitePreferences store(folder / "new" / "folder" / "prefs.sqlite");
+  EXPECT_EQ(store.GetString("kept"), "1");
+  EXPECT_EQ(store.GetString("replaced"), "new");
+  EXPECT_FALSE(store.HasKey("deleted"));
+  EXPECT_EQ(store.GetString("deleted"), std::nullopt);
+  EXPECT_EQ(store.GetString("unflushed"), "2");
+  EXPECT_FALSE(store.SetAside());
+}
+
+TEST_F(SqlitePreferencesTest, AwkwardKeysAndValuesRoundTrip) {
+  const std::vector<std::pair<std::string, std::string>> entries = {
+      {"quote'", "it's \"quoted\""},
+      {"'); DROP TABLE prefs; --", "x'); DELETE FROM prefs; --"},
+      {"Панда 🐼", "Привет, мир ✓"},
+      {"", "the empty key"},
+      {"empty value", ""},
+      {std::string("nul\0inside", 10), std::string("a\0b", 3)},
+      {"long", std::string(200000, 'z')},
+  };
+  {
+    SqlitePreferences store(file);
+    for (const auto& [key, value] : entries) store.SetString(key, value);
+    store.Flush();
+  }
+  const SqlitePreferences store(file);
+  for (const auto& [key, value] : entries) EXPECT_EQ(store.GetString(key), value) << key;
+}
+
+TEST_F(SqlitePreferencesTest, FlushIsOneCommittedTransaction) {
+  SqlitePreferences store(file);
+  gptest::SqliteConnection other(file);
+  // The database refuses one row of the batch.
+  other.Execute("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'b' BEGIN SELECT RAISE(ABORT, 'no'); END");
+  store.SetString("a", "1");
+  store.SetString("b", "2");
+  store.SetString("c", "3");
+  EXPECT_THROW(store.Flush(), IOException);
+  EXPECT_EQ(other.Text("SELECT count(*) FROM prefs"), "0");
+  EXPECT_EQ(store.GetString("b"), "2");
+
+  other.Execute("DROP TRIGGER refuse");
+  store.Flush();
+  // Visible to another connection while the store stays open: committed, not held.
+  EXPECT_EQ(other.Text("SELECT group_concat(key || '=' || value, ',') FROM (SELECT * FROM prefs ORDER BY key)"),
+            "a=1,b=2,c=3");
+}
+
+// Overwrites page `page` (counted from 1) of the database with bytes that form no b-tree page.
+void GarblePage(const std::filesystem::path& file, int page, int pageSize) {
+  std::string bytes = gptest::ReadFileBytes(file);
+  const auto start = static_cast<std::size_t>((page - 1) * pageSize);
+  for (std::size_t i = start; i < start + static_cast<std::size_t>(pageSize) && i < bytes.size(); ++i) bytes[i] = '\x5A';
+  gptest::WriteFileBytes(file, bytes);
+}
+
+// Damages the root page of the named table or index of a stored database.
+void GarbleRootPage(const std::filesystem::path& file, const std::string& name) {
+  int page = 0;
+  int pageSize = 0;
+  {
+    gptest::SqliteConnection connection(file);
+    page = std::stoi(connection.Text("SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'"));
+    pageSize = std::stoi(connection.Text("PRAGMA page_size"));
+  }
+  GarblePage(file, page, pageSize);
+}
+
+struct UnusableFile {
+  const char* what;
+  // Makes the unusable file at the path.
+  void (*make)(const std::filesystem::path& file);
+};
+
+TEST_F(SqlitePreferencesTest, UnusableFilesAreSetAsideAndReplaced) {
+  const UnusableFile cases[] = {
+      {"text", [](const std::filesystem::path& f) { gptest::WriteFileBytes(f, "best score: 12\nsound: on\n"); }},
+      {"damaged header",
+       [](const std::filesystem::path& f) {
+         {
+           SqlitePreferences store(f);
+           store.SetString("a", "1");
+         }
+         std::string bytes = gptest::ReadFileBytes(f);
+         bytes.replace(0, 16, "Not a database!!");
+         gptest::WriteFileBytes(f, bytes);
+       }},
+      {"damaged table",
+       [](const std::filesystem::path& f) {
+         {
+           SqlitePreferences store(f);
+           store.SetString("a", "1");
+         }
+         GarbleRootPage(f, "prefs");
+       }},
+      {"damaged key index",
+       [](const std::filesystem::path& f) {
+         {
+           SqlitePreferences store(f);
+           store.SetString("a", "1");
+         }
+         GarbleRootPage(f, "sqlite_autoindex_prefs_1");
+       }},
+      {"foreign columns",
+       [](const std::filesystem::path& f) {
+         gptest::SqliteConnection(f).Execute("CREATE TABLE prefs(id INTEGER PRIMARY KEY, data BLOB)");
+       }},
+      {"no unique key",
+       [](const std::filesystem::path& f) {
+         gptest::SqliteConnection(f).Execute("CREATE TABLE prefs(key TEXT, value TEXT); INSERT INTO prefs VALUES('a', '1')");
+       }},
+      {"a view",
+       [](const std::filesystem::path& f) {
+         gptest::SqliteConnection(f).Execute("CREATE VIEW prefs AS SELECT 'a' AS key, '1' AS value");
+       }},
+  };
+  const std::regex setAsideName(R"(prefs\.sqlite\.corrupt-\d{8}-\d{6}(-\d+)?)");
+  int warnings = 0;
+  for (const UnusableFile& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make(file);
+    const std::string original = gptest::ReadFileBytes(file);
+    std::optional<std::filesystem::path> setAside;
+    {
+      SqlitePreferences store(file);
+      ASSERT_TRUE(store.SetAside());
+      setAside = store.SetAside();
+      EXPECT_TRUE(std::regex_match(setAside->filename().string(), setAsideName)) << *setAside;
+      EXPECT_EQ(gptest::ReadFileBytes(*setAside), original);
+      EXPECT_TRUE(log.Contains(setAside->string()));
+      EXPECT_EQ(log.Count(platform::LogType::Warning), ++warnings);
+      EXPECT_FALSE(store.HasKey("a"));
+      store.SetString("fresh", "yes");
+      store.Flush();
+    }
+    EXPECT_EQ(SqlitePreferences(file).GetString("fresh"), "yes");
+    std::filesystem::remove(file);
+    std::filesystem::remove(*setAside);
+  }
+}
+
+TEST_F(SqlitePreferencesTest, EachDamagedFileGetsItsOwnPlaceAside) {
+  gptest::WriteFileBytes(file, "first damaged file");
+  const std::filesystem::path first = *SqlitePreferences(file).SetAside();
+  gptest::WriteFileBytes(file, "second damaged file");
+  const std::filesystem::path second = *SqlitePreferences(file).SetAside();
+  EXPECT_NE(first, second);
+  EXPECT_EQ(gptest::ReadFileBytes(first), "first damaged file");
+  EXPECT_EQ(gptest::ReadFileBytes(second), "second damaged file");
+}
+
+TEST_F(SqlitePreferencesTest, FileThatCannotBeOpenedIsNotSetAside) {
+  std::filesystem::create_directory(file);
+  EXPECT_THROW(SqlitePreferences{file}, IOException);
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST_F(SqlitePreferencesTest, ExclusivelyLockedFileIsNotSetAside) {
+  MakeStoredDatabase();
+  const std::string original = gptest::ReadFileBytes(file);
+  gptest::SqliteConnection other(file);
+  other.Execute("BEGIN EXCLUSIVE");
+  EXPECT_THROW(SqlitePreferences{file}, IOException);
+  other.Execute("ROLLBACK");
+  EXPECT_EQ(gptest::ReadFileBytes(file), original);
+  EXPECT_EQ(SqlitePreferences(file).GetString("a"), "1");
+}
+
+TEST_F(SqlitePreferencesTest, ReadOnlyFileReadsButDoesNotWrite) {
+  MakeStoredDatabase();
+  const std::string original = gptest::ReadFileBytes(file);
+  ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+  ASSERT_EQ(chmod(folder.Path().c_str(), 0755), 0);
+  {
+    const gptest::UnprivilegedScope unprivileged;
+    SqlitePreferences store(file);
+    EXPECT_FALSE(store.SetAside());
+    EXPECT_EQ(store.GetString("a"), "1");
+    store.SetString("a", "changed");
+    EXPECT_THROW(store.Flush(), IOException);
+    EXPECT_EQ(store.GetString("a"), "changed");
+    // Still pending: a second attempt tries again rather than reporting nothing to do.
+    EXPECT_THROW(store.Flush(), IOException);
+  }
+  EXPECT_EQ(gptest::ReadFileBytes(file), original);
+  EXPECT_EQ(StoredValue("a"), "1");
+}
+
+struct Lock {
+  const char* what;
+  const char* sql;
+};
+
+TEST_F(SqlitePreferencesTest, FlushWaitsOutALockThenFailsAndLaterSucceeds) {
+  MakeStoredDatabase();
+  // A writer blocks the start of the transaction; a reader blocks its commit.
+  const Lock locks[] = {
+      {"writer", "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('other', 'x')"},
+      {"reader", "BEGIN; SELECT count(*) FROM prefs"},
+  };
+  std::string stored = "1";
+  for (const Lock& lock : locks) {
+    SCOPED_TRACE(lock.what);
+    SqlitePreferences store(file);
+    gptest::SqliteConnection other(file);
+    other.Execute(lock.sql);
+    store.SetString("a", lock.what);
+    EXPECT_THROW(store.Flush(), IOException);
+    EXPECT_EQ(store.GetString("a"), lock.what);
+    other.Execute("ROLLBACK");
+    EXPECT_EQ(StoredValue("a"), stored);
+    EXPECT_EQ(StoredValue("b"), "2");
+
+    store.Flush();
+    stored = lock.what;
+    EXPECT_EQ(StoredValue("a"), stored);
+    EXPECT_EQ(StoredValue("b"), "2");
+    EXPECT_EQ(StoredValue("other"), "");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "platform/system/Application.h"
+
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/support/LogCapture.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+using platform::Application;
+
+struct FolderCase {
+  const char* xdgDataHome;
+  const char* home;
+  const char* folder;
+};
+
+TEST(Application, DefaultDataFolderFollowsTheXdgRules) {
+  const FolderCase cases[] = {
+      {"/data/xdg", "/home/ann", "/data/xdg/gustpanda"},
+      {"relative/xdg", "/home/ann", "/home/ann/.local/share/gustpanda"},
+      {"", "/home/ann", "/home/ann/.local/share/gustpanda"},
+      {nullptr, "/home/ann", "/home/ann/.local/share/gustpanda"},
+  };
+  for (const FolderCase& c : cases) {
+    EXPECT_EQ(Application::DefaultDataFolder(c.xdgDataHome, c.home), c.folder) << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
+  }
+}
+
+TEST(Application, DataFolderWithoutHomeIsInTheAccountsHomeFolder) {
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
+  const passwd* const account = getpwuid(getuid());
+  ASSERT_NE(account, nullptr);
+  EXPECT_EQ(Application::DataFolder(), std::filesystem::path(account->pw_dir) / ".local" / "share" / "gustpanda");
+  Application::SetDataFolder("/elsewhere");
+  EXPECT_EQ(Application::DataFolder(), "/elsewhere");
+}
+
+// An opener that writes how many arguments it was given and then each of them, ended by NUL.
+std::filesystem::path MakeRecordingOpener(const gptest::TemporaryFolder& folder) {
+  const std::filesystem::path opener = folder / "opener";
+  gptest::WriteFileBytes(opener, "#!/bin/sh\n{ printf '%s\\n' \"$#\"; printf '%s\\000' \"$@\"; } > \"$0.argv\"\n");
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  return opener;
+}
+
+std::vector<std::string> RecordedArguments(const std::filesystem::path& opener) {
+  const std::string record = gptest::ReadFileBytes(opener.string() + ".argv");
+  const std::size_t lineEnd = record.find('\n');
+  std::vector<std::string> arguments;
+  for (std::size_t start = lineEnd + 1; start < record.size();) {
+    const std::size_t end = record.find('\0', start);
+    arguments.push_back(record.substr(start, end - start));
+    start = end + 1;
+  }
+  EXPECT_EQ(std::to_string(arguments.size()), record.substr(0, lineEnd));
+  return arguments;
+}
+
+TEST(Application, OpenUrlHandsTheLinkOverAsOneArgumentWithoutAShell) {
+  const gptest::TemporaryFolder folder;
+  const std::filesystem::path opener = MakeRecordingOpener(folder);
+  const std::string marker = (folder / "shell-ran").string();
+  const std::string links[] = {
+      "https://example.com/store/apps/details?id=game.panda&referrer=utm_source%3Dmenu",
+      "https://example.com/a link with spaces",
+      "https://example.com/;touch " + marker,
+      "https://example.com/$(touch " + marker + ")",
+      "https://example.com/`touch " + marker + "`",
+      "https://example.com/\"double\" 'single' \\back",
+      "https://example.com/панда\nsecond line | cat > " + marker,
+  };
+  for (const std::string& link : links) {
+    const pid_t child = Application::OpenUrl(link, opener.string());
+    ASSERT_GT(child, 0) << link;
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(RecordedArguments(opener), std::vector<std::string>{link});
+  }
+  EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+TEST(Application, OpenUrlReportsAnOpenerThatCannotStart) {
+  const gptest::TemporaryFolder folder;
+  const std::filesystem::path notExecutable = folder / "not-executable";
+  gptest::WriteFileBytes(notExecutable, "#!/bin/sh\n");
+  const std::string openers[] = {(folder / "missing").string(), notExecutable.string(), "gustpanda-no-such-opener"};
+  for (const std::string& opener : openers) {
+    const gptest::LogCapture log;
+    EXPECT_EQ(Application::OpenUrl("https://example.com/", opener), -1) << opener;
+    EXPECT_EQ(log.Count(platform::LogType::Error), 1) << opener;
+    EXPECT_TRUE(log.Contains(opener)) << opener;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "tests/support/SqliteConnection.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace gptest {
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
+  if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    const std::string message = sqlite3_errmsg(_db);
+    sqlite3_close(_db);
+    throw std::runtime_error("cannot open " + file.string() + ": " + message);
+  }
+}
+
+SqliteConnection::~SqliteConnection() { sqlite3_close(_db); }
+
+void SqliteConnection::Execute(const std::string& sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+    const std::string text = message ? message : sqlite3_errmsg(_db);
+    sqlite3_free(message);
+    throw std::runtime_error(sql + ": " + text);
+  }
+}
+
+std::string SqliteConnection::Text(const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(_db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+    throw std::runtime_error(sql + ": " + sqlite3_errmsg(_db));
+  }
+  std::string text;
+  const int code = sqlite3_step(statement);
+  if (code == SQLITE_ROW) {
+    const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    if (value) text.assign(value, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+  }
+  sqlite3_finalize(statement);
+  if (code != SQLITE_ROW && code != SQLITE_DONE) throw std::runtime_error(sql + ": " + sqlite3_errstr(code));
+  return text;
+}
+
+}  // namespace gptest

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+struct sqlite3;
+
+namespace gptest {
+
+// A second, independent connection to a database file, for tests that look at what a store
+// wrote or hold locks against it. Failures throw std::runtime_error with SQLite's message.
+class SqliteConnection {
+ public:
+  explicit SqliteConnection(const std::filesystem::path& file);
+  ~SqliteConnection();
+  SqliteConnection(const SqliteConnection&) = delete;
+  SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+  void Execute(const std::string& sql);
+  // The first column of the first row of `sql` as text; empty when there is no row.
+  std::string Text(const std::string& sql);
+
+ private:
+  sqlite3* _db = nullptr;
+};
+
+}  // namespace gptest

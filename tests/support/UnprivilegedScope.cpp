@@ -1,0 +1,33 @@
+#include "tests/support/UnprivilegedScope.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace gptest {
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+}  // namespace
+
+UnprivilegedScope::UnprivilegedScope() {
+  if (geteuid() != 0) return;
+  // The group first: once the user is no longer root, the group cannot change.
+  if (setegid(kNobody) != 0 || seteuid(kNobody) != 0) {
+    const int error = errno;
+    setegid(0);
+    throw std::system_error(error, std::generic_category(), "dropping root");
+  }
+  _dropped = true;
+}
+
+UnprivilegedScope::~UnprivilegedScope() {
+  if (!_dropped) return;
+  // The saved set-user-id lets the process become root again.
+  [[maybe_unused]] const int user = seteuid(0);
+  [[maybe_unused]] const int group = setegid(0);
+}
+
+}  // namespace gptest

@@ -22,7 +22,7 @@ void InstallPreferences(const std::filesystem::path& dataFolder) {
   try {
     platform::Prefs::Install(std::make_unique<platform::SqlitePreferences>(dataFolder / "prefs.sqlite"));
   } catch (const std::exception& error) {
-    platform::Log::Error(std::string(error.what()) + " Progress made now will not be kept.");
+    platform::Log::Error(std::string(error.what()) + " (progress made now will not be kept)");
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
+#include "platform/text/Culture.h"
 
 namespace game {
 namespace {
@@ -37,6 +38,7 @@ void FlushPreferences() {
 }  // namespace
 
 int Game::Run(const GameSettings& settings) {
+  platform::Culture::SetCurrent(platform::Culture::System());
   if (settings.dataDir) platform::Application::SetDataFolder(*settings.dataDir);
   InstallPreferences(platform::Application::DataFolder());
   std::signal(SIGINT, RequestQuit);

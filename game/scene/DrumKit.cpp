@@ -15,16 +15,14 @@ constexpr float kRate = Oscillator::SampleRate;
 std::vector<float> Samples(float seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * kRate)); }
 
 // The factor that shrinks a level to 1/e in `seconds`, applied once per sample.
-float Decay(float seconds) { return std::exp(-1.0f / (seconds * kRate)); }
-
 std::vector<float> MakeKick() {
   std::vector<float> kick = Samples(0.35f);
   Oscillator tone(Oscillator::Shape::Sine);
   Noise click(11);
   float level = 1;
   float sweep = 1;
-  const float levelDecay = Decay(0.14f);
-  const float sweepDecay = Decay(0.035f);
+  const float levelDecay = MixBuffer::Decay(0.14f);
+  const float sweepDecay = MixBuffer::Decay(0.035f);
   for (std::size_t i = 0; i < kick.size(); ++i) {
     if (i % 16 == 0) tone.SetFrequency(45.0 + 105.0 * sweep);
     const float clickLevel = i < 120 ? 0.35f * (1.0f - static_cast<float>(i) / 120.0f) : 0.0f;
@@ -44,8 +42,8 @@ std::vector<float> MakeSnare() {
   filter.SetCutoff(2500);
   float noiseLevel = 1;
   float bodyLevel = 0.6f;
-  const float noiseDecay = Decay(0.06f);
-  const float bodyDecay = Decay(0.04f);
+  const float noiseDecay = MixBuffer::Decay(0.06f);
+  const float bodyDecay = MixBuffer::Decay(0.04f);
   for (float& sample : snare) {
     const Filter::Output filtered = filter.Next(noise.Next());
     sample = (filtered.band + filtered.high * 0.4f) * noiseLevel + body.NextTriangle() * bodyLevel;
@@ -60,7 +58,7 @@ std::vector<float> MakeClap() {
   Noise noise(37);
   Filter filter(0.8f);
   filter.SetCutoff(1300);
-  const float tailDecay = Decay(0.07f);
+  const float tailDecay = MixBuffer::Decay(0.07f);
   float tail = 1;
   for (std::size_t i = 0; i < clap.size(); ++i) {
     const float t = static_cast<float>(i) / kRate;
@@ -83,7 +81,7 @@ std::vector<float> MakeHighNoise(float seconds, float decaySeconds, std::uint32_
   Noise noise(seed);
   Filter filter(1.2f);
   filter.SetCutoff(7000);
-  const float decay = Decay(decaySeconds);
+  const float decay = MixBuffer::Decay(decaySeconds);
   float level = 1;
   for (float& sample : sound) {
     sample = filter.Next(noise.Next()).high * level;

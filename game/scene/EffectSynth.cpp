@@ -17,8 +17,6 @@ namespace {
 
 constexpr float kRate = Oscillator::SampleRate;
 
-float Decay(float seconds) { return std::exp(-1.0f / (seconds * kRate)); }
-
 std::string Named(const char* family, int variant) { return family + std::to_string(variant + 1); }
 
 // A smooth rise and fall over 0 ... 1, peaking at `peakAt`.
@@ -41,8 +39,8 @@ void AddBell(MixBuffer& mix, double start, double frequency, float gain, float r
   float* out = mix.Samples().data() + begin;
   float level = gain;
   float upper = gain * 0.5f;
-  const float decay = Decay(ringSeconds);
-  const float upperDecay = Decay(ringSeconds * 0.3f);
+  const float decay = MixBuffer::Decay(ringSeconds);
+  const float upperDecay = MixBuffer::Decay(ringSeconds * 0.3f);
   for (std::size_t i = 0; i < length; ++i) {
     const float attack = i < 80 ? static_cast<float>(i) / 80.0f : 1.0f;
     out[i] += (first.NextSine() * level + (second.NextSine() + third.NextSine() * 0.5f) * upper) * attack;
@@ -95,9 +93,9 @@ platform::AudioClipRef EffectSynth::Hit(int variant) {
   float toneLevel = 1;
   float knockLevel = shape.knock;
   float sweep = 1;
-  const float toneDecay = Decay(shape.toneDecay);
-  const float knockDecay = Decay(0.025f);
-  const float sweepDecay = Decay(shape.sweepSeconds);
+  const float toneDecay = MixBuffer::Decay(shape.toneDecay);
+  const float knockDecay = MixBuffer::Decay(0.025f);
+  const float sweepDecay = MixBuffer::Decay(shape.sweepSeconds);
   std::vector<float>& out = mix.Samples();
   for (std::size_t i = 0; i < out.size(); ++i) {
     if (i % 16 == 0) {
@@ -150,8 +148,8 @@ platform::AudioClipRef EffectSynth::Fall(int variant) {
   Oscillator bump(Oscillator::Shape::Sine);
   float bumpLevel = 0.8f;
   float sweep = 1;
-  const float bumpDecay = Decay(0.07f);
-  const float sweepDecay = Decay(0.04f);
+  const float bumpDecay = MixBuffer::Decay(0.07f);
+  const float sweepDecay = MixBuffer::Decay(0.04f);
   for (std::size_t i = slide; i < out.size(); ++i) {
     if (i % 16 == 0) bump.SetFrequency(45 + 80 * sweep);
     out[i] += bump.NextSine() * bumpLevel * std::min(1.0f, static_cast<float>(i - slide) / 40.0f);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "game/scene/MixBuffer.h"
 #include "game/scene/Oscillator.h"
 
 namespace game {
@@ -12,13 +13,11 @@ namespace {
 
 constexpr float kRate = Oscillator::SampleRate;
 
-float Decay(float seconds) { return std::exp(-1.0f / (seconds * kRate)); }
-
 std::size_t SamplesOf(double seconds) { return static_cast<std::size_t>(std::max(seconds, 0.0) * kRate); }
 
 // A ringing note is damped with this per-sample factor and dropped after kDampedSamples,
 // by when it has fallen by more than 60 dB.
-const float kDamping = Decay(0.012f);
+const float kDamping = MixBuffer::Decay(0.012f);
 constexpr std::size_t kDampedSamples = 4000;
 
 // A sound's level: a linear attack, an exponential fall towards `sustain`, and a linear
@@ -27,7 +26,7 @@ class Envelope {
  public:
   Envelope(float attackSeconds, float decaySeconds, float sustain, float releaseSeconds, double heldSeconds)
       : _attack(std::max(1.0f, attackSeconds * kRate)),
-        _decay(Decay(decaySeconds)),
+        _decay(MixBuffer::Decay(decaySeconds)),
         _sustain(sustain),
         _release(std::max(1.0f, releaseSeconds * kRate)),
         _held(SamplesOf(heldSeconds)) {}
@@ -105,9 +104,9 @@ std::vector<float> Instruments::Marimba(double seconds, double hertz) {
   float low = 1;
   float mid = 0.4f;
   float high = 0.12f;
-  float lowDecay = Decay(0.22f);
-  const float midDecay = Decay(0.05f);
-  const float highDecay = Decay(0.008f);
+  float lowDecay = MixBuffer::Decay(0.22f);
+  const float midDecay = MixBuffer::Decay(0.05f);
+  const float highDecay = MixBuffer::Decay(0.008f);
   for (std::size_t i = 0; i < note.size(); ++i) {
     if (i == damped) lowDecay = kDamping;
     const float attack = i < 40 ? static_cast<float>(i) / 40.0f : 1.0f;
@@ -131,9 +130,9 @@ std::vector<float> Instruments::Bell(double seconds, double hertz) {
   float level = 1;
   float bend = 0.18f;
   float bodyLevel = 0.4f;
-  float levelDecay = Decay(0.5f);
-  const float bendDecay = Decay(0.18f);
-  float bodyDecay = Decay(0.3f);
+  float levelDecay = MixBuffer::Decay(0.5f);
+  const float bendDecay = MixBuffer::Decay(0.18f);
+  float bodyDecay = MixBuffer::Decay(0.3f);
   for (std::size_t i = 0; i < note.size(); ++i) {
     if (i == damped) levelDecay = bodyDecay = kDamping;
     const float attack = i < 60 ? static_cast<float>(i) / 60.0f : 1.0f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ class MixBuffer {
   static constexpr int SampleRate = platform::AudioClip::DefaultSampleRate;
 
   explicit MixBuffer(double seconds);
+
+  // The factor that, applied once a sample, shrinks a level to 1/e in `seconds`.
+  static float Decay(float seconds) { return std::exp(-1.0f / (seconds * SampleRate)); }
 
   std::vector<float>& Samples() noexcept { return _samples; }
   std::size_t Size() const noexcept { return _samples.size(); }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/audio/Audio.h"
+#include "platform/audio/MixerAudioOutput.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/HeadlessBackend.h"
 #include "platform/core/Scene.h"
@@ -11,6 +13,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
+#include "platform/text/Culture.h"
 
 namespace game {
 namespace {
@@ -26,6 +29,16 @@ void InstallPreferences(const std::filesystem::path& dataFolder) {
   }
 }
 
+// Sound through the audio device, or silence for headless runs and when there is no device.
+void InstallAudio(bool headless) {
+  if (headless) return;
+  try {
+    platform::Audio::Install(std::make_unique<platform::MixerAudioOutput>());
+  } catch (const std::exception& error) {
+    platform::Log::Warning(std::string(error.what()) + " The game runs without sound.");
+  }
+}
+
 void FlushPreferences() {
   try {
     platform::Prefs::Flush();
@@ -37,8 +50,10 @@ void FlushPreferences() {
 }  // namespace
 
 int Game::Run(const GameSettings& settings) {
+  platform::Culture::SetCurrent(platform::Culture::System());
   if (settings.dataDir) platform::Application::SetDataFolder(*settings.dataDir);
   InstallPreferences(platform::Application::DataFolder());
+  InstallAudio(settings.headless);
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
   {
@@ -49,6 +64,7 @@ int Game::Run(const GameSettings& settings) {
   }
   FlushPreferences();
   platform::Prefs::Install(nullptr);
+  platform::Audio::Install(nullptr);
   return 0;
 }
 

@@ -22,6 +22,21 @@ const Culture& Culture::Russian() {
   return culture;
 }
 
+const Culture& Culture::ForLanguage(SystemLanguage language) {
+  switch (language) {
+    case SystemLanguage::Russian:
+    case SystemLanguage::Ukrainian:
+    case SystemLanguage::Belarusian:
+      return Russian();
+    case SystemLanguage::Unknown:
+      return Invariant();
+    default:
+      return English();
+  }
+}
+
+const Culture& Culture::System() { return ForLanguage(SystemInfo::Language()); }
+
 const Culture& Culture::Current() { return g_current ? *g_current : Invariant(); }
 
 void Culture::SetCurrent(const Culture& culture) { g_current = &culture; }

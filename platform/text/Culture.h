@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/system/SystemInfo.h"
+
 namespace platform {
 
 // How numbers are written in a language: the decimal and group separators.
@@ -19,7 +21,15 @@ struct Culture {
   // A no-break space groups, a comma separates.
   static const Culture& Russian();
 
-  // The culture the game writes numbers in; the invariant one until the game chooses.
+  // The number forms of a system language: Russian for Russian, Ukrainian and Belarusian
+  // (they write numbers alike), the invariant culture for an unknown language, English for
+  // every other one (the game's texts are English for them too).
+  static const Culture& ForLanguage(SystemLanguage language);
+  // ForLanguage of the system's language.
+  static const Culture& System();
+
+  // The culture the game writes numbers in; the invariant one until the game chooses (at
+  // start-up, the System one).
   static const Culture& Current();
   static void SetCurrent(const Culture& culture);
 };

@@ -1,11 +1,14 @@
 #include "platform/text/NumberText.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
+#include "platform/core/Exceptions.h"
+#include "platform/text/DecimalDigits.h"
 #include "platform/text/WhiteSpace.h"
 
 namespace platform {
@@ -80,6 +83,57 @@ std::optional<Number> ParseReal(std::string_view raw, const Culture& culture) {
   return value;
 }
 
+// Enough for every 64-bit integer: "G" writes integers in full.
+constexpr int kAllIntegerDigits = 20;
+
+struct StandardFormat {
+  char kind;
+  // -1: none given.
+  int precision;
+};
+
+// "N", "F", "G" or "D" in either case, then an optional precision of up to two digits.
+StandardFormat ParseStandardFormat(std::string_view format) {
+  if (format.empty()) return {'G', -1};
+  const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
+  const std::string_view digits = format.substr(1);
+  const bool digitsValid = digits.size() <= 2 && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (std::string_view("NFGD").find(kind) == std::string_view::npos || !digitsValid) {
+    throw FormatException("Format specifier \"" + std::string(format) + "\" is invalid: use N, F, G or D with a precision of 0 to 99.");
+  }
+  return {kind, digits.empty() ? -1 : std::atoi(std::string(digits).c_str())};
+}
+
+// `generalPrecision` is the digits of "G" without a precision.
+std::string FormatDigits(const DecimalDigits& number, StandardFormat format, bool integral, int generalPrecision,
+                         const Culture& culture) {
+  std::string text;
+  switch (format.kind) {
+    case 'N':
+    case 'F':
+      number.WriteFixed(text, format.precision < 0 ? 2 : format.precision, format.kind == 'N', culture);
+      break;
+    case 'D':
+      if (!integral) throw FormatException("Format specifier \"D\" is for whole numbers only.");
+      number.WriteInteger(text, format.precision, culture);
+      break;
+    default:
+      number.WriteGeneral(text, format.precision > 0 ? format.precision : generalPrecision, culture);
+  }
+  return text;
+}
+
+std::string FormatReal(double value, std::string_view format, int generalPrecision, const Culture& culture) {
+  const StandardFormat parsed = ParseStandardFormat(format);
+  if (!std::isfinite(value)) {
+    if (parsed.kind == 'D') throw FormatException("Format specifier \"D\" is for whole numbers only.");
+    return GeneralNumberText(value, generalPrecision, culture);
+  }
+  // The digits come at the type's own precision, unless "G" asks for more.
+  const int sourceDigits = parsed.kind == 'G' && parsed.precision > generalPrecision ? parsed.precision : generalPrecision;
+  return FormatDigits(DecimalDigits::Of(value, sourceDigits), parsed, false, generalPrecision, culture);
+}
+
 template <class Integer>
 std::optional<Integer> ParseInteger(std::string_view raw) {
   std::string_view text = TrimWhiteSpace(raw);
@@ -97,39 +151,25 @@ std::string GeneralNumberText(double value, int significantDigits, const Culture
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : culture.negativeSign + "Infinity";
   const int precision = significantDigits < 1 ? 1 : (significantDigits > 17 ? 17 : significantDigits);
-  // "%.*e" rounds to `precision` significant digits: d.ddddde[+-]xx.
-  char scientific[64];
-  std::snprintf(scientific, sizeof scientific, "%.*e", precision - 1, value);
-  const std::string_view text(scientific);
-  const bool negative = text[0] == '-';
-  const std::size_t mantissaStart = negative ? 1 : 0;
-  const std::size_t exponentMark = text.find('e');
-  std::string digits;
-  for (std::size_t i = mantissaStart; i < exponentMark; ++i) {
-    if (text[i] != '.') digits += text[i];
-  }
-  const int exponent = std::atoi(scientific + exponentMark + 1);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string text;
+  DecimalDigits::Of(value, precision).WriteGeneral(text, precision, culture);
+  return text;
+}
 
-  std::string result = negative ? culture.negativeSign : "";
-  if (exponent > -5 && exponent < precision) {
-    if (exponent < 0) {
-      result += "0" + culture.decimalSeparator + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    } else {
-      const auto whole = static_cast<std::size_t>(exponent) + 1;
-      if (digits.size() <= whole) {
-        result += digits + std::string(whole - digits.size(), '0');
-      } else {
-        result += digits.substr(0, whole) + culture.decimalSeparator + digits.substr(whole);
-      }
-    }
-    return result;
-  }
-  result += digits.substr(0, 1);
-  if (digits.size() > 1) result += culture.decimalSeparator + digits.substr(1);
-  char exponentText[16];
-  std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-  return result + exponentText;
+std::string FormatNumber(std::int64_t value, std::string_view format, const Culture& culture) {
+  return FormatDigits(DecimalDigits::Of(value), ParseStandardFormat(format), true, kAllIntegerDigits, culture);
+}
+
+std::string FormatNumber(std::uint64_t value, std::string_view format, const Culture& culture) {
+  return FormatDigits(DecimalDigits::Of(value), ParseStandardFormat(format), true, kAllIntegerDigits, culture);
+}
+
+std::string FormatNumber(double value, std::string_view format, const Culture& culture) {
+  return FormatReal(value, format, 15, culture);
+}
+
+std::string FormatNumber(float value, std::string_view format, const Culture& culture) {
+  return FormatReal(value, format, 7, culture);
 }
 
 std::optional<double> ParseDouble(std::string_view text, const Culture& culture) { return ParseReal<double>(text, culture); }

@@ -21,6 +21,17 @@ inline std::string GeneralText(float value, const Culture& culture = Culture::In
   return GeneralNumberText(value, 7, culture);
 }
 
+// `value` in a standard numeric format: "N" (the whole part grouped), "F" (fixed point) with
+// the given number of decimals (2 when none is given), "G" (the general form; without a
+// precision 15 digits for a double, 7 for a float, all digits for an integer) or "D" (whole
+// numbers only: at least as many digits as the precision). The letter may be lower case; the
+// precision is 0 to 99 digits; an empty format is "G". Rounding is half away from zero.
+// Anything else throws FormatException.
+std::string FormatNumber(std::int64_t value, std::string_view format, const Culture& culture);
+std::string FormatNumber(std::uint64_t value, std::string_view format, const Culture& culture);
+std::string FormatNumber(double value, std::string_view format, const Culture& culture);
+std::string FormatNumber(float value, std::string_view format, const Culture& culture);
+
 // Reads a number written in `culture`: surrounding white space, a sign, group separators in
 // the whole part, a decimal separator, an exponent; also "NaN", "Infinity" and "-Infinity".
 // Nothing when the text is no number. Values beyond the type's range become infinities.

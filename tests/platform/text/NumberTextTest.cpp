@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+
+#include "platform/core/Exceptions.h"
 
 namespace {
 
@@ -53,6 +56,56 @@ TEST(NumberText, ParsesIntegersWithinRange) {
   EXPECT_FALSE(platform::ParseInt32("4x"));
   EXPECT_FALSE(platform::ParseInt32("++4"));
   EXPECT_EQ(platform::ParseInt64("9223372036854775807"), 9223372036854775807LL);
+}
+
+}  // namespace
+
+namespace {
+
+struct FormatCase {
+  double value;
+  const char* format;
+  const char* text;
+};
+
+TEST(NumberText, StandardFormatsOfDoubles) {
+  const FormatCase cases[] = {
+      {0, "N0", "0"},          {999, "N0", "999"},        {1000, "N0", "1,000"},       {-1234567, "N0", "-1,234,567"},
+      {0.5, "N0", "1"},        {-0.5, "N0", "-1"},        {2.5, "F0", "3"},            {0.125, "F2", "0.13"},
+      {-0.001, "F2", "0.00"},  {999.996, "N2", "1,000.00"}, {0.006, "F2", "0.01"},     {1e-10, "F3", "0.000"},
+      {1e21, "N0", "1,000,000,000,000,000,000,000"},      {0.1, "F20", "0.10000000000000000000"},
+      {1.0 / 3, "G", "0.333333333333333"},                {1.0 / 3, "G17", "0.33333333333333331"},
+      {123456, "G2", "1.2E+05"},  {0.00001234, "G3", "1.23E-05"}, {2.5, "G1", "3"},     {95, "G1", "1E+02"},
+      {1.5, "", "1.5"},        {1.5, "g0", "1.5"},
+  };
+  for (const FormatCase& c : cases) {
+    EXPECT_EQ(platform::FormatNumber(c.value, c.format, Culture::English()), c.text) << c.value << " " << c.format;
+  }
+}
+
+TEST(NumberText, StandardFormatsOfIntegersAndFloats) {
+  EXPECT_EQ(platform::FormatNumber(INT64_MIN, "N0", Culture::English()), "-9,223,372,036,854,775,808");
+  EXPECT_EQ(platform::FormatNumber(UINT64_MAX, "G", Culture::English()), "18446744073709551615");
+  EXPECT_EQ(platform::FormatNumber(std::int64_t{12345}, "G2", Culture::English()), "1.2E+04");
+  EXPECT_EQ(platform::FormatNumber(std::int64_t{-7}, "D3", Culture::English()), "-007");
+  EXPECT_EQ(platform::FormatNumber(std::int64_t{7}, "F", Culture::English()), "7.00");
+  EXPECT_EQ(platform::FormatNumber(0.1f, "F10", Culture::English()), "0.1000000000");
+  EXPECT_EQ(platform::FormatNumber(16777217.0f, "N0", Culture::English()), "16,777,220");
+  EXPECT_EQ(platform::FormatNumber(std::numeric_limits<double>::infinity(), "N0", Culture::English()), "Infinity");
+  EXPECT_THROW(platform::FormatNumber(2.0, "D", Culture::English()), platform::FormatException);
+  EXPECT_THROW(platform::FormatNumber(std::int64_t{2}, "E", Culture::English()), platform::FormatException);
+  EXPECT_THROW(platform::FormatNumber(std::int64_t{2}, "N 2", Culture::English()), platform::FormatException);
+}
+
+TEST(Culture, FollowsTheSystemLanguage) {
+  using platform::SystemLanguage;
+  EXPECT_EQ(&Culture::ForLanguage(SystemLanguage::Russian), &Culture::Russian());
+  EXPECT_EQ(&Culture::ForLanguage(SystemLanguage::Ukrainian), &Culture::Russian());
+  EXPECT_EQ(&Culture::ForLanguage(SystemLanguage::Belarusian), &Culture::Russian());
+  EXPECT_EQ(&Culture::ForLanguage(SystemLanguage::English), &Culture::English());
+  EXPECT_EQ(&Culture::ForLanguage(SystemLanguage::Portuguese), &Culture::English());
+  EXPECT_EQ(&Culture::ForLanguage(SystemLanguage::Unknown), &Culture::Invariant());
+  EXPECT_EQ(&Culture::Current(), &Culture::Invariant());
 }
 
 }  // namespace

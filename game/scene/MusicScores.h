@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "game/scene/MusicScore.h"
+
+namespace game {
+
+// The tunes of the in-game playlist.
+class MusicScores {
+ public:
+  static const std::vector<MusicScore>& Ingame();
+};
+
+}  // namespace game

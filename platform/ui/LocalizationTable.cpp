@@ -1,0 +1,123 @@
+#include "platform/ui/LocalizationTable.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/core/Exceptions.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/system/Log.h"
+#include "platform/text/CsvReader.h"
+
+namespace platform {
+namespace {
+
+struct KeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>()(key); }
+};
+
+struct Table {
+  std::vector<std::string> languages;
+  // Key to its texts, one per language.
+  std::unordered_map<std::string, std::vector<std::string>, KeyHash, std::equal_to<>> rows;
+};
+
+struct State {
+  std::optional<Table> table;
+  std::string language;
+  std::size_t column = 0;
+  std::uint64_t revision = 0;
+};
+
+State& Current() {
+  static State state;
+  return state;
+}
+
+[[noreturn]] void Malformed(int line, const std::string& reason) {
+  throw FormatException("Localization table, line " + std::to_string(line) + ": " + reason + ".");
+}
+
+Table Parse(std::string_view csv) {
+  std::vector<CsvRecord> records;
+  try {
+    records = CsvReader::Read(csv);
+  } catch (const FormatException& error) {
+    throw FormatException(std::string("Localization table: ") + error.what());
+  }
+  if (records.empty()) Malformed(1, "there is no header");
+  Table table;
+  const CsvRecord& header = records.front();
+  table.languages.assign(header.cells.begin() + 1, header.cells.end());
+  if (table.languages.empty()) Malformed(header.line, "the header names no language");
+  for (auto record = records.begin() + 1; record != records.end(); ++record) {
+    std::vector<std::string>& cells = record->cells;
+    if (cells.size() > header.cells.size()) {
+      Malformed(record->line, "the row has " + std::to_string(cells.size()) + " cells, the header " +
+                                  std::to_string(header.cells.size()));
+    }
+    if (std::all_of(cells.begin(), cells.end(), [](const std::string& cell) { return cell.empty(); })) continue;
+    if (cells.front().empty()) Malformed(record->line, "the row has no key");
+    cells.resize(header.cells.size());
+    std::string key = std::move(cells.front());
+    cells.erase(cells.begin());
+    table.rows.insert_or_assign(std::move(key), std::move(cells));
+  }
+  return table;
+}
+
+// The column of the current language, the first one when the table has none of that name.
+std::size_t ColumnOf(const Table& table, std::string_view language) {
+  const auto found = std::find(table.languages.begin(), table.languages.end(), language);
+  return found == table.languages.end() ? 0 : static_cast<std::size_t>(found - table.languages.begin());
+}
+
+}  // namespace
+
+void LocalizationTable::Load(std::string_view csv) {
+  State& state = Current();
+  state.table = Parse(csv);
+  if (state.language.empty()) state.language = state.table->languages.front();
+  state.column = ColumnOf(*state.table, state.language);
+  ++state.revision;
+}
+
+bool LocalizationTable::IsLoaded() noexcept { return Current().table.has_value(); }
+
+const std::vector<std::string>& LocalizationTable::Languages() noexcept {
+  static const std::vector<std::string> none;
+  const State& state = Current();
+  return state.table ? state.table->languages : none;
+}
+
+const std::string& LocalizationTable::Language() noexcept { return Current().language; }
+
+void LocalizationTable::SetLanguage(std::string_view name) {
+  State& state = Current();
+  state.language = name;
+  if (state.table) {
+    state.column = ColumnOf(*state.table, name);
+    if (state.table->languages[state.column] != name) {
+      Log::Warning("The localization table has no language \"" + std::string(name) + "\"; its texts are shown in " +
+                   state.table->languages.front() + ".");
+    }
+  }
+  Prefs::SetString(LanguagePreference, name);
+  ++state.revision;
+}
+
+std::optional<std::string> LocalizationTable::Get(std::string_view key) {
+  const State& state = Current();
+  if (!state.table) {
+    Log::Error("No localization table is loaded; \"" + std::string(key) + "\" has no text.");
+    return std::nullopt;
+  }
+  const auto row = state.table->rows.find(key);
+  if (row == state.table->rows.end()) return std::string(key);
+  const std::string& text = row->second[state.column];
+  return text.empty() ? row->second.front() : text;
+}
+
+std::uint64_t LocalizationTable::Revision() noexcept { return Current().revision; }
+
+}  // namespace platform

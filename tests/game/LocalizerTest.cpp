@@ -1,0 +1,143 @@
+#include "game/Localizer.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game/BallId.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Resources.h"
+#include "platform/text/CsvReader.h"
+#include "platform/ui/LocalizationTable.h"
+#include "tests/support/LogCapture.h"
+
+extern char** environ;
+
+namespace {
+
+using game::Localizer;
+using platform::SystemLanguage;
+
+// An empty assets folder of its own.
+class LocalizerWithTable : public testing::Test {
+ protected:
+  void SetUp() override {
+    _folder = std::filesystem::temp_directory_path() / ("gp-localizer-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(_folder);
+    platform::Resources::SetAssetsFolder(_folder);
+  }
+  void TearDown() override { std::filesystem::remove_all(_folder); }
+  void Use(const std::string& csv) { std::ofstream(_folder / "Common.csv", std::ios::binary) << csv; }
+
+ private:
+  std::filesystem::path _folder;
+};
+
+TEST(Localizer, RussianForItsNeighboursEnglishForTheRest) {
+  const struct {
+    SystemLanguage system;
+    const char* language;
+  } cases[] = {
+      {SystemLanguage::Russian, "Russian"},    {SystemLanguage::Ukrainian, "Russian"}, {SystemLanguage::Belarusian, "Russian"},
+      {SystemLanguage::Portuguese, "English"}, {SystemLanguage::English, "English"},   {SystemLanguage::Unknown, "English"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Localizer::LanguageFor(c.system), c.language);
+}
+
+TEST(Localizer, LoadsTheGameTableInTheChosenLanguage) {
+  Localizer::Initialize(SystemLanguage::Ukrainian);
+  EXPECT_EQ(platform::LocalizationTable::Language(), "Russian");
+  EXPECT_EQ(Localizer::Get("Play"), "Играть");
+  EXPECT_EQ(Localizer::Get("No such key"), "No such key");
+  Localizer::Initialize(SystemLanguage::Portuguese);
+  EXPECT_EQ(Localizer::Get("Play"), "Play");
+}
+
+TEST(Localizer, AnEmptyKeyIsAnArgumentError) {
+  Localizer::Initialize(SystemLanguage::English);
+  try {
+    Localizer::Get("");
+    ADD_FAILURE();
+  } catch (const platform::ArgumentException& error) {
+    EXPECT_STREQ(error.what(), "Localization key can't be null.");
+  }
+}
+
+TEST_F(LocalizerWithTable, AnEmptyTextFallsBackToTheFirstLanguageThenFails) {
+  Use("KEY,English,Russian\nOnlyEnglish,Hello,\nNothing,,\n");
+  Localizer::Initialize(SystemLanguage::Russian);
+  EXPECT_EQ(Localizer::Get("OnlyEnglish"), "Hello");
+  try {
+    Localizer::Get("Nothing");
+    ADD_FAILURE();
+  } catch (const platform::Exception& error) {
+    EXPECT_STREQ(error.what(), "Localization not found: Nothing.");
+  }
+}
+
+TEST(Localizer, WithoutATableEveryKeyFails) {
+  gptest::LogCapture log;
+  EXPECT_THROW(Localizer::Get("Play"), platform::Exception);
+}
+
+TEST_F(LocalizerWithTable, AMissingDictionaryFails) {
+  EXPECT_THROW(Localizer::Initialize(SystemLanguage::English), platform::IOException);
+}
+
+// The game's table: every row has both texts, the Russian ones in Cyrillic, and every item
+// has a name to embed.
+TEST(Localizer, TheGameTableIsCompleteInBothLanguages) {
+  const std::string csv = platform::Resources::LoadText("Common");
+  const auto records = platform::CsvReader::Read(csv);
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.front().cells, (std::vector<std::string>{"KEY", "English", "Russian"}));
+  for (auto record = records.begin() + 1; record != records.end(); ++record) {
+    ASSERT_EQ(record->cells.size(), 3u) << "line " << record->line;
+    EXPECT_FALSE(record->cells[1].empty()) << record->cells[0];
+    EXPECT_NE(record->cells[2].find_first_of("\xD0\xD1"), std::string::npos) << record->cells[0];
+  }
+  Localizer::Initialize(SystemLanguage::Russian);
+  for (const auto& [name, item] : common::EnumMembers<game::BallId>::Values) {
+    const std::string key = "%Item." + std::string(name) + "%";
+    EXPECT_NE(Localizer::Get(key), key);
+  }
+}
+
+// The language as a started game picks it from the locale settings of its process.
+std::string ChosenLanguage(const char* lang) {
+  int output[2];
+  if (pipe(output) != 0) return "no pipe";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, output[0]);
+  const std::string program = std::string(GP_BINARY_DIR) + "/tools/chosen_language";
+  const std::string langSetting = std::string("LANG=") + lang;
+  char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  char* const envp[] = {const_cast<char*>(langSetting.c_str()), nullptr};
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp);
+  posix_spawn_file_actions_destroy(&actions);
+  close(output[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  close(output[0]);
+  if (spawned != 0) return "not started";
+  int status = 0;
+  waitpid(child, &status, 0);
+  return text;
+}
+
+TEST(Localizer, TheProcessLocaleChoosesLanguageAndCulture) {
+  EXPECT_EQ(ChosenLanguage("ru_RU.UTF-8"), "Russian ru-RU\n");
+  EXPECT_EQ(ChosenLanguage("pt_BR.UTF-8"), "English en-US\n");
+  EXPECT_EQ(ChosenLanguage("C.UTF-8"), "English invariant\n");
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+// Prints the language and number culture the game picks from this process's locale settings.
+#include <cstdio>
+
+#include "game/Localizer.h"
+#include "platform/text/Culture.h"
+#include "platform/ui/LocalizationTable.h"
+
+int main() {
+  game::Localizer::Initialize();
+  const platform::Culture& culture = platform::Culture::System();
+  std::printf("%s %s\n", platform::LocalizationTable::Language().c_str(), culture.name.empty() ? "invariant" : culture.name.c_str());
+  return 0;
+}

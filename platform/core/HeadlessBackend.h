@@ -12,9 +12,8 @@ namespace platform {
 // The screen has a fixed size (540 x 960 unless set), so that cameras and the UI work.
 class HeadlessBackend final : public Backend {
  public:
-  explicit HeadlessBackend(double frameSeconds = 1.0 / 60.0) : _frameSeconds(frameSeconds) {
-    Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight);
-  }
+  // Also tells SDL to open no display in this process.
+  explicit HeadlessBackend(double frameSeconds = 1.0 / 60.0);
 
   ScriptedInput& Script() noexcept { return _script; }
   void SetFrameSeconds(double seconds) noexcept { _frameSeconds = seconds; }

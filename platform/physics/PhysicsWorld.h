@@ -58,9 +58,9 @@ class PhysicsWorld final : public SceneSystem {
   void RemoveCollider(Collider2D& collider);
 
  private:
+  Vector2 _gravity{0, -9.81f};
   struct Impl;
   std::unique_ptr<Impl> _impl;
-  Vector2 _gravity{0, -9.81f};
 };
 
 }  // namespace platform

@@ -306,6 +306,13 @@ Image Canvas::ReadPixels() const {
   if (SDL_RenderReadPixels(_state->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.MutableBytes().data(), image.Width() * 4) != 0) {
     throw IOException(std::string("The drawn pixels could not be read: ") + SDL_GetError());
   }
+  // Blending keeps the colours multiplied by their alpha; images hold them unmultiplied.
+  std::vector<std::uint8_t>& bytes = image.MutableBytes();
+  for (std::size_t i = 0; i < bytes.size(); i += 4) {
+    const int alpha = bytes[i + 3];
+    if (alpha == 0 || alpha == 255) continue;
+    for (std::size_t c = i; c < i + 3; ++c) bytes[c] = static_cast<std::uint8_t>(std::min(255, (bytes[c] * 255 + alpha / 2) / alpha));
+  }
   return image;
 }
 

@@ -38,16 +38,23 @@ b2BodyType ToB2(RigidbodyType2D type) {
   return b2_dynamicBody;
 }
 
-// A transform's pose as the physics world sees it: world x, y and the angle about z.
+// Where a transform stood when the physics world last looked, in world space: what it
+// compares to notice that game code moved the object.
 struct Pose {
-  Vector2 position;
-  float radians = 0;
-  bool operator==(const Pose&) const = default;
+  Vector3 position;
+  Quaternion rotation;
+  bool operator==(const Pose& o) const {
+    return position.x == o.position.x && position.y == o.position.y && position.z == o.position.z &&
+           rotation.x == o.rotation.x && rotation.y == o.rotation.y && rotation.z == o.rotation.z &&
+           rotation.w == o.rotation.w;
+  }
 };
 
-Pose ReadPose(const Transform& transform) {
-  return {transform.Position().XY(), transform.Rotation().EulerAngles().z / DegreesPerRadian};
-}
+Pose ReadPose(const Transform& transform) { return {transform.Position(), transform.Rotation()}; }
+
+float Radians(const Pose& pose) { return pose.rotation.EulerAngles().z / DegreesPerRadian; }
+
+void MoveBody(b2Body& body, const Pose& pose) { body.SetTransform(ToB2(pose.position.XY()), Radians(pose)); }
 
 void WritePose(Transform& transform, const b2Body& body) {
   const b2Vec2 position = body.GetPosition();
@@ -155,8 +162,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
       b2BodyDef definition;
       definition.type = b2_kinematicBody;
       entry.pose = ReadPose(transform);
-      definition.position = ToB2(entry.pose.position);
-      definition.angle = entry.pose.radians;
+      definition.position = ToB2(entry.pose.position.XY());
+      definition.angle = Radians(entry.pose);
       body = entry.ownBody = world.CreateBody(&definition);
     }
     entry.layer = collider.Owner().Layer();
@@ -192,7 +199,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     for (const auto& body : bodies) {
       const Pose pose = ReadPose(body->owner->GetTransform());
       if (pose == body->pose) continue;
-      body->body->SetTransform(ToB2(pose.position), pose.radians);
+      MoveBody(*body->body, pose);
       body->pose = pose;
     }
     for (const auto& entry : fixtures) {
@@ -205,7 +212,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
       if (!entry->ownBody) continue;
       const Pose pose = ReadPose(entry->collider->GetTransform());
       if (pose == entry->pose) continue;
-      entry->ownBody->SetTransform(ToB2(pose.position), pose.radians);
+      MoveBody(*entry->ownBody, pose);
       entry->pose = pose;
     }
   }
@@ -261,8 +268,8 @@ void PhysicsWorld::FixedStep(float stepSeconds) {
 PhysicsWorld::Body& PhysicsWorld::CreateBody(Rigidbody2D& owner, const BodySettings& settings) {
   const Pose pose = ReadPose(owner.GetTransform());
   b2BodyDef definition;
-  definition.position = ToB2(pose.position);
-  definition.angle = pose.radians;
+  definition.position = ToB2(pose.position.XY());
+  definition.angle = Radians(pose);
   definition.enabled = false;
   b2Body* body = _impl->world.CreateBody(&definition);
   _impl->bodies.push_back(std::make_unique<Body>(Body{&owner, body, pose}));

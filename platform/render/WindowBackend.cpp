@@ -41,7 +41,8 @@ struct WindowBackend::Window {
     canvas.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL's video stays up until the process ends: shutting it down unloads the X11 and GL
+    // client libraries, and what they still hold then looks like a leak of unknown origin.
   }
 
   void UpdateScreenSize() const {

@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/GuiLayer.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -33,11 +34,14 @@ struct WindowBackend::Window {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<Canvas> canvas;
+  std::unique_ptr<GuiLayer> gui;
   std::unique_ptr<SdlInput> input;
   Uint64 lastCounter = 0;
+  float lastFrameSeconds = 0;
 
   ~Window() {
     input.reset();
+    gui.reset();
     canvas.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -70,6 +74,7 @@ WindowBackend::WindowBackend(const WindowOptions& options)
   }
   if (!_window->renderer) throw IOException(std::string("No renderer can draw in the window: ") + SDL_GetError());
   _window->canvas = std::make_unique<Canvas>(_window->renderer);
+  _window->gui = std::make_unique<GuiLayer>(_window->renderer);
   _window->input = std::make_unique<SdlInput>();
   _window->UpdateScreenSize();
 }
@@ -88,12 +93,16 @@ Backend::Events WindowBackend::PollInput(Input& input) {
 double WindowBackend::NextFrameSeconds() {
   const Uint64 now = SDL_GetPerformanceCounter();
   const Uint64 last = std::exchange(_window->lastCounter, now);
-  if (last == 0) return 1.0 / 60.0;
-  return std::min(LongestFrameSeconds, static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+  const double seconds =
+      last == 0 ? 1.0 / 60.0
+                : std::min(LongestFrameSeconds, static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+  _window->lastFrameSeconds = static_cast<float>(seconds);
+  return seconds;
 }
 
 void WindowBackend::Present(Scene& scene) {
   _window->canvas->Draw(scene);
+  _window->gui->Draw(scene, _window->lastFrameSeconds);
   if (_keepLastFrame) _lastFrame = _window->canvas->ReadPixels();
   SDL_RenderPresent(_window->renderer);
 }

@@ -24,7 +24,8 @@ struct WindowOptions {
 };
 
 // The game's window on SDL2: a resizable window, its renderer and its input. F11 toggles full
-// screen. The screen size (Screen) follows the window.
+// screen. The screen size (Screen) follows the window. Every frame draws the scene, then the
+// immediate-mode GUI of its GuiDrawers over it.
 class WindowBackend final : public Backend {
  public:
   // Throws IOException when no window can be opened (no display, for instance).

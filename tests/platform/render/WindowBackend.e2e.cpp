@@ -7,12 +7,18 @@
 #include "platform/render/Png.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WindowBackend.h"
+#include "platform/ui/Gui.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UIRoot.h"
 
 namespace {
 
 using namespace platform;
+
+// Draws the immediate-mode GUI's button in the top-left corner.
+struct ConsoleButton : Component, GuiDrawer {
+  void OnGUI() override { Gui::Button({0, 0, 200, 80}, "Console"); }
+};
 
 bool Near(const Color& a, const Color& b, float tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
@@ -52,6 +58,7 @@ TEST(WindowBackend, DrawsASpriteAndAMarkedUpLabelInARealWindow) {
   label.SetFontSize(80);
   label.SetEffect(TextEffect::Outline);
   label.SetText("[c83232]RED[-] WHITE");
+  scene.CreateObject("Console").AddComponent<ConsoleButton>();
 
   GameLoop loop(scene, backend);
   loop.RunFrames(3);
@@ -61,7 +68,7 @@ TEST(WindowBackend, DrawsASpriteAndAMarkedUpLabelInARealWindow) {
   ASSERT_EQ(frame.Height(), 960);
 
   const Color sky = Camera::Sky();
-  EXPECT_TRUE(Near(frame.GetPixel(5, 5), sky, 0.02f));
+  EXPECT_TRUE(Near(frame.GetPixel(300, 5), sky, 0.02f));
   EXPECT_TRUE(Near(frame.GetPixel(534, 954), sky, 0.02f));
   // The tomato (pixels 78 ... 462 across, 48 ... 432 down) is mostly red.
   EXPECT_GT(Count(frame, 78, 48, 462, 432, {0.85f, 0.15f, 0.1f}, 0.2f), 40000);
@@ -71,6 +78,9 @@ TEST(WindowBackend, DrawsASpriteAndAMarkedUpLabelInARealWindow) {
   EXPECT_GT(Count(frame, 0, 670, 540, 770, Color::White(), 0.05f), 300);
   EXPECT_GT(Count(frame, 0, 670, 540, 770, Color::Black(), 0.1f), 300);
   EXPECT_EQ(Count(frame, 0, 400, 540, 600, {200 / 255.0f, 50 / 255.0f, 50 / 255.0f}, 0.05f), 0);
+  // The GUI's button covers the top-left corner, tinting the sky.
+  EXPECT_EQ(Count(frame, 2, 2, 198, 78, sky, 0.02f), 0);
+  EXPECT_TRUE(Near(frame.GetPixel(202, 40), sky, 0.02f));
   EXPECT_FALSE(backend.RendererName().empty());
 }
 

@@ -76,9 +76,14 @@ struct UiView {
 
   float PixelsPerUnit() const { return UIRoot::PixelsPerUnit(static_cast<int>(outputHeight)); }
 
+  // The scale of `transform` within the root.
+  Vector3 ScaleOf(const Transform& transform) const {
+    return Vector3::Scale(transform.LossyScale(), Vector3(1 / root.LossyScale().x, 1 / root.LossyScale().y, 1));
+  }
+
   Placement Place(const Transform& transform, Vector2 size) const {
     const Vector3 units = root.InverseTransformPoint(transform.Position());
-    const Vector3 scale = Vector3::Scale(transform.LossyScale(), Vector3(1 / root.LossyScale().x, 1 / root.LossyScale().y, 1));
+    const Vector3 scale = ScaleOf(transform);
     const float ppu = PixelsPerUnit();
     return {outputWidth * 0.5f + units.x * ppu, outputHeight * 0.5f - units.y * ppu, std::abs(size.x * scale.x) * ppu,
             std::abs(size.y * scale.y) * ppu, -Degrees(transform), scale.x < 0, scale.y < 0};
@@ -143,8 +148,9 @@ struct Canvas::State {
     const float b = std::min({borderPixels, at.width / 2, at.height / 2});
     const int s = sprite.border;
     const float left = at.centerX - at.width / 2, top = at.centerY - at.height / 2;
-    const float xs[] = {left, left + b, left + at.width - b, left + at.width};
-    const float ys[] = {top, top + b, top + at.height - b, top + at.height};
+    // Whole pixels, so that neighbouring parts neither overlap nor leave a gap.
+    const float xs[] = {std::round(left), std::round(left + b), std::round(left + at.width - b), std::round(left + at.width)};
+    const float ys[] = {std::round(top), std::round(top + b), std::round(top + at.height - b), std::round(top + at.height)};
     const int us[] = {sprite.x, sprite.x + s, sprite.x + sprite.width - s, sprite.x + sprite.width};
     const int vs[] = {sprite.y, sprite.y + s, sprite.y + sprite.height - s, sprite.y + sprite.height};
     for (int row = 0; row < 3; ++row) {
@@ -232,9 +238,9 @@ struct Canvas::State {
       int width = 0, height = 0;
       SDL_Texture* texture = LabelTexture(*label, pixelSize, width, height);
       if (!texture) return;
-      const float scaleX = at.width / std::max(1e-6f, std::abs(widget.Size().x) * view.PixelsPerUnit());
-      const float scaleY = at.height / std::max(1e-6f, std::abs(widget.Size().y) * view.PixelsPerUnit());
-      const float w = width * (widget.Size().x != 0 ? scaleX : 1), h = height * (widget.Size().y != 0 ? scaleY : 1);
+      // The text is made at the label's size; the object's scale (a pressed button's, say) stretches it.
+      const Vector3 scale = view.ScaleOf(widget.GetTransform());
+      const float w = width * std::abs(scale.x), h = height * std::abs(scale.y);
       float x = at.centerX;
       if (label->Alignment() == TextAlignment::Left) x = at.centerX - at.width / 2 + w / 2;
       if (label->Alignment() == TextAlignment::Right) x = at.centerX + at.width / 2 - w / 2;

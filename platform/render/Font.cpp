@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "platform/core/Exceptions.h"
@@ -23,12 +22,7 @@ Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(c
 Image FromSurface(SDL_Surface& surface) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) throw IOException(std::string("Rendered text could not be converted: ") + SDL_GetError());
-  Image image(rgba->w, rgba->h);
-  for (int row = 0; row < rgba->h; ++row) {
-    std::memcpy(&image.MutableBytes()[static_cast<std::size_t>(row) * rgba->w * 4],
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * rgba->pitch,
-                static_cast<std::size_t>(rgba->w) * 4);
-  }
+  Image image = Image::FromRows(rgba->w, rgba->h, rgba->pixels, rgba->pitch);
   SDL_FreeSurface(rgba);
   return image;
 }

@@ -96,7 +96,7 @@ void GuiLayer::Draw(Scene& scene, float deltaSeconds) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
   ImGui::Begin("##screen", nullptr, ScreenWindow);
   ImGui::PopStyleVar(2);
-  for (GuiDrawer* drawer : drawers) Guarded([drawer] { drawer->OnGUI(); });
+  for (GuiDrawer* drawer : drawers) Guarded([drawer] { drawer->OnGui(); });
   ImGui::End();
   ImGui::Render();
   Render(_state->renderer, *ImGui::GetDrawData());

@@ -9,7 +9,7 @@ class Scene;
 
 // The immediate-mode GUI drawn over the scene with one SDL renderer (given as
 // `nativeRenderer`, an SDL_Renderer that outlives the layer): it feeds the GUI the pointer,
-// runs OnGUI on the scene's GuiDrawers and draws what they asked for.
+// runs OnGui on the scene's GuiDrawers and draws what they asked for.
 class GuiLayer {
  public:
   explicit GuiLayer(void* nativeRenderer);

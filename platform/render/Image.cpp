@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/Exceptions.h"
 
@@ -17,6 +18,16 @@ std::uint8_t ToByte(float channel) {
 Image::Image(int width, int height) : _width(width), _height(height) {
   if (width < 0 || height < 0) throw ArgumentOutOfRangeException("An image cannot have a negative size.");
   _bytes.assign(static_cast<std::size_t>(width) * height * 4, 0);
+}
+
+Image Image::FromRows(int width, int height, const void* pixels, int pitch) {
+  Image image(width, height);
+  const auto rowBytes = static_cast<std::size_t>(width) * 4;
+  for (int row = 0; row < height; ++row) {
+    std::memcpy(&image._bytes[row * rowBytes], static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(row) * pitch,
+                rowBytes);
+  }
+  return image;
 }
 
 std::size_t Image::Offset(int x, int y) const {

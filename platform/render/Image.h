@@ -14,6 +14,9 @@ class Image {
   // Transparent black.
   Image(int width, int height);
 
+  // A copy of `height` rows of RGBA pixels, each row `pitch` bytes after the one before.
+  static Image FromRows(int width, int height, const void* pixels, int pitch);
+
   int Width() const noexcept { return _width; }
   int Height() const noexcept { return _height; }
   // Four bytes per pixel, rows from the top.

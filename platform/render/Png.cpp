@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -61,12 +60,7 @@ Image Png::Read(const std::filesystem::path& file) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) throw IOException("The picture " + file.string() + " could not be converted: " + SDL_GetError());
-  Image image(rgba->w, rgba->h);
-  for (int row = 0; row < rgba->h; ++row) {
-    std::memcpy(&image.MutableBytes()[static_cast<std::size_t>(row) * rgba->w * 4],
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * rgba->pitch,
-                static_cast<std::size_t>(rgba->w) * 4);
-  }
+  Image image = Image::FromRows(rgba->w, rgba->h, rgba->pixels, rgba->pitch);
   SDL_FreeSurface(rgba);
   return image;
 }

@@ -15,15 +15,15 @@ struct GuiRect {
   float height = 0;
 };
 
-// Implemented by components that draw with the immediate-mode GUI: the window calls OnGUI
+// Implemented by components that draw with the immediate-mode GUI: the window calls OnGui
 // on every active one once a frame, over the drawn scene. The headless backend has no GUI.
 class GuiDrawer {
  public:
   virtual ~GuiDrawer() = default;
-  virtual void OnGUI() = 0;
+  virtual void OnGui() = 0;
 };
 
-// The immediate-mode GUI's controls, for use inside OnGUI. Outside a GUI pass they draw
+// The immediate-mode GUI's controls, for use inside OnGui. Outside a GUI pass they draw
 // nothing and report no input.
 class Gui {
  public:

@@ -17,7 +17,7 @@ using namespace platform;
 
 // Draws the immediate-mode GUI's button in the top-left corner.
 struct ConsoleButton : Component, GuiDrawer {
-  void OnGUI() override { Gui::Button({0, 0, 200, 80}, "Console"); }
+  void OnGui() override { Gui::Button({0, 0, 200, 80}, "Console"); }
 };
 
 bool Near(const Color& a, const Color& b, float tolerance) {

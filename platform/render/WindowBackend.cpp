@@ -61,6 +61,13 @@ WindowBackend::WindowBackend(const WindowOptions& options)
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw IOException(std::string("No window can be opened: ") + SDL_GetError() + " (try --headless).");
   }
+  // SDL falls back on drivers that show nothing; a window nobody sees is no window, unless
+  // such a driver was asked for by name (SDL_VIDEODRIVER).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw IOException("No display to open a window on (try --headless).");
+  }
   _window->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      std::max(1, options.width), std::max(1, options.height), SDL_WINDOW_RESIZABLE);
   if (!_window->window) throw IOException(std::string("No window can be opened: ") + SDL_GetError());

@@ -9,7 +9,7 @@ CMAKE_FLAGS ?=
 .PHONY: play test setup build build-asan unit-tests asan-tests bench clean
 
 play: setup build
-	./$(BUILD)/gustpanda --headless --frames 120
+	./$(BUILD)/gustpanda
 
 test: setup unit-tests asan-tests
 	@echo "All tests passed."

@@ -11,6 +11,20 @@ bool ParseFrameCount(const std::string& text, std::int64_t& frames) {
   return error == std::errc() && stop == end && frames > 0;
 }
 
+// "WxH" with both sides from 1 to 16384 pixels.
+bool ParseWindowSize(const std::string& text, std::optional<std::pair<int, int>>& size) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  int width = 0, height = 0;
+  const char* end = text.data() + text.size();
+  const auto [widthStop, widthError] = std::from_chars(text.data(), text.data() + x, width);
+  const auto [heightStop, heightError] = std::from_chars(text.data() + x + 1, end, height);
+  if (widthError != std::errc() || widthStop != text.data() + x || heightError != std::errc() || heightStop != end) return false;
+  if (width < 1 || height < 1 || width > 16384 || height > 16384) return false;
+  size = std::pair(width, height);
+  return true;
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -24,7 +38,9 @@ std::string Usage() {
          "  --data-dir DIR    keep the game's files in DIR (default: $XDG_DATA_HOME/gustpanda,\n"
          "                    else ~/.local/share/gustpanda)\n"
          "  --headless        run without a window, sound or drawing\n"
-         "  --frames N        run N frames, then close the game as a player would\n";
+         "  --frames N        run N frames, then close the game as a player would\n"
+         "  --size WxH        open the window W x H pixels large (default: 540x960)\n"
+         "  --screenshot FILE write a PNG of the last frame drawn to FILE when the game closes\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -47,6 +63,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return {options, "--frames needs a positive whole number"};
       }
       ++i;
+    } else if (argument == "--size") {
+      if (!hasValue || !ParseWindowSize(arguments[i + 1], options.windowSize)) {
+        return {options, "--size needs a width and a height in pixels, such as 540x960"};
+      }
+      ++i;
+    } else if (argument == "--screenshot") {
+      if (!hasValue || arguments[i + 1].empty()) return {options, "--screenshot needs a file name"};
+      options.screenshot = arguments[++i];
     } else {
       return {options, "unknown option: " + argument};
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -15,6 +16,10 @@ struct Options {
   std::optional<std::filesystem::path> dataDir;
   // Frames to run before closing the game; 0 runs until the player quits.
   std::int64_t frames = 0;
+  // The window's size in pixels, width and height.
+  std::optional<std::pair<int, int>> windowSize;
+  // Where to write a PNG of the last frame drawn.
+  std::optional<std::filesystem::path> screenshot;
 };
 
 struct ParsedCommandLine {

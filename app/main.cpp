@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -25,5 +26,7 @@ int main(int argc, char** argv) {
   settings.headless = options.headless;
   settings.dataDir = options.dataDir;
   settings.frames = options.frames;
+  if (options.windowSize) std::tie(settings.windowWidth, settings.windowHeight) = *options.windowSize;
+  settings.screenshot = options.screenshot;
   return game::Game::Run(settings);
 }

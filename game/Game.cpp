@@ -11,6 +11,8 @@
 #include "platform/core/Scene.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferences.h"
+#include "platform/render/Png.h"
+#include "platform/render/WindowBackend.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
 #include "platform/text/Culture.h"
@@ -47,6 +49,39 @@ void FlushPreferences() {
   }
 }
 
+int RunHeadless(const GameSettings& settings) {
+  platform::Scene scene;
+  platform::HeadlessBackend backend;
+  platform::GameLoop loop(scene, backend);
+  loop.Run(settings.frames);
+  return 0;
+}
+
+int RunInWindow(const GameSettings& settings) {
+  std::unique_ptr<platform::WindowBackend> backend;
+  try {
+    platform::WindowOptions options;
+    options.width = settings.windowWidth;
+    options.height = settings.windowHeight;
+    options.keepLastFrame = settings.screenshot.has_value();
+    backend = std::make_unique<platform::WindowBackend>(options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "gustpanda: %s\n", error.what());
+    return 1;
+  }
+  platform::Scene scene;
+  platform::GameLoop loop(scene, *backend);
+  loop.Run(settings.frames);
+  if (!settings.screenshot) return 0;
+  try {
+    platform::Png::Write(*settings.screenshot, backend->LastFrame());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "gustpanda: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int Game::Run(const GameSettings& settings) {
@@ -56,16 +91,11 @@ int Game::Run(const GameSettings& settings) {
   InstallAudio(settings.headless);
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
-  {
-    platform::Scene scene;
-    platform::HeadlessBackend backend;
-    platform::GameLoop loop(scene, backend);
-    loop.Run(settings.frames);
-  }
+  const int exitCode = settings.headless ? RunHeadless(settings) : RunInWindow(settings);
   FlushPreferences();
   platform::Prefs::Install(nullptr);
   platform::Audio::Install(nullptr);
-  return 0;
+  return exitCode;
 }
 
 }  // namespace game

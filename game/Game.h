@@ -11,6 +11,10 @@ struct GameSettings {
   std::optional<std::filesystem::path> dataDir;
   // Frames to run before closing the game; 0 runs until the player quits.
   std::int64_t frames = 0;
+  int windowWidth = 540;
+  int windowHeight = 960;
+  // Where to write a PNG of the last frame drawn when the game closes (window only).
+  std::optional<std::filesystem::path> screenshot;
 };
 
 // Starts the game: the data folder, the stored preferences, the scene and the game loop.

@@ -7,8 +7,13 @@
 
 namespace platform {
 
+enum class TextAlignment { Left, Center, Right };
+// What is drawn behind the letters for legibility.
+enum class TextEffect { None, Shadow, Outline };
+
 // A widget that shows a text with the toolkit's inline colour mark-up ("[c83232]" colours what
-// follows, "[-]" ends it). An empty text shows nothing.
+// follows, "[-]" ends it) and line feeds, in DejaVu Sans. Lines are aligned within the
+// widget's width and the block is centred on its height. An empty text shows nothing.
 class Label : public Widget {
  public:
   const std::string& Text() const noexcept { return _text; }
@@ -17,12 +22,26 @@ class Label : public Widget {
     _text = std::move(text);
     ++_revision;
   }
-  // Moves on whenever what the label shows changes; drawing caches by it.
+  // Moves on whenever what the label shows changes (text or style); drawing caches by it.
   std::uint64_t Revision() const noexcept { return _revision; }
+
+  // The height of a line's letters in UI units.
+  float FontSize() const noexcept { return _fontSize; }
+  void SetFontSize(float size);
+  TextAlignment Alignment() const noexcept { return _alignment; }
+  void SetAlignment(TextAlignment alignment);
+  TextEffect Effect() const noexcept { return _effect; }
+  void SetEffect(TextEffect effect);
+  const Color& EffectColor() const noexcept { return _effectColor; }
+  void SetEffectColor(const Color& color);
 
  private:
   std::string _text;
   std::uint64_t _revision = 0;
+  float _fontSize = 40;
+  TextAlignment _alignment = TextAlignment::Center;
+  TextEffect _effect = TextEffect::None;
+  Color _effectColor = Color::Black();
 };
 
 }  // namespace platform

@@ -2,11 +2,13 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/Vector2.h"
 
 namespace platform {
 
 // The base of the UI toolkit's drawables: a colour whose alpha multiplies with the alpha of
-// the panels above it. A disabled widget is not drawn.
+// the panels above it, and a size in UI units, centred on the object's position and scaled
+// with it. A disabled widget is not drawn.
 class Widget : public Component {
  public:
   const Color& GetColor() const noexcept { return _color; }
@@ -14,8 +16,12 @@ class Widget : public Component {
   float Alpha() const noexcept { return _color.a; }
   void SetAlpha(float alpha) noexcept { _color.a = alpha; }
 
+  Vector2 Size() const noexcept { return _size; }
+  void SetSize(Vector2 size) noexcept { _size = size; }
+
  private:
   Color _color = Color::White();
+  Vector2 _size{100, 100};
 };
 
 }  // namespace platform

@@ -1,0 +1,48 @@
+// One frame of the headless backend with 20 live bodies: thrown objects with trigger areas,
+// pushed once, flying under gravity past a hit area.
+#include <benchmark/benchmark.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/core/GameLoop.h"
+#include "platform/core/HeadlessBackend.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace {
+
+void BM_HeadlessFrameWith20Bodies(benchmark::State& state) {
+  platform::Scene scene;
+  platform::HeadlessBackend backend;
+  platform::GameLoop loop(scene, backend);
+  // Thrown objects touch the panda's hit area, not each other.
+  using platform::PhysicsLayers;
+  PhysicsLayers::SetName(8, "CollisionR");
+  PhysicsLayers::SetName(9, "CollisionL");
+  PhysicsLayers::SetName(10, "Panda");
+  for (const auto& [a, b] : {std::pair(8, 8), std::pair(9, 9), std::pair(8, 9)}) PhysicsLayers::SetCollision(a, b, false);
+  platform::GameObject& panda = scene.CreateObject("Panda");
+  panda.SetLayer(10);
+  panda.AddComponent<platform::BoxCollider2D>().SetIsTrigger(true);
+  std::vector<platform::Rigidbody2D*> bodies;
+  for (int i = 0; i < 20; ++i) {
+    platform::GameObject& ball = scene.CreateObject("Balls/Tomato");
+    ball.GetTransform().SetPosition({i % 2 ? 20.0f : -20.0f, static_cast<float>(i % 5), 0});
+    ball.SetLayer(i % 2 ? 8 : 9);
+    auto& body = ball.AddComponent<platform::Rigidbody2D>();
+    body.SetGravityScale(0.2f);
+    ball.AddComponent<platform::CircleCollider2D>().SetIsTrigger(true);
+    bodies.push_back(&body);
+  }
+  loop.RunFrames(1);
+  for (auto* body : bodies) body->SetVelocity({body->Position().x > 0 ? -1.0f : 1.0f, 0});
+  for (auto _ : state) loop.RunFrame();
+}
+
+}  // namespace
+
+BENCHMARK(BM_HeadlessFrameWith20Bodies)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,79 @@
+#include "platform/anim/AnimationClip.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Widget.h"
+
+namespace platform {
+namespace {
+
+GameObject* FindByPath(GameObject& root, std::string_view path) {
+  GameObject* current = &root;
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    GameObject* next = nullptr;
+    for (const Transform* child : current->GetTransform().Children()) {
+      if (child->Owner().Name() == name) {
+        next = &child->Owner();
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    current = next;
+  }
+  return current;
+}
+
+float& Axis(Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+
+void SetColorChannel(GameObject& object, int channel, float value) {
+  const auto set = [&](Color color) {
+    (channel == 0 ? color.r : channel == 1 ? color.g : channel == 2 ? color.b : color.a) = value;
+    return color;
+  };
+  if (SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>()) {
+    sprite->SetColor(set(sprite->GetColor()));
+  } else if (Widget* widget = object.GetComponent<Widget>()) {
+    widget->SetColor(set(widget->GetColor()));
+  }
+}
+
+void Apply(GameObject& object, AnimatedProperty property, float value) {
+  Transform& transform = object.GetTransform();
+  const int index = static_cast<int>(property);
+  if (property <= AnimatedProperty::PositionZ) {
+    Vector3 position = transform.LocalPosition();
+    Axis(position, index) = value;
+    transform.SetLocalPosition(position);
+  } else if (property <= AnimatedProperty::RotationZ) {
+    Vector3 angles = transform.LocalEulerAngles();
+    Axis(angles, index - static_cast<int>(AnimatedProperty::RotationX)) = value;
+    transform.SetLocalEulerAngles(angles);
+  } else if (property <= AnimatedProperty::ScaleZ) {
+    Vector3 scale = transform.LocalScale();
+    Axis(scale, index - static_cast<int>(AnimatedProperty::ScaleX)) = value;
+    transform.SetLocalScale(scale);
+  } else {
+    SetColorChannel(object, index - static_cast<int>(AnimatedProperty::ColorR), value);
+  }
+}
+
+}  // namespace
+
+AnimationClip::AnimationClip(std::string name, float length, bool loop)
+    : _name(std::move(name)), _length(length), _loop(loop) {}
+
+AnimationClip& AnimationClip::AddTrack(std::string path, AnimatedProperty property, AnimationCurve curve) {
+  _tracks.push_back({std::move(path), property, std::move(curve)});
+  return *this;
+}
+
+void AnimationClip::Sample(GameObject& root, float time) const {
+  for (const AnimationTrack& track : _tracks) {
+    if (GameObject* target = FindByPath(root, track.path)) Apply(*target, track.property, track.curve.Evaluate(time));
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/anim/AnimationCurve.h"
+
+namespace platform {
+
+class GameObject;
+
+// What a track of a clip animates: a component of the local position, of the local rotation
+// (Euler angles in degrees), of the local scale, or of the sprite colour (the SpriteRenderer
+// of the object, or else its widget).
+enum class AnimatedProperty {
+  PositionX, PositionY, PositionZ,
+  RotationX, RotationY, RotationZ,
+  ScaleX, ScaleY, ScaleZ,
+  ColorR, ColorG, ColorB, ColorA,
+};
+
+// One animated value: the object it applies to, as a path of child names from the animated
+// object ("" is the object itself, "Body/Head" a grandchild), and its curve over the clip's time.
+struct AnimationTrack {
+  std::string path;
+  AnimatedProperty property;
+  AnimationCurve curve;
+};
+
+// A named animation of a length in seconds: keyframed tracks, played once or looped.
+class AnimationClip {
+ public:
+  AnimationClip() = default;
+  AnimationClip(std::string name, float length, bool loop = false);
+
+  const std::string& Name() const noexcept { return _name; }
+  float Length() const noexcept { return _length; }
+  bool Loop() const noexcept { return _loop; }
+  const std::vector<AnimationTrack>& Tracks() const noexcept { return _tracks; }
+
+  AnimationClip& AddTrack(std::string path, AnimatedProperty property, AnimationCurve curve);
+  // Sets every track's value at `time` seconds on `root` and the objects below it. Tracks whose
+  // object does not exist are skipped.
+  void Sample(GameObject& root, float time) const;
+
+ private:
+  std::string _name;
+  float _length = 0;
+  bool _loop = false;
+  std::vector<AnimationTrack> _tracks;
+};
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#include "platform/anim/ParticleSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/render/RenderWorld.h"
+
+namespace platform {
+
+void ParticleSystem::Play() {
+  _emitting = true;
+  _emitTime = 0;
+  _owed = 0;
+  Emit(_settings.Burst);
+}
+
+float ParticleSystem::Between(float low, float high) {
+  return std::uniform_real_distribution<float>(std::min(low, high), std::max(low, high))(_random);
+}
+
+void ParticleSystem::Emit(int count) {
+  const Vector2 origin = GetTransform().Position().XY();
+  const Vector2 half = _settings.AreaSize * 0.5f;
+  for (int i = 0; i < count; ++i) {
+    Particle particle;
+    particle.position = origin + Vector2(Between(-half.x, half.x), Between(-half.y, half.y));
+    particle.velocity = {Between(_settings.VelocityMin.x, _settings.VelocityMax.x),
+                         Between(_settings.VelocityMin.y, _settings.VelocityMax.y)};
+    particle.lifetime = Between(_settings.LifetimeMin, _settings.LifetimeMax);
+    _particles.push_back(particle);
+  }
+}
+
+Color ParticleSystem::ColorOf(const Particle& particle) const {
+  const float t = particle.lifetime > 0 ? std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f) : 1.0f;
+  return Color::Lerp(_settings.StartColor, _settings.EndColor, t);
+}
+
+void ParticleSystem::Update() {
+  const float step = Clock().DeltaTime();
+  for (Particle& particle : _particles) {
+    particle.age += step;
+    particle.position = particle.position + particle.velocity * step;
+  }
+  std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+  if (!_emitting) return;
+  const float emitting = std::min(step, _settings.Duration - _emitTime);
+  _emitTime += step;
+  _owed += std::max(0.0f, emitting) * _settings.Rate;
+  const int due = static_cast<int>(_owed);
+  _owed -= static_cast<float>(due);
+  Emit(due);
+  if (_emitTime >= _settings.Duration) _emitting = false;
+}
+
+void ParticleSystem::OnEnable() { GetScene().System<RenderWorld>().Add(*this); }
+
+void ParticleSystem::OnDisable() { GetScene().System<RenderWorld>().Remove(*this); }
+
+}  // namespace platform

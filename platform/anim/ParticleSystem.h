@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/Vector2.h"
+
+namespace platform {
+
+// How a particle system emits: for `Duration` seconds after Play, `Rate` particles a second
+// (plus `Burst` at once), each born at a random point of a box of `AreaSize` around the
+// object, with a random velocity and lifetime between the bounds, drawn as the sprite
+// `SpriteName` of `ParticleSize` (length along its motion x thickness), its colour going
+// from `StartColor` to `EndColor` over its life.
+struct ParticleSettings {
+  float Duration = 0.5f;
+  float Rate = 40;
+  int Burst = 0;
+  Vector2 AreaSize{0, 0};
+  Vector2 VelocityMin{10, -1};
+  Vector2 VelocityMax{14, 1};
+  float LifetimeMin = 0.6f;
+  float LifetimeMax = 1.0f;
+  Vector2 ParticleSize{1.5f, 0.08f};
+  Color StartColor{1, 1, 1, 0.8f};
+  Color EndColor{1, 1, 1, 0};
+  std::string SpriteName = "Streak";
+  int SortingOrder = 0;
+};
+
+// A simple particle effect in world space, run on the scaled game time (the wind gust:
+// streaks blown across the screen from one side). Particles live on after emission stops.
+class ParticleSystem final : public Component {
+ public:
+  struct Particle {
+    Vector2 position;
+    Vector2 velocity;
+    float age = 0;
+    float lifetime = 1;
+  };
+
+  const ParticleSettings& Settings() const noexcept { return _settings; }
+  void SetSettings(ParticleSettings settings) { _settings = std::move(settings); }
+  // The same seed gives the same particles.
+  void SetSeed(std::uint32_t seed) { _random.seed(seed); }
+
+  // Starts emitting from the beginning; particles still alive stay.
+  void Play();
+  // Stops emitting; particles still alive stay.
+  void Stop() noexcept { _emitting = false; }
+  // Emitting, or particles still alive.
+  bool IsPlaying() const noexcept { return _emitting || !_particles.empty(); }
+  const std::vector<Particle>& Particles() const noexcept { return _particles; }
+  // A particle's colour at its age.
+  Color ColorOf(const Particle& particle) const;
+
+  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Emit(int count);
+  float Between(float low, float high);
+
+  ParticleSettings _settings;
+  std::minstd_rand _random{1};
+  std::vector<Particle> _particles;
+  bool _emitting = false;
+  float _emitTime = 0;
+  float _owed = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,325 @@
+#include "platform/render/Canvas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/anim/ParticleSystem.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRasterizer.h"
+#include "platform/system/Log.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TextureWidget.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISystem.h"
+
+namespace platform {
+namespace {
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Image& image) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
+  if (!texture) throw IOException(std::string("A texture could not be made: ") + SDL_GetError());
+  SDL_UpdateTexture(texture, nullptr, image.Bytes().data(), image.Width() * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+struct TextureDeleter {
+  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+// A rectangle to draw: its centre and size in output pixels (y down), its turn in degrees
+// clockwise, and whether it is mirrored.
+struct Placement {
+  float centerX, centerY, width, height, degrees;
+  bool flipX, flipY;
+};
+
+float Degrees(const Transform& transform) { return transform.Rotation().EulerAngles().z; }
+
+// World units to output pixels for one camera.
+struct WorldView {
+  const Camera& camera;
+  float outputWidth, outputHeight;
+
+  Placement Place(Vector3 center, Vector2 size, float degrees, Vector3 scale) const {
+    const Vector3 viewport = camera.WorldToViewportPoint(center);
+    const float pixelsPerUnit = outputHeight / (2 * camera.OrthographicSize());
+    return {viewport.x * outputWidth, (1 - viewport.y) * outputHeight, std::abs(size.x * scale.x) * pixelsPerUnit,
+            std::abs(size.y * scale.y) * pixelsPerUnit, -degrees, scale.x < 0, scale.y < 0};
+  }
+};
+
+// UI units below one root to output pixels.
+struct UiView {
+  const Transform& root;
+  float outputWidth, outputHeight;
+
+  float PixelsPerUnit() const { return UIRoot::PixelsPerUnit(static_cast<int>(outputHeight)); }
+
+  // The scale of `transform` within the root.
+  Vector3 ScaleOf(const Transform& transform) const {
+    return Vector3::Scale(transform.LossyScale(), Vector3(1 / root.LossyScale().x, 1 / root.LossyScale().y, 1));
+  }
+
+  Placement Place(const Transform& transform, Vector2 size) const {
+    const Vector3 units = root.InverseTransformPoint(transform.Position());
+    const Vector3 scale = ScaleOf(transform);
+    const float ppu = PixelsPerUnit();
+    return {outputWidth * 0.5f + units.x * ppu, outputHeight * 0.5f - units.y * ppu, std::abs(size.x * scale.x) * ppu,
+            std::abs(size.y * scale.y) * ppu, -Degrees(transform), scale.x < 0, scale.y < 0};
+  }
+};
+
+}  // namespace
+
+struct Canvas::State {
+  struct LabelImage {
+    std::uint64_t revision = 0;
+    int pixelSize = 0;
+    Color color;
+    TexturePtr texture;
+    int width = 0, height = 0;
+    bool used = false;
+  };
+  struct ImageTexture {
+    std::weak_ptr<const Image> image;
+    TexturePtr texture;
+  };
+
+  SDL_Renderer* renderer;
+  TexturePtr atlas;
+  TextRasterizer text;
+  std::map<std::pair<std::uint32_t, std::uint32_t>, LabelImage> labels;
+  std::map<const Image*, ImageTexture> images;
+  std::set<std::string, std::less<>> unknownSprites;
+  int labelImagesMade = 0;
+
+  void Copy(SDL_Texture* texture, const SDL_Rect* source, const Placement& at, const Color& color) {
+    SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(color.a));
+    const SDL_FRect target{at.centerX - at.width / 2, at.centerY - at.height / 2, at.width, at.height};
+    const int flip = (at.flipX ? SDL_FLIP_HORIZONTAL : 0) | (at.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer, texture, source, &target, at.degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+
+  const AtlasSprite* FindSprite(std::string_view name) {
+    const AtlasSprite* sprite = SpriteAtlas::Instance().Find(name);
+    if (!sprite && !name.empty() && unknownSprites.emplace(name).second) {
+      Log::Warning("The atlas has no sprite named " + std::string(name) + ".");
+    }
+    return sprite;
+  }
+
+  SDL_Texture* Atlas() {
+    if (!atlas) atlas.reset(MakeTexture(renderer, SpriteAtlas::Instance().Pixels()));
+    return atlas.get();
+  }
+
+  void DrawSprite(std::string_view name, const Placement& at, const Color& color) {
+    const AtlasSprite* sprite = FindSprite(name);
+    if (!sprite) return;
+    const SDL_Rect source{sprite->x, sprite->y, sprite->width, sprite->height};
+    Copy(Atlas(), &source, at, color);
+  }
+
+  // A sprite with borders in nine parts: the corners keep `borderPixels`, the edges stretch
+  // along, the middle both ways. Turning is not applied to sliced sprites.
+  void DrawSliced(const AtlasSprite& sprite, const Placement& at, float borderPixels, const Color& color) {
+    const float b = std::min({borderPixels, at.width / 2, at.height / 2});
+    const int s = sprite.border;
+    const float left = at.centerX - at.width / 2, top = at.centerY - at.height / 2;
+    // Whole pixels, so that neighbouring parts neither overlap nor leave a gap.
+    const float xs[] = {std::round(left), std::round(left + b), std::round(left + at.width - b), std::round(left + at.width)};
+    const float ys[] = {std::round(top), std::round(top + b), std::round(top + at.height - b), std::round(top + at.height)};
+    const int us[] = {sprite.x, sprite.x + s, sprite.x + sprite.width - s, sprite.x + sprite.width};
+    const int vs[] = {sprite.y, sprite.y + s, sprite.y + sprite.height - s, sprite.y + sprite.height};
+    for (int row = 0; row < 3; ++row) {
+      for (int column = 0; column < 3; ++column) {
+        const SDL_Rect source{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
+        const float w = xs[column + 1] - xs[column], h = ys[row + 1] - ys[row];
+        if (w <= 0 || h <= 0) continue;
+        Copy(Atlas(), &source, {xs[column] + w / 2, ys[row] + h / 2, w, h, 0, false, false}, color);
+      }
+    }
+  }
+
+  void DrawWorld(const RenderWorld& world, const Camera& camera, float width, float height) {
+    const WorldView view{camera, width, height};
+    struct Item {
+      int order;
+      const SpriteRenderer* sprite;
+      const ParticleSystem* particles;
+    };
+    std::vector<Item> items;
+    for (const SpriteRenderer* sprite : world.All<SpriteRenderer>()) items.push_back({sprite->SortingOrder(), sprite, nullptr});
+    for (const ParticleSystem* system : world.All<ParticleSystem>()) {
+      items.push_back({system->Settings().SortingOrder, nullptr, system});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    for (const Item& item : items) {
+      if (item.sprite) {
+        const Transform& t = item.sprite->GetTransform();
+        DrawSprite(item.sprite->SpriteName(), view.Place(t.Position(), item.sprite->Size(), Degrees(t), t.LossyScale()),
+                   item.sprite->GetColor());
+        continue;
+      }
+      const ParticleSettings& settings = item.particles->Settings();
+      for (const ParticleSystem::Particle& p : item.particles->Particles()) {
+        const float degrees = std::atan2(p.velocity.y, p.velocity.x) * 57.29578f;
+        DrawSprite(settings.SpriteName, view.Place(Vector3(p.position), settings.ParticleSize, degrees, Vector3::One()),
+                   item.particles->ColorOf(p));
+      }
+    }
+  }
+
+  SDL_Texture* LabelTexture(const Label& label, int pixelSize, int& width, int& height) {
+    const Handle handle = label.GetHandle();
+    LabelImage& cached = labels[{handle.slot, handle.generation}];
+    cached.used = true;
+    const Color rgb{label.GetColor().r, label.GetColor().g, label.GetColor().b};
+    if (!cached.texture || cached.revision != label.Revision() || cached.pixelSize != pixelSize || !(cached.color == rgb)) {
+      TextStyle style{pixelSize, label.Alignment(), label.Effect(), rgb, label.EffectColor()};
+      const Image image = text.Render(label.Text(), style);
+      ++labelImagesMade;
+      cached.texture.reset(image.Width() > 0 ? MakeTexture(renderer, image) : nullptr);
+      cached.revision = label.Revision();
+      cached.pixelSize = pixelSize;
+      cached.color = rgb;
+      cached.width = image.Width();
+      cached.height = image.Height();
+    }
+    width = cached.width;
+    height = cached.height;
+    return cached.texture.get();
+  }
+
+  SDL_Texture* ImageTextureFor(const std::shared_ptr<const Image>& image) {
+    ImageTexture& cached = images[image.get()];
+    if (!cached.texture || cached.image.expired()) {
+      cached.image = image;
+      cached.texture.reset(MakeTexture(renderer, *image));
+    }
+    return cached.texture.get();
+  }
+
+  void DrawWidget(const Widget& widget, const UiView& view, float alpha) {
+    Color color = widget.GetColor();
+    color.a *= alpha;
+    const Placement at = view.Place(widget.GetTransform(), widget.Size());
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) {
+      const AtlasSprite* art = FindSprite(sprite->SpriteName());
+      if (art && art->border > 0) {
+        DrawSliced(*art, at, art->border * view.PixelsPerUnit(), color);
+      } else if (art) {
+        DrawSprite(sprite->SpriteName(), at, color);
+      }
+    } else if (const auto* label = dynamic_cast<const Label*>(&widget)) {
+      const int pixelSize = std::max(1, static_cast<int>(std::lround(label->FontSize() * view.PixelsPerUnit())));
+      int width = 0, height = 0;
+      SDL_Texture* texture = LabelTexture(*label, pixelSize, width, height);
+      if (!texture) return;
+      // The text is made at the label's size; the object's scale (a pressed button's, say) stretches it.
+      const Vector3 scale = view.ScaleOf(widget.GetTransform());
+      const float w = width * std::abs(scale.x), h = height * std::abs(scale.y);
+      float x = at.centerX;
+      if (label->Alignment() == TextAlignment::Left) x = at.centerX - at.width / 2 + w / 2;
+      if (label->Alignment() == TextAlignment::Right) x = at.centerX + at.width / 2 - w / 2;
+      Copy(texture, nullptr, {x, at.centerY, w, h, at.degrees, false, false}, {1, 1, 1, color.a});
+    } else if (const auto* textured = dynamic_cast<const TextureWidget*>(&widget)) {
+      if (textured->MainTexture()) Copy(ImageTextureFor(textured->MainTexture()), nullptr, at, color);
+    }
+  }
+
+  void DrawUi(const Transform& transform, const UiView& view, float alpha) {
+    const GameObject& object = transform.Owner();
+    if (!object.ActiveSelf()) return;
+    if (const Panel* panel = object.GetComponent<Panel>(); panel && panel->Enabled()) alpha *= panel->Alpha();
+    for (const Widget* widget : object.GetComponents<Widget>()) {
+      if (widget->Enabled()) DrawWidget(*widget, view, alpha);
+    }
+    for (const Transform* child : transform.Children()) DrawUi(*child, view, alpha);
+  }
+
+  void ForgetUnusedLabels() {
+    for (auto it = labels.begin(); it != labels.end();) {
+      it = it->second.used ? std::next(it) : labels.erase(it);
+    }
+    for (auto& entry : labels) entry.second.used = false;
+    std::erase_if(images, [](const auto& entry) { return entry.second.image.expired(); });
+  }
+};
+
+Canvas::Canvas(void* nativeRenderer) : _state(std::make_unique<State>()) {
+  _state->renderer = static_cast<SDL_Renderer*>(nativeRenderer);
+  SDL_SetRenderDrawBlendMode(_state->renderer, SDL_BLENDMODE_BLEND);
+}
+
+Canvas::~Canvas() = default;
+
+int Canvas::Width() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(_state->renderer, &width, &height);
+  return width;
+}
+
+int Canvas::Height() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(_state->renderer, &width, &height);
+  return height;
+}
+
+int Canvas::LabelImagesMade() const noexcept { return _state->labelImagesMade; }
+
+void Canvas::Draw(Scene& scene, const Camera* camera) {
+  if (!camera) camera = Camera::FindMain();
+  const Color background = camera ? camera->BackgroundColor() : Camera::Sky();
+  SDL_Renderer* renderer = _state->renderer;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), ToByte(background.a));
+  SDL_RenderClear(renderer);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  const auto width = static_cast<float>(Width());
+  const auto height = static_cast<float>(Height());
+  if (camera) _state->DrawWorld(scene.System<RenderWorld>(), *camera, width, height);
+  for (const UIRoot* root : scene.System<UISystem>().Roots()) {
+    if (root->Owner().ActiveInHierarchy()) _state->DrawUi(root->GetTransform(), {root->GetTransform(), width, height}, 1);
+  }
+  _state->ForgetUnusedLabels();
+}
+
+Image Canvas::ReadPixels() const {
+  Image image(Width(), Height());
+  if (SDL_RenderReadPixels(_state->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.MutableBytes().data(), image.Width() * 4) != 0) {
+    throw IOException(std::string("The drawn pixels could not be read: ") + SDL_GetError());
+  }
+  // Blending keeps the colours multiplied by their alpha; images hold them unmultiplied.
+  std::vector<std::uint8_t>& bytes = image.MutableBytes();
+  for (std::size_t i = 0; i < bytes.size(); i += 4) {
+    const int alpha = bytes[i + 3];
+    if (alpha == 0 || alpha == 255) continue;
+    for (std::size_t c = i; c < i + 3; ++c) bytes[c] = static_cast<std::uint8_t>(std::min(255, (bytes[c] * 255 + alpha / 2) / alpha));
+  }
+  return image;
+}
+
+}  // namespace platform

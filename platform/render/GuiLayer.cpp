@@ -1,0 +1,105 @@
+#include "platform/render/GuiLayer.h"
+
+#include <SDL.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Gui.h"
+
+namespace platform {
+namespace {
+
+constexpr ImGuiWindowFlags ScreenWindow = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                          ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                                          ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoScrollWithMouse;
+
+void Render(SDL_Renderer* renderer, const ImDrawData& data) {
+  for (int n = 0; n < data.CmdListsCount; ++n) {
+    const ImDrawList& list = *data.CmdLists[n];
+    for (const ImDrawCmd& command : list.CmdBuffer) {
+      if (command.UserCallback) continue;
+      const SDL_Rect clip{static_cast<int>(command.ClipRect.x), static_cast<int>(command.ClipRect.y),
+                          static_cast<int>(command.ClipRect.z - command.ClipRect.x),
+                          static_cast<int>(command.ClipRect.w - command.ClipRect.y)};
+      if (clip.w <= 0 || clip.h <= 0) continue;
+      SDL_RenderSetClipRect(renderer, &clip);
+      const auto* vertices = reinterpret_cast<const char*>(list.VtxBuffer.Data + command.VtxOffset);
+      SDL_RenderGeometryRaw(renderer, static_cast<SDL_Texture*>(command.TextureId),
+                            reinterpret_cast<const float*>(vertices + offsetof(ImDrawVert, pos)), sizeof(ImDrawVert),
+                            reinterpret_cast<const SDL_Color*>(vertices + offsetof(ImDrawVert, col)), sizeof(ImDrawVert),
+                            reinterpret_cast<const float*>(vertices + offsetof(ImDrawVert, uv)), sizeof(ImDrawVert),
+                            list.VtxBuffer.Size - static_cast<int>(command.VtxOffset), list.IdxBuffer.Data + command.IdxOffset,
+                            static_cast<int>(command.ElemCount), sizeof(ImDrawIdx));
+    }
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace
+
+struct GuiLayer::State {
+  SDL_Renderer* renderer = nullptr;
+  ImGuiContext* context = nullptr;
+  SDL_Texture* font = nullptr;
+
+  ~State() {
+    if (font) SDL_DestroyTexture(font);
+    if (context) ImGui::DestroyContext(context);
+  }
+};
+
+GuiLayer::GuiLayer(void* nativeRenderer) : _state(std::make_unique<State>()) {
+  _state->renderer = static_cast<SDL_Renderer*>(nativeRenderer);
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  _state->context = ImGui::CreateContext();
+  ImGui::SetCurrentContext(_state->context);
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  unsigned char* pixels = nullptr;
+  int width = 0, height = 0;
+  io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+  _state->font = SDL_CreateTexture(_state->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!_state->font) throw IOException(std::string("The GUI's font could not be made: ") + SDL_GetError());
+  SDL_UpdateTexture(_state->font, nullptr, pixels, width * 4);
+  SDL_SetTextureBlendMode(_state->font, SDL_BLENDMODE_BLEND);
+  io.Fonts->SetTexID(_state->font);
+  ImGui::SetCurrentContext(previous ? previous : _state->context);
+}
+
+GuiLayer::~GuiLayer() = default;
+
+void GuiLayer::Draw(Scene& scene, float deltaSeconds) {
+  const std::vector<GuiDrawer*> drawers = scene.FindObjectsOfType<GuiDrawer>();
+  if (drawers.empty()) return;
+  ImGui::SetCurrentContext(_state->context);
+  ImGuiIO& io = ImGui::GetIO();
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(_state->renderer, &width, &height);
+  io.DisplaySize = {static_cast<float>(width), static_cast<float>(height)};
+  io.DeltaTime = std::max(deltaSeconds, 1e-4f);
+  const Input& input = scene.GetInput();
+  io.MousePos = {input.PointerPosition().x, static_cast<float>(height) - input.PointerPosition().y};
+  io.MouseDown[ImGuiMouseButton_Left] = input.PointerHeld() || input.PointerWentDown();
+
+  ImGui::NewFrame();
+  ImGui::SetNextWindowPos({0, 0});
+  ImGui::SetNextWindowSize(io.DisplaySize);
+  // Controls are placed in screen pixels: the screen's window has no margin.
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+  ImGui::Begin("##screen", nullptr, ScreenWindow);
+  ImGui::PopStyleVar(2);
+  for (GuiDrawer* drawer : drawers) Guarded([drawer] { drawer->OnGui(); });
+  ImGui::End();
+  ImGui::Render();
+  Render(_state->renderer, *ImGui::GetDrawData());
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#include "platform/render/ScreenCapture.h"
+
+#include <algorithm>
+
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Png.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/system/Application.h"
+
+namespace platform {
+
+std::filesystem::path ScreenCapture::CaptureScreenshot(Scene& scene, const std::filesystem::path& file, int superSize) {
+  const int factor = std::max(1, superSize);
+  RenderTexture target(Screen::Width() * factor, Screen::Height() * factor);
+  target.GetCanvas().Draw(scene, Camera::FindMain());
+  const std::filesystem::path path = file.is_absolute() ? file : Application::DataFolder() / file;
+  std::filesystem::create_directories(path.parent_path());
+  Png::Write(path, target.ReadPixels());
+  return path;
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "platform/core/Color.h"
+#include "platform/render/Font.h"
+#include "platform/render/Image.h"
+#include "platform/ui/Label.h"
+
+namespace platform {
+
+struct TextStyle {
+  int pixelSize = 32;
+  TextAlignment alignment = TextAlignment::Center;
+  TextEffect effect = TextEffect::None;
+  // The colour of text without a colour tag.
+  Color color = Color::White();
+  Color effectColor = Color::Black();
+};
+
+// Turns marked-up text into an image: lines one below the other, aligned to the widest, in
+// DejaVu Sans, with the shadow or outline drawn behind.
+class TextRasterizer {
+ public:
+  // An empty image for text that shows nothing. Throws IOException when the font is missing.
+  Image Render(std::string_view markup, const TextStyle& style);
+  // The space the shadow or outline takes at each edge for a size.
+  static int EffectMargin(const TextStyle& style);
+
+ private:
+  const Font& FontFor(int pixelSize, int outline);
+
+  std::map<std::pair<int, int>, std::unique_ptr<Font>> _fonts;
+};
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Backend.h"
+#include "platform/render/Image.h"
+
+namespace platform {
+
+class Canvas;
+
+struct WindowOptions {
+  int width = 540;
+  int height = 960;
+  // Wait for the display's refresh before showing a frame, where the display offers it.
+  bool vsync = true;
+  // SDL's name of the renderer to use ("opengl", "software" ...); empty lets SDL choose
+  // (its OpenGL renderer where there is one), with the software renderer as the fallback.
+  std::string renderDriver;
+  // Keep a copy of every frame's pixels, for LastFrame().
+  bool keepLastFrame = false;
+  std::string title = "Gust Panda";
+};
+
+// The game's window on SDL2: a resizable window, its renderer and its input. F11 toggles full
+// screen. The screen size (Screen) follows the window. Every frame draws the scene, then the
+// immediate-mode GUI of its GuiDrawers over it.
+class WindowBackend final : public Backend {
+ public:
+  // Throws IOException when no window can be opened (no display, for instance).
+  explicit WindowBackend(const WindowOptions& options = {});
+  ~WindowBackend() override;
+  WindowBackend(const WindowBackend&) = delete;
+  WindowBackend& operator=(const WindowBackend&) = delete;
+
+  Events PollInput(Input& input) override;
+  double NextFrameSeconds() override;
+  void Present(Scene& scene) override;
+
+  // The pixels of the last frame drawn (with keepLastFrame; empty otherwise or before the
+  // first frame).
+  const Image& LastFrame() const noexcept { return _lastFrame; }
+  // The name of the renderer in use, e.g. "opengl" or "software".
+  std::string RendererName() const;
+  Canvas& GetCanvas();
+  void ToggleFullScreen();
+
+ private:
+  struct Window;
+  std::unique_ptr<Window> _window;
+  Image _lastFrame;
+  bool _keepLastFrame;
+};
+
+}  // namespace platform

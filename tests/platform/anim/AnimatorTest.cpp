@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "tests/support/HeadlessWorld.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using namespace platform;
+
+AnimationClip Sway(const char* name, float length, bool loop = false) {
+  AnimationClip clip(name, length, loop);
+  clip.AddTrack("", AnimatedProperty::RotationZ, AnimationCurve::Linear(0, 0, length, 30));
+  clip.AddTrack("Leaf", AnimatedProperty::PositionX, AnimationCurve::Linear(0, 0, length, 10));
+  clip.AddTrack("Leaf", AnimatedProperty::ColorA, AnimationCurve::Linear(0, 1, length, 0));
+  clip.AddTrack("Missing/Child", AnimatedProperty::ScaleX, AnimationCurve::Constant(3));
+  return clip;
+}
+
+struct AnimatorFixture : ::testing::Test {
+  gptest::HeadlessWorld world;
+  GameObject& branch = world.scene.CreateObject("Branch");
+  GameObject& leaf = world.scene.CreateObject("Leaf", &branch.GetTransform());
+  Animator& animator = branch.AddComponent<Animator>();
+  AnimatorFixture() {
+    leaf.AddComponent<SpriteRenderer>();
+    animator.AddClip(Sway("Left", 0.5f));
+    animator.AddClip(AnimationClip("Stand", 1));
+    world.Frames(1);
+  }
+  float Angle() const { return branch.GetTransform().LocalEulerAngles().z; }
+  float LeafX() const { return leaf.GetTransform().LocalPosition().x; }
+};
+
+TEST_F(AnimatorFixture, PlaysAStateByNameInGameTimeAndHoldsItsEnd) {
+  animator.Play("Left");
+  EXPECT_EQ(animator.CurrentState(), "Left");
+  EXPECT_NEAR(Angle(), 0, 1e-3);
+  world.Frames(15);
+  EXPECT_NEAR(Angle(), 15, 1e-2);
+  EXPECT_NEAR(LeafX(), 5, 1e-2);
+  EXPECT_NEAR(leaf.GetComponent<SpriteRenderer>()->GetColor().a, 0.5f, 1e-2);
+  EXPECT_TRUE(animator.IsPlaying());
+
+  world.scene.Clock().SetTimeScale(0);
+  world.Frames(30);
+  EXPECT_NEAR(Angle(), 15, 1e-2);
+  world.scene.Clock().SetTimeScale(1);
+  world.Frames(30);
+  EXPECT_NEAR(Angle(), 30, 1e-3);
+  EXPECT_FALSE(animator.IsPlaying());
+
+  // Playing again starts over.
+  animator.Play("Left");
+  EXPECT_NEAR(Angle(), 0, 1e-3);
+}
+
+TEST_F(AnimatorFixture, LoopingClipsWrapAndUnknownStatesAreLogged) {
+  animator.AddClip(Sway("Loop", 1, true));
+  animator.Play("Loop");
+  world.Frames(90);
+  EXPECT_NEAR(LeafX(), 5, 1e-2);
+  EXPECT_TRUE(animator.IsPlaying());
+
+  gptest::LogCapture log;
+  animator.Play("Nope");
+  EXPECT_TRUE(log.Contains("no state named Nope"));
+  EXPECT_EQ(animator.CurrentState(), "Loop");
+  ASSERT_NE(animator.FindClip("Left"), nullptr);
+  EXPECT_EQ(animator.FindClip("Left")->Length(), 0.5f);
+}
+
+TEST(ParticleSystem, EmitsForItsDurationAndParticlesLiveTheirLifetime) {
+  gptest::HeadlessWorld world;
+  GameObject& wind = world.scene.CreateObject("Wind");
+  wind.GetTransform().SetPosition({-10, 0, 0});
+  auto& particles = wind.AddComponent<ParticleSystem>();
+  ParticleSettings settings;
+  settings.Duration = 0.5f;
+  settings.Rate = 60;
+  settings.Burst = 3;
+  settings.AreaSize = {0, 8};
+  settings.VelocityMin = settings.VelocityMax = {20, 0};
+  settings.LifetimeMin = settings.LifetimeMax = 1;
+  particles.SetSettings(settings);
+  world.Frames(1);
+  EXPECT_FALSE(particles.IsPlaying());
+
+  particles.Play();
+  EXPECT_EQ(particles.Particles().size(), 3u);
+  world.Frames(30);
+  EXPECT_NEAR(static_cast<float>(particles.Particles().size()), 3 + 30, 1.5f);
+  const ParticleSystem::Particle& first = particles.Particles().front();
+  EXPECT_NEAR(first.position.x, -10 + 20 * 0.5f, 1e-3);
+  EXPECT_LE(std::abs(first.position.y), 4);
+  EXPECT_NEAR(particles.ColorOf(first).a, 0.4f, 1e-2);
+
+  world.Frames(31);
+  EXPECT_LT(particles.Particles().size(), 33u);
+  world.Frames(30);
+  EXPECT_FALSE(particles.IsPlaying());
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Png.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/system/Application.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UIRoot.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace {
+
+using namespace platform;
+
+// A camera on a transparent background and a UI root, drawn into a 200 x 100 target: the
+// view is 10 units high, 10 pixels a unit; a UI unit is 0.1 pixel.
+struct DrawingFixture : ::testing::Test {
+  gptest::HeadlessWorld world;
+  RenderTexture target{200, 100};
+  Camera& camera = world.scene.CreateObject("Camera").AddComponent<Camera>();
+  GameObject& ui = world.scene.CreateObject("UI");
+  DrawingFixture() {
+    camera.SetBackgroundColor(Color::Clear());
+    camera.SetTargetTexture(&target);
+    ui.AddComponent<UIRoot>();
+  }
+  Image Draw() {
+    camera.Render();
+    return target.ReadPixels();
+  }
+  static void ExpectColor(const Color& actual, const Color& expected, float tolerance = 0.02f) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+    EXPECT_NEAR(actual.a, expected.a, tolerance);
+  }
+};
+
+TEST_F(DrawingFixture, WorldSpritesByOrderOverATransparentBackground) {
+  GameObject& red = world.scene.CreateObject("Red");
+  auto& redSprite = red.AddComponent<SpriteRenderer>();
+  redSprite.SetSpriteName("White");
+  redSprite.SetColor({1, 0, 0, 1});
+  redSprite.SetSize({2, 2});
+  redSprite.SetSortingOrder(1);
+  GameObject& blue = world.scene.CreateObject("Blue");
+  blue.GetTransform().SetPosition({1, 0, 0});
+  auto& blueSprite = blue.AddComponent<SpriteRenderer>();
+  blueSprite.SetSpriteName("White");
+  blueSprite.SetColor({0, 0, 1, 0.5f});
+  blueSprite.SetSize({2, 2});
+
+  const Image image = Draw();
+  ExpectColor(image.GetPixel(100, 50), {1, 0, 0, 1});     // red is drawn over blue
+  ExpectColor(image.GetPixel(115, 50), {0, 0, 1, 0.5f});  // blue alone, half transparent
+  ExpectColor(image.GetPixel(5, 5), Color::Clear());
+  EXPECT_EQ(image.Width(), 200);
+}
+
+TEST_F(DrawingFixture, LabelsShowTheirMarkupColoursAndAreMadeOnlyWhenTheyChange) {
+  GameObject& text = world.scene.CreateObject("Score", &ui.GetTransform());
+  auto& label = text.AddComponent<Label>();
+  label.SetSize({2000, 1000});
+  label.SetFontSize(600);
+  label.SetText("[c83232]\u2588\u2588[-]\u2588\u2588");
+
+  const Image image = Draw();
+  int red = 0, white = 0;
+  for (int x = 0; x < image.Width(); ++x) {
+    const Color c = image.GetPixel(x, 50);
+    if (c.a > 0.9f && c.r > 0.7f && c.g < 0.25f && c.b < 0.25f) ++red;
+    if (c.a > 0.9f && c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) ++white;
+  }
+  EXPECT_GT(red, 30);
+  EXPECT_GT(white, 30);
+  EXPECT_EQ(target.GetCanvas().LabelImagesMade(), 1);
+
+  Draw();
+  label.SetText(label.Text());
+  Draw();
+  EXPECT_EQ(target.GetCanvas().LabelImagesMade(), 1);
+  label.SetText("[c83232]57");
+  Draw();
+  label.SetEffect(TextEffect::Outline);
+  Draw();
+  label.SetColor({0, 1, 0, 1});
+  Draw();
+  label.SetAlpha(0.5f);
+  Draw();
+  EXPECT_EQ(target.GetCanvas().LabelImagesMade(), 4);
+}
+
+TEST_F(DrawingFixture, PanelAlphaAppliesToEverythingBelow) {
+  GameObject& panel = world.scene.CreateObject("Panel", &ui.GetTransform());
+  panel.AddComponent<Panel>().SetAlpha(0.5f);
+  GameObject& inner = world.scene.CreateObject("Inner", &panel.GetTransform());
+  inner.AddComponent<Panel>().SetAlpha(0.5f);
+  GameObject& fill = world.scene.CreateObject("Fill", &inner.GetTransform());
+  auto& sprite = fill.AddComponent<Sprite>();
+  sprite.SetSpriteName("White");
+  sprite.SetSize({400, 400});
+
+  ExpectColor(Draw().GetPixel(100, 50), {1, 1, 1, 0.25f});
+  sprite.SetEnabled(false);
+  ExpectColor(Draw().GetPixel(100, 50), Color::Clear());
+}
+
+TEST_F(DrawingFixture, ScreenshotsAndPngFilesKeepThePixels) {
+  const std::filesystem::path folder = std::filesystem::path(GP_BINARY_DIR) / "screenshot-test";
+  std::filesystem::remove_all(folder);
+  Application::SetDataFolder(folder);
+  camera.SetTargetTexture(nullptr);
+  camera.SetBackgroundColor({0, 0.5f, 0, 1});
+
+  const std::filesystem::path written = ScreenCapture::CaptureScreenshot(world.scene, "shots/a.png", 2);
+  EXPECT_EQ(written, folder / "shots/a.png");
+  const Image read = Png::Read(written);
+  EXPECT_EQ(read.Width(), 1080);
+  EXPECT_EQ(read.Height(), 1920);
+  ExpectColor(read.GetPixel(3, 3), {0, 0.5f, 0, 1});
+  EXPECT_THROW(Png::Read(folder / "none.png"), IOException);
+}
+
+TEST(SpriteAtlas, HoldsEveryKindAndTheScreensSprites) {
+  const SpriteAtlas& atlas = SpriteAtlas::Instance();
+  for (const char* name : {"Banana", "Beach", "Boomerang", "Cactus", "Flowerpot", "Football", "Grenade", "Hammer",
+                           "Icecream", "LightBeer", "Pikachu", "Pokeball", "PremiumBeer", "Rugby", "Shoe", "Tennis",
+                           "ToiletPaper", "Tomato", "Lifebuoy", "Bread", "Pause", "Resume", "Sound", "NoSound", "Heart",
+                           "PandaStand", "PandaHit", "Streak", "RoundedRect"}) {
+    const AtlasSprite* sprite = atlas.Find(name);
+    ASSERT_NE(sprite, nullptr) << name;
+    // Something is drawn along its middle row.
+    float opaque = 0;
+    for (int x = sprite->x; x < sprite->x + sprite->width; ++x) {
+      opaque = std::max(opaque, atlas.Pixels().GetPixel(x, sprite->y + sprite->height / 2).a);
+    }
+    EXPECT_GT(opaque, 0.9f) << name;
+  }
+  EXPECT_EQ(atlas.Find("Nothing"), nullptr);
+  // The tomato is red.
+  const AtlasSprite& tomato = *atlas.Find("Tomato");
+  const Color middle = atlas.Pixels().GetPixel(tomato.x + tomato.width / 2, tomato.y + tomato.height * 2 / 3);
+  EXPECT_GT(middle.r, 0.7f);
+  EXPECT_LT(middle.g, 0.4f);
+  Png::Write(GP_BINARY_DIR "/atlas.png", atlas.Pixels());
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "game/Profile.h"
+#include "platform/core/Component.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/HeadlessBackend.h"
 #include "platform/core/Scene.h"
@@ -26,6 +28,15 @@ void InstallPreferences(const std::filesystem::path& dataFolder) {
   }
 }
 
+// Writes the profile whenever the application is sent to the background or closed.
+class ProfileKeeper final : public platform::Component {
+ public:
+  void OnApplicationPause(bool paused) override {
+    if (paused) Profile::Instance().Save();
+  }
+  void OnApplicationQuit() override { Profile::Instance().Save(); }
+};
+
 void FlushPreferences() {
   try {
     platform::Prefs::Flush();
@@ -41,8 +52,10 @@ int Game::Run(const GameSettings& settings) {
   InstallPreferences(platform::Application::DataFolder());
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
+  Profile::Instance();
   {
     platform::Scene scene;
+    scene.CreateObject("Profile").AddComponent<ProfileKeeper>();
     platform::HeadlessBackend backend;
     platform::GameLoop loop(scene, backend);
     loop.Run(settings.frames);

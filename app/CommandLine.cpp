@@ -24,7 +24,9 @@ std::string Usage() {
          "  --data-dir DIR    keep the game's files in DIR (default: $XDG_DATA_HOME/gustpanda,\n"
          "                    else ~/.local/share/gustpanda)\n"
          "  --headless        run without a window, sound or drawing\n"
-         "  --frames N        run N frames, then close the game as a player would\n";
+         "  --frames N        run N frames, then close the game as a player would\n"
+         "\n"
+         "gustpanda [--data-dir DIR] profile show | decode [TEXT] | encode [JSON]: the stored profile as JSON\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {

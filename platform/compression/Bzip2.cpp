@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <mutex>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/core/Exceptions.h"
 
@@ -28,6 +32,67 @@ std::string DescribeError(int code) {
   }
 }
 
+// libbz2 asks for megabytes of work memory per stream (about 7.6 MB to compress at block size 9)
+// and touches little of it for small data. Getting it from the system anew for every stream
+// costs more than compressing a profile, so the blocks of finished streams are kept for the
+// next one (their pages stay mostly untouched, so they cost address space, not memory).
+class WorkMemory {
+ public:
+  static void* Allocate(void*, int items, int size) { return Instance().Take(static_cast<std::size_t>(items) * static_cast<std::size_t>(size)); }
+  static void Release(void*, void* block) { Instance().Keep(block); }
+
+  ~WorkMemory() {
+    for (const auto& [size, block] : _idle) std::free(block);
+  }
+
+ private:
+  static constexpr std::size_t kMaxIdleBlocks = 8;
+
+  static WorkMemory& Instance() {
+    static WorkMemory memory;
+    return memory;
+  }
+
+  void* Take(std::size_t size) {
+    const std::lock_guard lock(_mutex);
+    const auto idle = std::find_if(_idle.begin(), _idle.end(), [&](const auto& entry) { return entry.first == size; });
+    void* block = nullptr;
+    if (idle != _idle.end()) {
+      block = idle->second;
+      _idle.erase(idle);
+    } else {
+      block = std::malloc(size);
+      if (!block) return nullptr;
+    }
+    _sizes[block] = size;
+    return block;
+  }
+
+  void Keep(void* block) {
+    const std::lock_guard lock(_mutex);
+    const auto found = _sizes.find(block);
+    if (found == _sizes.end()) return;
+    if (_idle.size() < kMaxIdleBlocks) {
+      _idle.emplace_back(found->second, block);
+    } else {
+      std::free(block);
+    }
+    _sizes.erase(found);
+  }
+
+  std::mutex _mutex;
+  // Blocks handed out, by address, with their sizes.
+  std::unordered_map<void*, std::size_t> _sizes;
+  std::vector<std::pair<std::size_t, void*>> _idle;
+};
+
+bz_stream NewStream() {
+  bz_stream stream{};
+  stream.bzalloc = WorkMemory::Allocate;
+  stream.bzfree = WorkMemory::Release;
+  return stream;
+}
+
 class CompressStream {
  public:
   explicit CompressStream(int blockSize) {
@@ -40,7 +105,7 @@ class CompressStream {
   bz_stream& Get() noexcept { return _stream; }
 
  private:
-  bz_stream _stream{};
+  bz_stream _stream = NewStream();
 };
 
 class DecompressStream {
@@ -55,7 +120,7 @@ class DecompressStream {
   bz_stream& Get() noexcept { return _stream; }
 
  private:
-  bz_stream _stream{};
+  bz_stream _stream = NewStream();
 };
 
 }  // namespace

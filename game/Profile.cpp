@@ -45,7 +45,11 @@ Profile& Profile::Instance() {
 Profile& Profile::Load() {
   const std::optional<std::string> stored = platform::Prefs::Store().GetString(ProfileKey);
   Profile loaded = stored ? FromJson(ProfileText::Decode(*stored)) : DefaultProfile();
-  _instance.reset(new Profile(std::move(loaded)));
+  if (_instance) {
+    *_instance = std::move(loaded);
+  } else {
+    _instance.reset(new Profile(std::move(loaded)));
+  }
   return *_instance;
 }
 

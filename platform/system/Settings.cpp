@@ -64,8 +64,6 @@ Settings Settings::Parse(std::string_view text, std::string_view origin) {
   return Settings(std::move(document));
 }
 
-bool Settings::Has(std::string_view name) const { return _document->values.contains(name); }
-
 std::string Settings::Text(std::string_view name, std::string_view fallback) const {
   const auto found = _document->values.find(name);
   if (found == _document->values.end()) return std::string(fallback);

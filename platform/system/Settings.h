@@ -24,7 +24,6 @@ class Settings {
   // `origin` names the text in reports.
   static Settings Parse(std::string_view text, std::string_view origin);
 
-  bool Has(std::string_view name) const;
   std::string Text(std::string_view name, std::string_view fallback) const;
   std::vector<std::string> Texts(std::string_view name, const std::vector<std::string>& fallback) const;
   std::int64_t Integer(std::string_view name, std::int64_t fallback) const;

@@ -74,16 +74,12 @@ TEST_F(TimeServers, RepliesWithoutATransmitTimeCountAsFailures) {
   int request = 0;
   gptest::UdpResponder server([&](const Bytes&) { return ++request == 1 ? Reply(3'913'056'000u, 0, 40) : Reply(0, 0); });
   Use(R"(["127.0.0.1", "localhost"])", server.Port());
-  EXPECT_EQ(std::string(
-                [] {
-                  try {
-                    TimeHelper::NetworkTimeUtc();
-                  } catch (const platform::Exception& error) {
-                    return error.what();
-                  }
-                  return "no failure";
-                }()),
-            "Connection unavilable");
+  EXPECT_THROW(
+      try { TimeHelper::NetworkTimeUtc(); } catch (const platform::Exception& error) {
+        EXPECT_STREQ(error.what(), "Connection unavilable");
+        throw;
+      },
+      platform::Exception);
   EXPECT_TRUE(log.Contains("the reply has 40 bytes, fewer than 48"));
   EXPECT_TRUE(log.Contains("the reply carries no transmit time"));
 }

@@ -67,8 +67,9 @@ TEST_F(ProfileStore, SaveThenLoadGivesTheSameFields) {
     profile.Sound = false;
     profile.UnlockedItems = {BallId::Hammer, BallId::Bread, static_cast<BallId>(25)};
     ASSERT_TRUE(profile.Save());
+    profile.BestScore = -1;
     const Profile& loaded = Profile::Load();
-    EXPECT_NE(&loaded, &profile);
+    EXPECT_EQ(&loaded, &profile);
     EXPECT_EQ(loaded.BestScore.Type(), common::ProtectedValue::ValueType::Int64);
     EXPECT_EQ(loaded.BestScore, score);
     EXPECT_FALSE(loaded.Sound.Bool());

@@ -25,10 +25,10 @@ char* InputPointer(std::span<const std::uint8_t> data) {
 
 std::string DescribeError(int code) {
   switch (code) {
-    case BZ_DATA_ERROR: return "the bzip2 stream is damaged (a checksum or block does not match)";
-    case BZ_DATA_ERROR_MAGIC: return "the data is not a bzip2 stream";
-    case BZ_MEM_ERROR: return "bzip2 ran out of memory";
-    default: return "bzip2 failed with code " + std::to_string(code);
+    case BZ_DATA_ERROR: return "The bzip2 stream is damaged (a checksum or block does not match).";
+    case BZ_DATA_ERROR_MAGIC: return "The data is not a bzip2 stream.";
+    case BZ_MEM_ERROR: return "bzip2 ran out of memory.";
+    default: return "bzip2 failed with code " + std::to_string(code) + ".";
   }
 }
 
@@ -86,48 +86,33 @@ class WorkMemory {
   std::vector<std::pair<std::size_t, void*>> _idle;
 };
 
-bz_stream NewStream() {
-  bz_stream stream{};
-  stream.bzalloc = WorkMemory::Allocate;
-  stream.bzfree = WorkMemory::Release;
-  return stream;
-}
-
-class CompressStream {
+// A stream set up by `begin` (BZ_OK when done) and released by `end` when it goes.
+class Stream {
  public:
-  explicit CompressStream(int blockSize) {
-    const int code = BZ2_bzCompressInit(&_stream, blockSize, 0, 0);
+  using End = int (*)(bz_stream*);
+
+  template <class Begin>
+  Stream(Begin begin, End end) : _end(end) {
+    _stream.bzalloc = WorkMemory::Allocate;
+    _stream.bzfree = WorkMemory::Release;
+    const int code = begin(&_stream);
     if (code != BZ_OK) throw IOException(DescribeError(code));
   }
-  ~CompressStream() { BZ2_bzCompressEnd(&_stream); }
-  CompressStream(const CompressStream&) = delete;
-  CompressStream& operator=(const CompressStream&) = delete;
+  ~Stream() { _end(&_stream); }
+  Stream(const Stream&) = delete;
+  Stream& operator=(const Stream&) = delete;
   bz_stream& Get() noexcept { return _stream; }
 
  private:
-  bz_stream _stream = NewStream();
-};
-
-class DecompressStream {
- public:
-  DecompressStream() {
-    const int code = BZ2_bzDecompressInit(&_stream, 0, 0);
-    if (code != BZ_OK) throw IOException(DescribeError(code));
-  }
-  ~DecompressStream() { BZ2_bzDecompressEnd(&_stream); }
-  DecompressStream(const DecompressStream&) = delete;
-  DecompressStream& operator=(const DecompressStream&) = delete;
-  bz_stream& Get() noexcept { return _stream; }
-
- private:
-  bz_stream _stream = NewStream();
+  bz_stream _stream{};
+  End _end;
 };
 
 }  // namespace
 
 std::vector<std::uint8_t> Bzip2::Compress(std::span<const std::uint8_t> data, int blockSize) {
   if (blockSize < 1 || blockSize > 9) throw ArgumentOutOfRangeException("The bzip2 block size is 1 to 9.");
-  CompressStream compressor(blockSize);
+  Stream compressor([&](bz_stream* stream) { return BZ2_bzCompressInit(stream, blockSize, 0, 0); }, BZ2_bzCompressEnd);
   bz_stream& stream = compressor.Get();
   // A bzip2 stream is at most about 1% larger than its content, plus its header.
   std::vector<std::uint8_t> output(data.size() + data.size() / 100 + 600);
@@ -153,7 +138,7 @@ std::vector<std::uint8_t> Bzip2::Compress(std::span<const std::uint8_t> data, in
 }
 
 std::vector<std::uint8_t> Bzip2::Decompress(std::span<const std::uint8_t> input, std::size_t maxLength) {
-  DecompressStream decompressor;
+  Stream decompressor([](bz_stream* stream) { return BZ2_bzDecompressInit(stream, 0, 0); }, BZ2_bzDecompressEnd);
   bz_stream& stream = decompressor.Get();
   // Grown as content arrives, never sized by what the stream claims.
   std::vector<std::uint8_t> output(std::min<std::size_t>(std::max<std::size_t>(input.size() * 4, 256), maxLength + 1));

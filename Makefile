@@ -3,15 +3,20 @@
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+# The clang build of the fuzz targets, with AddressSanitizer and UndefinedBehaviorSanitizer.
+FUZZ_BUILD ?= $(ASAN_BUILD)/fuzz
+# How long `make fuzz` runs each target, and how long `make test` does.
+FUZZ_SECONDS ?= 300
+FUZZ_TEST_SECONDS ?= 30
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test setup build build-asan unit-tests asan-tests bench clean
+.PHONY: play test setup build build-asan build-fuzz unit-tests asan-tests fuzz-tests fuzz bench clean
 
 play: setup build
 	./$(BUILD)/gustpanda
 
-test: setup unit-tests asan-tests
+test: setup unit-tests asan-tests fuzz-tests
 	@echo "All tests passed."
 
 setup:
@@ -31,6 +36,17 @@ unit-tests: build
 asan-tests: build-asan
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ./scripts/run-tests $(ASAN_BUILD)
+
+build-fuzz:
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DGP_SANITIZE=ON -DGP_FUZZ=ON -DGP_BENCHMARKS=OFF -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target gp_fuzz_targets
+
+fuzz-tests: build-fuzz
+	./scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_TEST_SECONDS)
+
+fuzz: setup build-fuzz
+	./scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

@@ -40,7 +40,9 @@ std::string Usage() {
          "  --headless        run without a window, sound or drawing\n"
          "  --frames N        run N frames, then close the game as a player would\n"
          "  --size WxH        open the window W x H pixels large (default: 540x960)\n"
-         "  --screenshot FILE write a PNG of the last frame drawn to FILE when the game closes\n";
+         "  --screenshot FILE write a PNG of the last frame drawn to FILE when the game closes\n"
+         "\n"
+         "gustpanda [--data-dir DIR] profile show | decode [TEXT] | encode [JSON]: the stored profile as JSON\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "game/Profile.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudioOutput.h"
+#include "platform/core/Component.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/HeadlessBackend.h"
 #include "platform/core/Scene.h"
@@ -41,6 +43,15 @@ void InstallAudio(bool headless) {
   }
 }
 
+// Writes the profile whenever the application is sent to the background or closed.
+class ProfileKeeper final : public platform::Component {
+ public:
+  void OnApplicationPause(bool paused) override {
+    if (paused) Profile::Instance().Save();
+  }
+  void OnApplicationQuit() override { Profile::Instance().Save(); }
+};
+
 void FlushPreferences() {
   try {
     platform::Prefs::Flush();
@@ -49,8 +60,12 @@ void FlushPreferences() {
   }
 }
 
+// What every run's scene holds.
+void Populate(platform::Scene& scene) { scene.CreateObject("Profile").AddComponent<ProfileKeeper>(); }
+
 int RunHeadless(const GameSettings& settings) {
   platform::Scene scene;
+  Populate(scene);
   platform::HeadlessBackend backend;
   platform::GameLoop loop(scene, backend);
   loop.Run(settings.frames);
@@ -70,6 +85,7 @@ int RunInWindow(const GameSettings& settings) {
     return 1;
   }
   platform::Scene scene;
+  Populate(scene);
   platform::GameLoop loop(scene, *backend);
   loop.Run(settings.frames);
   if (!settings.screenshot) return 0;
@@ -91,6 +107,8 @@ int Game::Run(const GameSettings& settings) {
   InstallAudio(settings.headless);
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
+  // The first read loads the stored profile, or keeps an undecodable one aside.
+  Profile::Instance();
   const int exitCode = settings.headless ? RunHeadless(settings) : RunInWindow(settings);
   FlushPreferences();
   platform::Prefs::Install(nullptr);

@@ -8,17 +8,17 @@ const Culture* g_current = nullptr;
 }  // namespace
 
 const Culture& Culture::Invariant() {
-  static const Culture culture{"", ".", "", "-"};
+  static const Culture culture{"", ".", "", "-", "MM/dd/yyyy", "HH:mm:ss"};
   return culture;
 }
 
 const Culture& Culture::English() {
-  static const Culture culture{"en-US", ".", ",", "-"};
+  static const Culture culture{"en-US", ".", ",", "-", "M/d/yyyy", "h:mm:ss tt"};
   return culture;
 }
 
 const Culture& Culture::Russian() {
-  static const Culture culture{"ru-RU", ",", "\u00A0", "-"};
+  static const Culture culture{"ru-RU", ",", "\u00A0", "-", "dd.MM.yyyy", "H:mm:ss"};
   return culture;
 }
 

@@ -13,6 +13,10 @@ struct Culture {
   // Empty: numbers are never grouped.
   std::string groupSeparator;
   std::string negativeSign = "-";
+  // How dates and times are written: d, dd, M, MM, yyyy, h, hh (12-hour), H, HH, mm, ss, tt
+  // (AM or PM); anything else is copied.
+  std::string shortDatePattern = "MM/dd/yyyy";
+  std::string longTimePattern = "HH:mm:ss";
 
   // A full stop, no grouping: the form that reads the same everywhere.
   static const Culture& Invariant();

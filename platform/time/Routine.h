@@ -54,6 +54,9 @@ class Routine {
 
 // Suspends a routine for `seconds` of scaled game time (0 or less: until the next frame).
 struct WaitForSeconds {
+  // A constructor, not aggregate initialisation from parentheses, which clang 14 lacks.
+  explicit constexpr WaitForSeconds(float waitSeconds) noexcept : seconds(waitSeconds) {}
+
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle routine) const noexcept { routine.promise().waitSeconds = seconds; }

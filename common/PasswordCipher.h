@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// The password-based AES-CBC scheme shared by Rfc2898 and AES: a key from PBKDF2-HMAC-SHA1
+// (1000 iterations) of the password with the salt SaltKey, the initialisation vector VIKey,
+// zero padding to whole blocks, Base64 text.
+//
+// SaltKey and VIKey are the settings of those names: 16 ASCII characters each, else the
+// compiled-in default is used (and the setting reported by name).
+class PasswordCipher {
+ public:
+  static constexpr int Iterations = 1000;
+  static constexpr std::size_t KeyTextLength = 16;
+
+  static std::string SaltKey();
+  static std::string VIKey();
+
+  static std::string Encrypt(std::span<const std::uint8_t> value, std::string_view password, std::size_t keyLength);
+  // The plain text with every trailing NUL removed. FormatException when the text is not
+  // Base64, CryptographicException when it is not whole 16-byte blocks. A wrong password is
+  // not detected.
+  static std::string Decrypt(std::string_view encryptedText, std::string_view password, std::size_t keyLength);
+};
+
+}  // namespace common

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// Password-based AES-256 in CBC mode (see PasswordCipher), the salt taken as ASCII bytes.
+class Rfc2898 {
+ public:
+  static std::string Encrypt(std::span<const std::uint8_t> value, std::string_view password);
+  static std::string Encrypt(std::string_view value, std::string_view password);
+  // See PasswordCipher::Decrypt.
+  static std::string Decrypt(std::string_view encryptedText, std::string_view password);
+
+ private:
+  static constexpr std::size_t KeyBytes = 32;
+};
+
+}  // namespace common

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/time/DateTime.h"
+
+namespace common {
+
+// Seconds since 0001-01-01 00:00:00, and the current UTC time from a time server (SNTP).
+//
+// The servers are the setting TimeServers (a list of host names, tried in order; by default
+// a public NTP pool host, then a second public time server) and TimePort (default 123).
+class TimeHelper {
+ public:
+  static constexpr std::chrono::milliseconds Timeout{8000};
+
+  // The current UTC time in whole seconds since 0001-01-01 00:00:00.
+  static std::int64_t TimeSecondsUtc();
+  // The ticks / 10 000 000, truncated; local and UTC times are not converted.
+  static std::int64_t ToSeconds(platform::DateTime time);
+  // `seconds` after 0001-01-01 00:00:00 read as local time, converted to UTC.
+  // ArgumentOutOfRangeException for seconds outside the date-time range.
+  static platform::DateTime FromSeconds(std::int64_t seconds);
+
+  // One SNTP exchange with each server in turn until one answers with a transmit time;
+  // blocks meanwhile. Each failure is logged; when all fail, throws platform::Exception
+  // "Connection unavilable". A transmit time whose seconds have the top bit clear counts
+  // from 2036-02-07 06:28:16 (the next NTP era), else from 1900-01-01.
+  static platform::DateTime NetworkTimeUtc();
+
+  static std::vector<std::string> Servers();
+  static std::uint16_t Port();
+};
+
+}  // namespace common

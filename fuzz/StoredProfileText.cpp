@@ -1,0 +1,26 @@
+// The whole load of a stored profile: Base64, bzip2, the binary node form and the profile's
+// fields. An input starting with a zero byte is taken as the document itself and stored
+// compressed and encoded first, so that the later stages see more than damaged streams.
+// Every input gives a profile or one of the platform's failures.
+#include <cstdint>
+#include <string_view>
+
+#include "common/Base64.h"
+#include "game/Profile.h"
+#include "platform/compression/Bzip2.h"
+#include "platform/core/Exceptions.h"
+#include "platform/prefs/Prefs.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> input(data, size);
+  if (!input.empty() && input[0] == 0) {
+    platform::Prefs::SetString(game::Profile::ProfileKey, common::Base64::EncodeBytes(platform::Bzip2::Compress(input.subspan(1))));
+  } else {
+    platform::Prefs::SetString(game::Profile::ProfileKey, std::string_view(reinterpret_cast<const char*>(data), size));
+  }
+  try {
+    game::Profile::Load();
+  } catch (const platform::Exception&) {
+  }
+  return 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Values that override compiled-in defaults, from `settings.json` in the data folder: one JSON
+// object whose members are the settings by name. A missing file means every default; a file
+// that cannot be read or is not a JSON object is reported in the log (with the line of a
+// syntax error) and every default is used. A setting of the wrong type is reported by name
+// and its default used. Values are never written to the log: they may be keys or ids.
+class Settings {
+ public:
+  static constexpr std::string_view FileName = "settings.json";
+
+  // The settings of Application::DataFolder(), read on first use.
+  static const Settings& Current();
+  static Settings Read(const std::filesystem::path& file);
+  // `origin` names the text in reports.
+  static Settings Parse(std::string_view text, std::string_view origin);
+
+  std::string Text(std::string_view name, std::string_view fallback) const;
+  std::vector<std::string> Texts(std::string_view name, const std::vector<std::string>& fallback) const;
+  std::int64_t Integer(std::string_view name, std::int64_t fallback) const;
+
+ private:
+  struct Document;
+  explicit Settings(std::shared_ptr<const Document> document) : _document(std::move(document)) {}
+  static Settings Defaults();
+
+  std::shared_ptr<const Document> _document;
+};
+
+}  // namespace platform

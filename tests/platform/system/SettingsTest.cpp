@@ -1,0 +1,60 @@
+#include "platform/system/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/system/Application.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using platform::Settings;
+
+TEST(Settings, ReadsTypedValuesWithDefaultsForTheRest) {
+  const gptest::LogCapture log;
+  const Settings settings = Settings::Parse(R"({"Name": "x", "Hosts": ["a", "b"], "Port": 5})", "test");
+  EXPECT_EQ(settings.Text("Name", "d"), "x");
+  EXPECT_EQ(settings.Texts("Hosts", {"d"}), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(settings.Integer("Port", 1), 5);
+  EXPECT_EQ(settings.Text("Missing", "d"), "d");
+  EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST(Settings, AValueOfTheWrongTypeIsReportedByNameNotByValue) {
+  const gptest::LogCapture log;
+  const Settings settings = Settings::Parse(R"({"Key": 17, "Hosts": ["a", 2], "Port": "secret-port"})", "test");
+  EXPECT_EQ(settings.Text("Key", "d"), "d");
+  EXPECT_EQ(settings.Texts("Hosts", {"d"}), std::vector<std::string>{"d"});
+  EXPECT_EQ(settings.Integer("Port", 1), 1);
+  EXPECT_EQ(settings.Integer("Hosts", 1), 1);
+  ASSERT_EQ(log.Count(platform::LogType::Warning), 4);
+  EXPECT_TRUE(log.Contains("The setting Port in test is not a whole number"));
+  EXPECT_FALSE(log.Contains("secret-port"));
+}
+
+TEST(Settings, ABrokenFileIsReportedWithItsLineAndGivesTheDefaults) {
+  const gptest::LogCapture log;
+  const gptest::TempFolder folder;
+  const auto file = folder.Write("settings.json", "{\n  \"SaltKey\": \"TopSecretSalt16!\",\n  \"VIKey\" \"TopSecretIVkey16\"\n}");
+  const Settings settings = Settings::Read(file);
+  EXPECT_EQ(settings.Text("SaltKey", "d"), "d");
+  ASSERT_EQ(log.Entries().size(), 1u);
+  EXPECT_TRUE(log.Contains("is not valid JSON (line 3); the defaults are used."));
+  EXPECT_FALSE(log.Contains("TopSecret"));
+
+  folder.Write("settings.json", "[\"SaltKey\"]");
+  EXPECT_EQ(Settings::Read(file).Text("SaltKey", "d"), "d");
+  EXPECT_TRUE(log.Contains("does not hold a JSON object"));
+}
+
+TEST(Settings, CurrentReadsTheDataFolderAndAMissingFileIsNoError) {
+  const gptest::LogCapture log;
+  const gptest::TempFolder folder;
+  EXPECT_EQ(Settings::Read(folder / "settings.json").Text("A", "d"), "d");
+  folder.Write("settings.json", R"({"A": "from the data folder"})");
+  platform::Application::SetDataFolder(folder.Path());
+  EXPECT_EQ(Settings::Current().Text("A", "d"), "from the data folder");
+  EXPECT_TRUE(log.Entries().empty());
+}
+
+}  // namespace

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "common/Extensions.h"
 #include "platform/core/Exceptions.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/WhiteSpace.h"
 
 namespace common {
 namespace {
@@ -30,7 +30,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 bool ValueText::ParseBoolean(std::string_view text) {
-  const std::string_view trimmed = Extensions::detail::TrimBlanks(text);
+  const std::string_view trimmed = platform::TrimWhiteSpace(text);
   if (EqualsIgnoringCase(trimmed, "true")) return true;
   if (EqualsIgnoringCase(trimmed, "false")) return false;
   throw platform::FormatException("The text '" + std::string(text) + "' is not a valid Boolean.");

@@ -2,6 +2,8 @@
 
 #include <any>
 #include <map>
+#include <string>
+#include <string_view>
 #include <typeindex>
 
 #include "platform/core/Exceptions.h"
@@ -23,6 +25,14 @@ class Script : public platform::Component {
   template <class T>
   T* Get() const {
     return Owner().GetComponent<T>();
+  }
+
+  // The component of type T on this component's object; throws NullReferenceException
+  // naming `what` when there is none.
+  template <class T>
+  T& Require(std::string_view what) const {
+    if (T* found = Get<T>()) return *found;
+    throw platform::NullReferenceException(Owner().Name() + " has no " + std::string(what) + ".");
   }
 
   // The first active T in the current scene, or nullptr. Not cached.

@@ -22,13 +22,20 @@ TEST(Script, IdsStartAt55556AndFollowConstructionOrder) {
   EXPECT_EQ(third.Id, 55558);
 }
 
-TEST(Script, GetFindsOnTheSameObject) {
+TEST(Script, GetAndRequireFindOnTheSameObject) {
   gptest::HeadlessWorld world;
   platform::GameObject& object = world.scene.CreateObject("a");
   const Widget& widget = object.AddComponent<Widget>();
   const Gadget& gadget = object.AddComponent<Gadget>();
   EXPECT_EQ(widget.Get<Gadget>(), &gadget);
   EXPECT_EQ(gadget.Get<Radio>(), nullptr);
+  EXPECT_EQ(&widget.Require<Gadget>("gadget"), &gadget);
+  try {
+    gadget.Require<Radio>("radio");
+    FAIL() << "a missing component throws";
+  } catch (const platform::NullReferenceException& error) {
+    EXPECT_STREQ(error.what(), "a has no radio.");
+  }
 }
 
 TEST(Script, FindSingleKeepsItsFirstAnswerForever) {

@@ -6,7 +6,7 @@
 
 #include "platform/prefs/SqlitePreferences.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ gptest::ProcessResult RunGame(std::vector<std::string> arguments) {
 }
 
 TEST(GustpandaProcess, HeadlessRunLeavesThePreferencesDatabase) {
-  const gptest::TemporaryFolder folder;
+  const gptest::TempFolder folder;
   const std::filesystem::path data = folder / "new" / "data";
   const gptest::ProcessResult result = RunGame({"--headless", "--frames", "60", "--data-dir", data.string()});
   EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -27,7 +27,7 @@ TEST(GustpandaProcess, HeadlessRunLeavesThePreferencesDatabase) {
 }
 
 TEST(GustpandaProcess, DamagedPreferencesAreSetAsideAndTheRunGoesOn) {
-  const gptest::TemporaryFolder folder;
+  const gptest::TempFolder folder;
   const std::string damaged = "best score 12, sound on\n";
   gptest::WriteFileBytes(folder / "prefs.sqlite", damaged);
   const gptest::ProcessResult result = RunGame({"--headless", "--frames", "60", "--data-dir", folder.Path().string()});
@@ -61,7 +61,7 @@ struct BadCommandLine {
 };
 
 TEST(GustpandaProcess, BadCommandLinesPrintTheUsageAndExitWithTwo) {
-  const gptest::TemporaryFolder folder;
+  const gptest::TempFolder folder;
   const std::string data = (folder / "data").string();
   const BadCommandLine cases[] = {
       {{"--bogus"}, "unknown option: --bogus"},

@@ -1,71 +1,73 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/ProfileText.h"
 #include "platform/json/JsonText.h"
 #include "platform/prefs/SqlitePreferences.h"
-#include "tests/support/Subprocess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-using gptest::RunShell;
-using gptest::ShellQuote;
+using Arguments = std::vector<std::string>;
 
-const std::string kProgram = ShellQuote(GP_BINARY_DIR "/gustpanda");
-const char* const kDocument = R"({"BestScore": ["57", "1"], "Sound": ["False", "0"], "UnlockedItems": ["7", "19"]})";
+const std::string kProgram = GP_BINARY_DIR "/gustpanda";
+const std::string kDocument = R"({"BestScore": ["57", "1"], "Sound": ["False", "0"], "UnlockedItems": ["7", "19"]})";
 
 class ProfileCommand : public ::testing::Test {
  protected:
-  gptest::SubprocessResult Run(const std::string& arguments, std::string_view input = {}) {
-    return RunShell(kProgram + " --data-dir " + ShellQuote(data.Path().string()) + " " + arguments, input);
+  gptest::ProcessResult Run(const Arguments& arguments, std::string_view input = {}) {
+    Arguments command{kProgram, "--data-dir", data.Path().string()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return gptest::RunProcess(command, input);
   }
 
   gptest::TempFolder data;
 };
 
 TEST_F(ProfileCommand, EncodeAndDecodeTurnDocumentsIntoStoredTextsAndBack) {
-  const gptest::SubprocessResult encoded = Run("profile encode " + ShellQuote(kDocument));
+  const gptest::ProcessResult encoded = Run({"profile", "encode", kDocument});
   ASSERT_EQ(encoded.exitCode, 0) << encoded.err;
   EXPECT_EQ(game::ProfileText::Decode(encoded.out.substr(0, encoded.out.size() - 1)), platform::JsonText::Parse(kDocument));
-  const gptest::SubprocessResult fromInput = Run("profile decode", encoded.out);
-  EXPECT_EQ(fromInput.out, std::string(kDocument) + "\n");
-  EXPECT_EQ(Run("profile decode " + ShellQuote(encoded.out)).out, fromInput.out);
-  EXPECT_EQ(Run("profile encode", kDocument).exitCode, 0);
+  const gptest::ProcessResult fromInput = Run({"profile", "decode"}, encoded.out);
+  EXPECT_EQ(fromInput.out, kDocument + "\n");
+  EXPECT_EQ(Run({"profile", "decode", encoded.out}).out, fromInput.out);
+  EXPECT_EQ(Run({"profile", "encode"}, kDocument).exitCode, 0);
   EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite"));
 }
 
 TEST_F(ProfileCommand, ShowPrintsTheProfileOfTheDataFolderWithoutMakingOne) {
-  EXPECT_EQ(Run("profile show").out, "{\"BestScore\": 0, \"Sound\": true, \"UnlockedItems\": []}\n");
+  EXPECT_EQ(Run({"profile", "show"}).out, "{\"BestScore\": 0, \"Sound\": true, \"UnlockedItems\": []}\n");
   EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite"));
   platform::SqlitePreferences(data / "prefs.sqlite").SetString("T", game::ProfileText::Encode(platform::JsonText::Parse(kDocument)));
-  const gptest::SubprocessResult shown =
-      RunShell(kProgram + " profile show --data-dir " + ShellQuote(data.Path().string()));
+  const gptest::ProcessResult shown =
+      gptest::RunProcess({kProgram, "profile", "show", "--data-dir", data.Path().string()});
   EXPECT_EQ(shown.exitCode, 0) << shown.err;
   EXPECT_EQ(shown.out, "{\"BestScore\": 57, \"Sound\": false, \"UnlockedItems\": [\"Hammer\", \"Bread\"]}\n");
 }
 
 TEST_F(ProfileCommand, BadInputGivesOneLineAndExitCodeOne) {
   platform::SqlitePreferences(data / "prefs.sqlite").SetString("T", "damaged");
-  const std::string inputs[] = {"profile decode 'not a stored text'", "profile decode QUJD", "profile encode '{\"a\": 5}'",
-                                "profile encode '{\"a\": '", "profile show"};
-  for (const std::string& arguments : inputs) {
-    const gptest::SubprocessResult result = Run(arguments);
-    EXPECT_EQ(result.exitCode, 1) << arguments;
-    EXPECT_EQ(result.out, "") << arguments;
+  const Arguments inputs[] = {{"profile", "decode", "not a stored text"}, {"profile", "decode", "QUJD"},
+                             {"profile", "encode", R"({"a": 5})"}, {"profile", "encode", R"({"a": )"}, {"profile", "show"}};
+  for (const Arguments& arguments : inputs) {
+    const gptest::ProcessResult result = Run(arguments);
+    EXPECT_EQ(result.exitCode, 1) << arguments.back();
+    EXPECT_EQ(result.out, "") << arguments.back();
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     EXPECT_TRUE(result.err.starts_with("gustpanda: ")) << result.err;
   }
   EXPECT_EQ(platform::SqlitePreferences(data / "prefs.sqlite").GetString("T"), "damaged");
-  for (const char* arguments : {"profile", "profile list", "profile show extra", "profile decode a b"}) {
-    EXPECT_EQ(Run(arguments).exitCode, 2) << arguments;
-  }
+  const Arguments malformed[] = {{"profile"}, {"profile", "list"}, {"profile", "show", "extra"}, {"profile", "decode", "a", "b"}};
+  for (const Arguments& arguments : malformed) EXPECT_EQ(Run(arguments).exitCode, 2) << arguments.back();
 }
 
 TEST_F(ProfileCommand, TheGameRecoversFromADamagedStoredProfile) {
   platform::SqlitePreferences(data / "prefs.sqlite").SetString("T", "QlpoOTFBWSZTWT2ybbwAAB==");
-  const gptest::SubprocessResult game = Run("--headless --frames 30");
+  const gptest::ProcessResult game = Run({"--headless", "--frames", "30"});
   ASSERT_EQ(game.exitCode, 0) << game.err;
   EXPECT_NE(game.err.find("its text is kept under the preferences key T.corrupt."), std::string::npos) << game.err;
 

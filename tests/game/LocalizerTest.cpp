@@ -1,19 +1,18 @@
 #include "game/Localizer.h"
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "game/BallId.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Resources.h"
 #include "platform/text/CsvReader.h"
 #include "platform/ui/LocalizationTable.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/LogCapture.h"
 
 extern char** environ;
@@ -110,28 +109,7 @@ TEST(Localizer, TheGameTableIsCompleteInBothLanguages) {
 
 // The language as a started game picks it from the locale settings of its process.
 std::string ChosenLanguage(const char* lang) {
-  int output[2];
-  if (pipe(output) != 0) return "no pipe";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, output[0]);
-  const std::string program = std::string(GP_BINARY_DIR) + "/tools/chosen_language";
-  const std::string langSetting = std::string("LANG=") + lang;
-  char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
-  char* const envp[] = {const_cast<char*>(langSetting.c_str()), nullptr};
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp);
-  posix_spawn_file_actions_destroy(&actions);
-  close(output[1]);
-  std::string text;
-  char buffer[256];
-  for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-  close(output[0]);
-  if (spawned != 0) return "not started";
-  int status = 0;
-  waitpid(child, &status, 0);
-  return text;
+  return gptest::RunProcess({std::string(GP_BINARY_DIR) + "/tools/chosen_language"}, {}, std::vector<std::string>{std::string("LANG=") + lang}).out;
 }
 
 TEST(Localizer, TheProcessLocaleChoosesLanguageAndCulture) {

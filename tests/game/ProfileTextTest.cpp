@@ -6,7 +6,7 @@
 #include "platform/json/BinaryJsonWriter.h"
 #include "platform/json/JsonText.h"
 #include "platform/prefs/Prefs.h"
-#include "tests/support/Subprocess.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
@@ -16,14 +16,18 @@ std::string Bytes(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(
 
 TEST(ProfileText, OurTextsDecodeWithTheStandardTools) {
   const platform::JsonNode document = platform::JsonText::Parse(kDocument);
-  const gptest::SubprocessResult decoded = gptest::RunShell("base64 -d | bzip2 -dc", game::ProfileText::Encode(document));
+  const gptest::ProcessResult compressed = gptest::RunProcess({"base64", "-d"}, game::ProfileText::Encode(document));
+  ASSERT_EQ(compressed.exitCode, 0) << compressed.err;
+  const gptest::ProcessResult decoded = gptest::RunProcess({"bzip2", "-dc"}, compressed.out);
   ASSERT_EQ(decoded.exitCode, 0) << decoded.err;
   EXPECT_EQ(decoded.out, Bytes(platform::BinaryJsonWriter::Write(document)));
 }
 
 TEST(ProfileText, TextsOfTheStandardToolsDecodeHere) {
   const platform::JsonNode document = platform::JsonText::Parse(kDocument);
-  const gptest::SubprocessResult encoded = gptest::RunShell("bzip2 -9 -c | base64 -w0", Bytes(platform::BinaryJsonWriter::Write(document)));
+  const gptest::ProcessResult compressed = gptest::RunProcess({"bzip2", "-9", "-c"}, Bytes(platform::BinaryJsonWriter::Write(document)));
+  ASSERT_EQ(compressed.exitCode, 0) << compressed.err;
+  const gptest::ProcessResult encoded = gptest::RunProcess({"base64", "-w0"}, compressed.out);
   ASSERT_EQ(encoded.exitCode, 0) << encoded.err;
   EXPECT_EQ(game::ProfileText::Decode(encoded.out), document);
 

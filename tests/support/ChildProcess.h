@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gptest {
@@ -12,9 +14,12 @@ struct ProcessResult {
   std::string err;
 };
 
-// Runs the program `arguments[0]` (a path, not looked up) with the given arguments, each one
-// handed over as it is with no shell in between, and waits for it to end. Standard input is
-// empty; standard output and error are collected. Throws std::runtime_error when it cannot start.
-ProcessResult RunProcess(const std::vector<std::string>& arguments);
+// Runs the program `arguments[0]` (looked up on PATH when it has no slash) with the given
+// arguments, each handed over as it is with no shell in between, and waits for it to end.
+// `input` is its standard input; standard output and error are collected. `environment`, when
+// given, replaces the environment ("NAME=value" entries). Throws std::runtime_error when the
+// program cannot start.
+ProcessResult RunProcess(const std::vector<std::string>& arguments, std::string_view input = {},
+                         const std::optional<std::vector<std::string>>& environment = std::nullopt);
 
 }  // namespace gptest

@@ -25,4 +25,9 @@ class TempFolder {
   std::filesystem::path _path;
 };
 
+// The whole content of `file`; throws std::runtime_error when it cannot be read.
+std::string ReadFileBytes(const std::filesystem::path& file);
+// Replaces the content of `file` with `bytes`; throws std::runtime_error when that fails.
+void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
+
 }  // namespace gptest

@@ -11,7 +11,7 @@
 #include "platform/core/Exceptions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SqliteConnection.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/UnprivilegedScope.h"
 
 namespace {
@@ -35,7 +35,7 @@ class SqlitePreferencesTest : public testing::Test {
   }
 
   gptest::LogCapture log;
-  gptest::TemporaryFolder folder;
+  gptest::TempFolder folder;
   const std::filesystem::path file = folder / "prefs.sqlite";
 };
 

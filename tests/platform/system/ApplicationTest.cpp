@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/support/LogCapture.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST(Application, DataFolderWithoutHomeIsInTheAccountsHomeFolder) {
 }
 
 // An opener that writes how many arguments it was given and then each of them, ended by NUL.
-std::filesystem::path MakeRecordingOpener(const gptest::TemporaryFolder& folder) {
+std::filesystem::path MakeRecordingOpener(const gptest::TempFolder& folder) {
   const std::filesystem::path opener = folder / "opener";
   gptest::WriteFileBytes(opener, "#!/bin/sh\n{ printf '%s\\n' \"$#\"; printf '%s\\000' \"$@\"; } > \"$0.argv\"\n");
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
@@ -67,7 +67,7 @@ std::vector<std::string> RecordedArguments(const std::filesystem::path& opener) 
 }
 
 TEST(Application, OpenUrlHandsTheLinkOverAsOneArgumentWithoutAShell) {
-  const gptest::TemporaryFolder folder;
+  const gptest::TempFolder folder;
   const std::filesystem::path opener = MakeRecordingOpener(folder);
   const std::string marker = (folder / "shell-ran").string();
   const std::string links[] = {
@@ -91,7 +91,7 @@ TEST(Application, OpenUrlHandsTheLinkOverAsOneArgumentWithoutAShell) {
 }
 
 TEST(Application, OpenUrlReportsAnOpenerThatCannotStart) {
-  const gptest::TemporaryFolder folder;
+  const gptest::TempFolder folder;
   const std::filesystem::path notExecutable = folder / "not-executable";
   gptest::WriteFileBytes(notExecutable, "#!/bin/sh\n");
   const std::string openers[] = {(folder / "missing").string(), notExecutable.string(), "gustpanda-no-such-opener"};

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ struct ModelCase {
 };
 
 TEST(SystemInfo, DeviceModelIsTheProductNameElseTheHostNameElseAFixedText) {
-  const gptest::TemporaryFolder folder;
+  const gptest::TempFolder folder;
   const ModelCase cases[] = {
       {"ThinkPad X1 Carbon Gen 9\n", "desk", "ThinkPad X1 Carbon Gen 9"},
       {" \t Padded Name \r\n", "desk", "Padded Name"},

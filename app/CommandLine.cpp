@@ -19,7 +19,8 @@ bool ParseWindowSize(const std::string& text, std::optional<std::pair<int, int>>
   const char* end = text.data() + text.size();
   const auto [widthStop, widthError] = std::from_chars(text.data(), text.data() + x, width);
   const auto [heightStop, heightError] = std::from_chars(text.data() + x + 1, end, height);
-  if (widthError != std::errc() || widthStop != text.data() + x || heightError != std::errc() || heightStop != end) return false;
+  if (widthError != std::errc() || widthStop != text.data() + x || heightError != std::errc() || heightStop != end)
+    return false;
   if (width < 1 || height < 1 || width > 16384 || height > 16384) return false;
   size = std::pair(width, height);
   return true;

@@ -9,7 +9,7 @@
 #include "common/EnumMembers.h"
 #include "game/Profile.h"
 #include "game/ProfileText.h"
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/json/JsonText.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferences.h"

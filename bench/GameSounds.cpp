@@ -1,7 +1,7 @@
 // Synthesising every sound of the game, as start-up does, on one core.
 #include <benchmark/benchmark.h>
 
-#include "game/scene/GameSounds.h"
+#include "game/sound/GameSounds.h"
 
 namespace {
 

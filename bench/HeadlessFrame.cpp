@@ -24,7 +24,8 @@ void BM_HeadlessFrameWith20Bodies(benchmark::State& state) {
   PhysicsLayers::SetName(8, "CollisionR");
   PhysicsLayers::SetName(9, "CollisionL");
   PhysicsLayers::SetName(10, "Panda");
-  for (const auto& [a, b] : {std::pair(8, 8), std::pair(9, 9), std::pair(8, 9)}) PhysicsLayers::SetCollision(a, b, false);
+  for (const auto& [a, b] : {std::pair(8, 8), std::pair(9, 9), std::pair(8, 9)})
+    PhysicsLayers::SetCollision(a, b, false);
   platform::GameObject& panda = scene.CreateObject("Panda");
   panda.SetLayer(10);
   panda.AddComponent<platform::BoxCollider2D>().SetIsTrigger(true);

@@ -42,7 +42,8 @@ void BM_ProfileSaveToSqlite(benchmark::State& state) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  platform::Prefs::Install(std::make_unique<platform::SqlitePreferences>(std::filesystem::path(folder) / "prefs.sqlite"));
+  platform::Prefs::Install(
+      std::make_unique<platform::SqlitePreferences>(std::filesystem::path(folder) / "prefs.sqlite"));
   game::Profile& profile = ProfileWithTwentyItems();
   for (auto _ : state) {
     profile.BestScore = profile.BestScore + 1;  // a change, so that every flush commits

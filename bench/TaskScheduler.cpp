@@ -31,7 +31,9 @@ struct World {
 // The baseline: every record in one list, each frame and each kill looks at all of them.
 class ScanningScheduler {
  public:
-  void Create(std::function<void()> action, std::int64_t id, double due) { _tasks.push_back({id, due, std::move(action)}); }
+  void Create(std::function<void()> action, std::int64_t id, double due) {
+    _tasks.push_back({id, due, std::move(action)});
+  }
   void Frame(double now) {
     for (auto it = _tasks.begin(); it != _tasks.end();) {
       if (it->due <= now) {
@@ -42,7 +44,9 @@ class ScanningScheduler {
       }
     }
   }
-  void Kill(std::int64_t id) { _tasks.remove_if([id](const Record& r) { return r.id == id; }); }
+  void Kill(std::int64_t id) {
+    _tasks.remove_if([id](const Record& r) { return r.id == id; });
+  }
 
  private:
   struct Record {

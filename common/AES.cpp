@@ -1,14 +1,15 @@
 #include "common/AES.h"
 
 #include "common/PasswordCipher.h"
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace common {
 namespace {
 
 std::size_t KeyBytes() {
   if (AES::KeyLength != 128 && AES::KeyLength != 192 && AES::KeyLength != 256) {
-    throw platform::ArgumentOutOfRangeException("AES::KeyLength is 128, 192 or 256, not " + std::to_string(AES::KeyLength) + ".");
+    throw platform::ArgumentOutOfRangeException("AES::KeyLength is 128, 192 or 256, not " +
+                                                std::to_string(AES::KeyLength) + ".");
   }
   return static_cast<std::size_t>(AES::KeyLength / 8);
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/Base64.h"
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/crypto/Uuid.h"
 #include "platform/text/Utf8.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/text/Utf8.h"
 
 namespace common {
@@ -32,7 +32,9 @@ std::span<const std::uint8_t> BytesOf(std::string_view text) {
 
 std::string Base64::Encode(std::string_view plainText) { return EncodeBytes(BytesOf(plainText)); }
 
-std::string Base64::Decode(std::string_view base64EncodedData) { return platform::Utf8::Decode(DecodeBytes(base64EncodedData)); }
+std::string Base64::Decode(std::string_view base64EncodedData) {
+  return platform::Utf8::Decode(DecodeBytes(base64EncodedData));
+}
 
 std::string Base64::WeakEncrypt(std::string_view value) { return SwapPairs(Encode(value)); }
 
@@ -67,7 +69,8 @@ std::vector<std::uint8_t> Base64::DecodeBytes(std::string_view text) {
   std::uint32_t group = 0;
   for (std::size_t i = 0; i < dataLength; ++i) {
     const std::int8_t value = kValues[static_cast<unsigned char>(text[i])];
-    if (value == kNotInAlphabet) ThrowNotBase64("a character at position " + std::to_string(i) + " is outside the alphabet");
+    if (value == kNotInAlphabet)
+      ThrowNotBase64("a character at position " + std::to_string(i) + " is outside the alphabet");
     group = (group << 6) | static_cast<std::uint32_t>(value);
     if (i % 4 == 3) {
       bytes.push_back(static_cast<std::uint8_t>(group >> 16));

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/system/SecureRandom.h"
 
 namespace common {
@@ -35,7 +35,8 @@ void CRandom::FillBuffer() {
 int CRandom::GetRandom() {
   if (_bufferOffset >= BufferLength) FillBuffer();
   const std::uint32_t value = std::uint32_t(Buffer[_bufferOffset]) | std::uint32_t(Buffer[_bufferOffset + 1]) << 8 |
-                              std::uint32_t(Buffer[_bufferOffset + 2]) << 16 | std::uint32_t(Buffer[_bufferOffset + 3]) << 24;
+                              std::uint32_t(Buffer[_bufferOffset + 2]) << 16 |
+                              std::uint32_t(Buffer[_bufferOffset + 3]) << 24;
   _bufferOffset += 4;
   return static_cast<int>(value & 0x7FFFFFFFu);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace common {
 namespace {

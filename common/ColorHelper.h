@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 
 namespace common {
 

@@ -18,7 +18,9 @@ template <class T>
 struct EnumMembers;
 
 template <class T>
-concept NamedEnum = std::is_enum_v<T> && requires { EnumMembers<T>::Values; };
+concept NamedEnum = std::is_enum_v<T> && requires {
+  EnumMembers<T>::Values;
+};
 
 // The member name of `value`, or its number in decimal when no member has that value.
 template <NamedEnum T>

@@ -2,7 +2,9 @@
 
 namespace common {
 
-Event::Event() { Subscribe([] {}); }
+Event::Event() {
+  Subscribe([] {});
+}
 
 int Event::Subscribe(Handler handler) {
   _handlers.emplace_back(++_lastSubscription, std::move(handler));

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace common {
 

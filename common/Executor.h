@@ -54,12 +54,10 @@ class Executor {
 
   // `left` if it compares below `right`, else `right` (ties give `right`).
   template <class T>
-    requires requires(const T& a, const T& b) {
-      { a < b } -> std::convertible_to<bool>;
-    }
-  static T Min(T left, T right) {
-    return left < right ? left : right;
+  requires requires(const T& a, const T& b) {
+    { a < b } -> std::convertible_to<bool>;
   }
+  static T Min(T left, T right) { return left < right ? left : right; }
 
  private:
   platform::TimeSpan Elapsed() const { return _clock.Now() - _started; }

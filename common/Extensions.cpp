@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/core/Scene.h"
 
 namespace common::Extensions {
@@ -57,9 +57,11 @@ std::int64_t ParseEnumNumber(std::string_view text, std::int64_t min, std::int64
   if (text[0] == '+' && !digits.empty() && digits[0] == '-') ThrowUnknownEnumText(text);
   std::int64_t number = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (error == std::errc::result_out_of_range) throw platform::OverflowException("Value was either too large or too small for the enumeration.");
+  if (error == std::errc::result_out_of_range)
+    throw platform::OverflowException("Value was either too large or too small for the enumeration.");
   if (error != std::errc() || end != digits.data() + digits.size()) ThrowUnknownEnumText(text);
-  if (number < min || number > max) throw platform::OverflowException("Value was either too large or too small for the enumeration.");
+  if (number < min || number > max)
+    throw platform::OverflowException("Value was either too large or too small for the enumeration.");
   return number;
 }
 

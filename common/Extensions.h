@@ -12,7 +12,7 @@
 
 #include "common/CRandom.h"
 #include "common/EnumMembers.h"
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/text/WhiteSpace.h"
@@ -82,8 +82,8 @@ T ToEnum(std::string_view value) {
   const std::string_view text = platform::TrimWhiteSpace(value);
   if (text.empty()) detail::ThrowUnknownEnumText(value);
   if (detail::LooksNumeric(text)) {
-    return static_cast<T>(detail::ParseEnumNumber(text, std::numeric_limits<Underlying>::min(),
-                                                  std::numeric_limits<Underlying>::max()));
+    return static_cast<T>(
+        detail::ParseEnumNumber(text, std::numeric_limits<Underlying>::min(), std::numeric_limits<Underlying>::max()));
   }
   Underlying combined = 0;
   std::string_view rest = text;

@@ -8,9 +8,9 @@
 #include "common/EventType.h"
 #include "common/Script.h"
 #include "platform/anim/AnimationCurve.h"
-#include "platform/core/Color.h"
-#include "platform/core/Ref.h"
-#include "platform/render/Image.h"
+#include "platform/base/Color.h"
+#include "platform/base/Image.h"
+#include "platform/base/Ref.h"
 #include "platform/ui/PointerHandler.h"
 
 namespace platform {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/system/Log.h"
 #include "platform/text/Culture.h"
 #include "platform/time/DateTime.h"
 
@@ -13,7 +13,8 @@ namespace {
 
 // Characters, not bytes: UTF-8 continuation bytes do not count.
 std::size_t CharacterCount(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace common {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "common/Base64.h"
+#include "platform/base/Log.h"
 #include "platform/crypto/AesCbc.h"
 #include "platform/crypto/Pbkdf2.h"
-#include "platform/system/Log.h"
 #include "platform/system/Settings.h"
 #include "platform/text/Utf8.h"
 
@@ -15,7 +15,8 @@ namespace {
 
 constexpr std::string_view kDefaultSaltKey = "GustPanda.Salt.1";
 constexpr std::string_view kDefaultVIKey = "GustPanda.IV.v01";
-static_assert(kDefaultSaltKey.size() == PasswordCipher::KeyTextLength && kDefaultVIKey.size() == PasswordCipher::KeyTextLength);
+static_assert(kDefaultSaltKey.size() == PasswordCipher::KeyTextLength &&
+              kDefaultVIKey.size() == PasswordCipher::KeyTextLength);
 
 std::string KeyText(std::string_view name, std::string_view fallback) {
   std::string text = platform::Settings::Current().Text(name, fallback);
@@ -30,8 +31,8 @@ std::span<const std::uint8_t> BytesOf(std::string_view text) {
 }
 
 std::vector<std::uint8_t> DeriveKey(std::string_view password, std::size_t keyLength) {
-  return platform::Pbkdf2::DeriveHmacSha1(BytesOf(password), BytesOf(PasswordCipher::SaltKey()), PasswordCipher::Iterations,
-                                         keyLength);
+  return platform::Pbkdf2::DeriveHmacSha1(BytesOf(password), BytesOf(PasswordCipher::SaltKey()),
+                                          PasswordCipher::Iterations, keyLength);
 }
 
 }  // namespace
@@ -39,7 +40,8 @@ std::vector<std::uint8_t> DeriveKey(std::string_view password, std::size_t keyLe
 std::string PasswordCipher::SaltKey() { return KeyText("SaltKey", kDefaultSaltKey); }
 std::string PasswordCipher::VIKey() { return KeyText("VIKey", kDefaultVIKey); }
 
-std::string PasswordCipher::Encrypt(std::span<const std::uint8_t> value, std::string_view password, std::size_t keyLength) {
+std::string PasswordCipher::Encrypt(std::span<const std::uint8_t> value, std::string_view password,
+                                    std::size_t keyLength) {
   std::vector<std::uint8_t> padded(value.begin(), value.end());
   padded.resize((padded.size() + platform::AesCbc::BlockLength - 1) / platform::AesCbc::BlockLength *
                 platform::AesCbc::BlockLength);

@@ -1,6 +1,6 @@
 #include "common/PrefabsHelper.h"
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 

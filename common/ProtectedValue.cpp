@@ -5,7 +5,7 @@
 
 #include "common/Md5.h"
 #include "common/ValueText.h"
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/system/SystemInfo.h"
 #include "platform/text/NumberText.h"
 
@@ -31,7 +31,8 @@ Number NumberOf(const std::vector<std::uint8_t>& bytes) {
 bool IsNumeric(ValueType type) { return type == ValueType::Int64 || type == ValueType::Double; }
 
 [[noreturn]] void ThrowUnsupportedPair(ValueType a, const char* symbol, ValueType b) {
-  throw platform::NotImplementedException(std::string(ProtectedValue::TypeName(a)) + symbol + ProtectedValue::TypeName(b));
+  throw platform::NotImplementedException(std::string(ProtectedValue::TypeName(a)) + symbol +
+                                          ProtectedValue::TypeName(b));
 }
 
 // Integer arithmetic in 64-bit two's complement: overflow wraps.
@@ -53,7 +54,8 @@ ProtectedValue Combine(const ProtectedValue& a, const ProtectedValue& b, const c
 
 const std::string& TextOf(const platform::JsonNode* node, const char* what) {
   if (!node) throw platform::ArgumentNullException(std::string("The protected value has no ") + what + ".");
-  if (!node->IsText()) throw platform::FormatException(std::string("The protected value's ") + what + " is not a text.");
+  if (!node->IsText())
+    throw platform::FormatException(std::string("The protected value's ") + what + " is not a text.");
   return node->Text();
 }
 
@@ -66,18 +68,21 @@ double ParseDoubleText(const std::string& text) {
 
 }  // namespace
 
-ProtectedValue::ProtectedValue(bool value) : ProtectedValue(std::vector<std::uint8_t>{value ? std::uint8_t{1} : std::uint8_t{0}}, ValueType::Boolean) {}
+ProtectedValue::ProtectedValue(bool value)
+    : ProtectedValue(std::vector<std::uint8_t>{value ? std::uint8_t{1} : std::uint8_t{0}}, ValueType::Boolean) {}
 ProtectedValue::ProtectedValue(std::int32_t value) : ProtectedValue(static_cast<std::int64_t>(value)) {}
 ProtectedValue::ProtectedValue(std::int64_t value) : ProtectedValue(BytesOf(value), ValueType::Int64) {}
 ProtectedValue::ProtectedValue(std::string_view value)
     : ProtectedValue(std::vector<std::uint8_t>(value.begin(), value.end()), ValueType::String) {}
 ProtectedValue::ProtectedValue(const char* value)
-    : ProtectedValue(value ? std::string_view(value) : throw platform::ArgumentNullException("A protected text cannot be null.")) {}
+    : ProtectedValue(value ? std::string_view(value)
+                           : throw platform::ArgumentNullException("A protected text cannot be null.")) {}
 ProtectedValue::ProtectedValue(platform::DateTime value) : ProtectedValue(value.Ticks()) {}
 ProtectedValue::ProtectedValue(float value) : ProtectedValue(static_cast<double>(value)) {}
 ProtectedValue::ProtectedValue(double value) : ProtectedValue(BytesOf(value), ValueType::Double) {}
 
-ProtectedValue::ProtectedValue(std::vector<std::uint8_t> plain, ValueType type) : _protected(std::move(plain)), _type(type) {
+ProtectedValue::ProtectedValue(std::vector<std::uint8_t> plain, ValueType type)
+    : _protected(std::move(plain)), _type(type) {
   Encode(_protected);
 }
 
@@ -88,9 +93,12 @@ bool ProtectedValue::Bool() const {
 
 std::int64_t ProtectedValue::Long() const {
   switch (_type) {
-    case ValueType::Int64: return NumberOf<std::int64_t>(Plain());
-    case ValueType::Double: return ValueText::TruncateToInt64(NumberOf<double>(Plain()));
-    default: GetUnknownType();
+    case ValueType::Int64:
+      return NumberOf<std::int64_t>(Plain());
+    case ValueType::Double:
+      return ValueText::TruncateToInt64(NumberOf<double>(Plain()));
+    default:
+      GetUnknownType();
   }
 }
 
@@ -98,9 +106,12 @@ std::int32_t ProtectedValue::Int() const { return static_cast<std::int32_t>(Long
 
 double ProtectedValue::Double() const {
   switch (_type) {
-    case ValueType::Double: return NumberOf<double>(Plain());
-    case ValueType::Int64: return static_cast<double>(NumberOf<std::int64_t>(Plain()));
-    default: GetUnknownType();
+    case ValueType::Double:
+      return NumberOf<double>(Plain());
+    case ValueType::Int64:
+      return static_cast<double>(NumberOf<std::int64_t>(Plain()));
+    default:
+      GetUnknownType();
   }
 }
 
@@ -115,10 +126,14 @@ platform::DateTime ProtectedValue::DateTime() const { return platform::DateTime(
 
 std::string ProtectedValue::ToString() const {
   switch (_type) {
-    case ValueType::Boolean: return Bool() ? "True" : "False";
-    case ValueType::Int64: return std::to_string(Long());
-    case ValueType::Double: return platform::GeneralText(Double());
-    case ValueType::String: return String();
+    case ValueType::Boolean:
+      return Bool() ? "True" : "False";
+    case ValueType::Int64:
+      return std::to_string(Long());
+    case ValueType::Double:
+      return platform::GeneralText(Double());
+    case ValueType::String:
+      return String();
   }
   return String();
 }
@@ -139,10 +154,14 @@ ProtectedValue ProtectedValue::FromJson(const platform::JsonNode* node) {
   }
   const platform::JsonNode* value = node->At(0);
   switch (SupportedTypes[static_cast<std::size_t>(code)]) {
-    case ValueType::Boolean: return ProtectedValue(ValueText::ParseBoolean(TextOf(value, "value")));
-    case ValueType::Int64: return ProtectedValue(ValueText::ParseInt64(TextOf(value, "value")));
-    case ValueType::Double: return ProtectedValue(ParseDoubleText(TextOf(value, "value")));
-    case ValueType::String: return ProtectedValue(value ? TextOf(value, "value") : std::string());
+    case ValueType::Boolean:
+      return ProtectedValue(ValueText::ParseBoolean(TextOf(value, "value")));
+    case ValueType::Int64:
+      return ProtectedValue(ValueText::ParseInt64(TextOf(value, "value")));
+    case ValueType::Double:
+      return ProtectedValue(ParseDoubleText(TextOf(value, "value")));
+    case ValueType::String:
+      return ProtectedValue(value ? TextOf(value, "value") : std::string());
   }
   throw platform::ArgumentOutOfRangeException();
 }
@@ -155,18 +174,30 @@ bool ProtectedValue::Equals(const ProtectedValue& other) const {
 }
 
 ProtectedValue operator+(const ProtectedValue& a, const ProtectedValue& b) {
-  return Combine(a, b, " + ", [](std::int64_t x, std::int64_t y) { return Wrap(static_cast<std::uint64_t>(x) + static_cast<std::uint64_t>(y)); },
-                 [](double x, double y) { return x + y; });
+  return Combine(
+      a, b, " + ",
+      [](std::int64_t x, std::int64_t y) {
+        return Wrap(static_cast<std::uint64_t>(x) + static_cast<std::uint64_t>(y));
+      },
+      [](double x, double y) { return x + y; });
 }
 
 ProtectedValue operator-(const ProtectedValue& a, const ProtectedValue& b) {
-  return Combine(a, b, " - ", [](std::int64_t x, std::int64_t y) { return Wrap(static_cast<std::uint64_t>(x) - static_cast<std::uint64_t>(y)); },
-                 [](double x, double y) { return x - y; });
+  return Combine(
+      a, b, " - ",
+      [](std::int64_t x, std::int64_t y) {
+        return Wrap(static_cast<std::uint64_t>(x) - static_cast<std::uint64_t>(y));
+      },
+      [](double x, double y) { return x - y; });
 }
 
 ProtectedValue operator*(const ProtectedValue& a, const ProtectedValue& b) {
-  return Combine(a, b, " * ", [](std::int64_t x, std::int64_t y) { return Wrap(static_cast<std::uint64_t>(x) * static_cast<std::uint64_t>(y)); },
-                 [](double x, double y) { return x * y; });
+  return Combine(
+      a, b, " * ",
+      [](std::int64_t x, std::int64_t y) {
+        return Wrap(static_cast<std::uint64_t>(x) * static_cast<std::uint64_t>(y));
+      },
+      [](double x, double y) { return x * y; });
 }
 
 ProtectedValue operator/(const ProtectedValue& a, const ProtectedValue& b) {
@@ -209,19 +240,26 @@ bool operator>(const ProtectedValue& a, double b) {
 
 const char* ProtectedValue::TypeName(ValueType type) noexcept {
   switch (type) {
-    case ValueType::Boolean: return "Boolean";
-    case ValueType::Int64: return "Int64";
-    case ValueType::Double: return "Double";
-    case ValueType::String: return "String";
+    case ValueType::Boolean:
+      return "Boolean";
+    case ValueType::Int64:
+      return "Int64";
+    case ValueType::Double:
+      return "Double";
+    case ValueType::String:
+      return "String";
   }
   return "Unknown";
 }
 
-void ProtectedValue::GetUnknownType() const { throw platform::NotImplementedException(std::string(TypeName(_type)) + " " + String()); }
+void ProtectedValue::GetUnknownType() const {
+  throw platform::NotImplementedException(std::string(TypeName(_type)) + " " + String());
+}
 
 const std::vector<std::uint8_t>& ProtectedValue::Key() {
   static const std::vector<std::uint8_t> key = [] {
-    const std::string text = SessionKey && !SessionKey->empty() ? *SessionKey : Md5::Encode(platform::SystemInfo::DeviceModel());
+    const std::string text =
+        SessionKey && !SessionKey->empty() ? *SessionKey : Md5::Encode(platform::SystemInfo::DeviceModel());
     return std::vector<std::uint8_t>(text.begin(), text.end());
   }();
   return key;

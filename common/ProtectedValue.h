@@ -19,7 +19,8 @@ class ProtectedValue {
  public:
   // The kinds; the number is the kind code of the JSON form.
   enum class ValueType { Boolean = 0, Int64 = 1, Double = 2, String = 3 };
-  static constexpr std::array SupportedTypes{ValueType::Boolean, ValueType::Int64, ValueType::Double, ValueType::String};
+  static constexpr std::array SupportedTypes{ValueType::Boolean, ValueType::Int64, ValueType::Double,
+                                             ValueType::String};
 
   // When set and not empty before the first value is made, its UTF-8 bytes are the key;
   // otherwise the key is the MD5 text of the device model name. Later changes do nothing.

@@ -4,19 +4,25 @@
 
 #include "common/B64R.h"
 #include "common/ValueText.h"
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/text/NumberText.h"
 
 namespace common {
 
-ProtectedValueStrong ProtectedValueStrong::FromPlainText(std::string_view text) { return ProtectedValueStrong(Encoded{}, B64R::Encode(text)); }
+ProtectedValueStrong ProtectedValueStrong::FromPlainText(std::string_view text) {
+  return ProtectedValueStrong(Encoded{}, B64R::Encode(text));
+}
 
-ProtectedValueStrong::ProtectedValueStrong(bool value) : ProtectedValueStrong(FromPlainText(value ? "True" : "False")) {}
-ProtectedValueStrong::ProtectedValueStrong(std::int32_t value) : ProtectedValueStrong(FromPlainText(std::to_string(value))) {}
-ProtectedValueStrong::ProtectedValueStrong(std::int64_t value) : ProtectedValueStrong(FromPlainText(std::to_string(value))) {}
+ProtectedValueStrong::ProtectedValueStrong(bool value)
+    : ProtectedValueStrong(FromPlainText(value ? "True" : "False")) {}
+ProtectedValueStrong::ProtectedValueStrong(std::int32_t value)
+    : ProtectedValueStrong(FromPlainText(std::to_string(value))) {}
+ProtectedValueStrong::ProtectedValueStrong(std::int64_t value)
+    : ProtectedValueStrong(FromPlainText(std::to_string(value))) {}
 ProtectedValueStrong::ProtectedValueStrong(std::string_view value) : ProtectedValueStrong(FromPlainText(value)) {}
 ProtectedValueStrong::ProtectedValueStrong(const char* value)
-    : ProtectedValueStrong(value ? std::string_view(value) : throw platform::ArgumentNullException("A protected text cannot be null.")) {}
+    : ProtectedValueStrong(value ? std::string_view(value)
+                                 : throw platform::ArgumentNullException("A protected text cannot be null.")) {}
 ProtectedValueStrong::ProtectedValueStrong(platform::DateTime value) : ProtectedValueStrong(value.Ticks()) {}
 ProtectedValueStrong::ProtectedValueStrong(float value)
     : ProtectedValueStrong(FromPlainText(platform::GeneralText(value, platform::Culture::Current()))) {}
@@ -38,10 +44,18 @@ ProtectedValueStrong ProtectedValueStrong::FromJson(const platform::JsonNode* no
   return ProtectedValueStrong(Encoded{}, node->Text());
 }
 
-ProtectedValueStrong operator+(const ProtectedValueStrong& a, const ProtectedValueStrong& b) { return a.DefaultValue() + b.DefaultValue(); }
-ProtectedValueStrong operator-(const ProtectedValueStrong& a, const ProtectedValueStrong& b) { return a.DefaultValue() - b.DefaultValue(); }
-ProtectedValueStrong operator*(const ProtectedValueStrong& a, const ProtectedValueStrong& b) { return a.DefaultValue() * b.DefaultValue(); }
-ProtectedValueStrong operator/(const ProtectedValueStrong& a, const ProtectedValueStrong& b) { return a.DefaultValue() / b.DefaultValue(); }
+ProtectedValueStrong operator+(const ProtectedValueStrong& a, const ProtectedValueStrong& b) {
+  return a.DefaultValue() + b.DefaultValue();
+}
+ProtectedValueStrong operator-(const ProtectedValueStrong& a, const ProtectedValueStrong& b) {
+  return a.DefaultValue() - b.DefaultValue();
+}
+ProtectedValueStrong operator*(const ProtectedValueStrong& a, const ProtectedValueStrong& b) {
+  return a.DefaultValue() * b.DefaultValue();
+}
+ProtectedValueStrong operator/(const ProtectedValueStrong& a, const ProtectedValueStrong& b) {
+  return a.DefaultValue() / b.DefaultValue();
+}
 
 ProtectedValueStrong ProtectedValueStrong::operator++(int) {
   ProtectedValueStrong before = *this;

@@ -50,7 +50,9 @@ class ProtectedValueStrong {
   ProtectedValueStrong Copy() const { return *this; }
 
   // The encoded texts are the same.
-  friend bool operator==(const ProtectedValueStrong& a, const ProtectedValueStrong& b) { return a._protected == b._protected; }
+  friend bool operator==(const ProtectedValueStrong& a, const ProtectedValueStrong& b) {
+    return a._protected == b._protected;
+  }
 
   // DefaultValue() of both, combined as doubles.
   friend ProtectedValueStrong operator+(const ProtectedValueStrong& a, const ProtectedValueStrong& b);
@@ -64,10 +66,18 @@ class ProtectedValueStrong {
   ProtectedValueStrong operator--(int);
 
   // DefaultValue() of both, compared as doubles.
-  friend bool operator<(const ProtectedValueStrong& a, const ProtectedValueStrong& b) { return a.DefaultValue() < b.DefaultValue(); }
-  friend bool operator>(const ProtectedValueStrong& a, const ProtectedValueStrong& b) { return a.DefaultValue() > b.DefaultValue(); }
-  friend bool operator<=(const ProtectedValueStrong& a, const ProtectedValueStrong& b) { return a.DefaultValue() <= b.DefaultValue(); }
-  friend bool operator>=(const ProtectedValueStrong& a, const ProtectedValueStrong& b) { return a.DefaultValue() >= b.DefaultValue(); }
+  friend bool operator<(const ProtectedValueStrong& a, const ProtectedValueStrong& b) {
+    return a.DefaultValue() < b.DefaultValue();
+  }
+  friend bool operator>(const ProtectedValueStrong& a, const ProtectedValueStrong& b) {
+    return a.DefaultValue() > b.DefaultValue();
+  }
+  friend bool operator<=(const ProtectedValueStrong& a, const ProtectedValueStrong& b) {
+    return a.DefaultValue() <= b.DefaultValue();
+  }
+  friend bool operator>=(const ProtectedValueStrong& a, const ProtectedValueStrong& b) {
+    return a.DefaultValue() >= b.DefaultValue();
+  }
 
  private:
   struct Encoded {};

@@ -1,6 +1,6 @@
 #include "common/RotationHelper.h"
 
-#include "platform/core/Vector3.h"
+#include "platform/base/Vector3.h"
 
 namespace common {
 

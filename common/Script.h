@@ -6,9 +6,9 @@
 #include <string_view>
 #include <typeindex>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Ref.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 
 namespace common {

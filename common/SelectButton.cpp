@@ -1,6 +1,6 @@
 #include "common/SelectButton.h"
 
-#include "platform/core/Vector3.h"
+#include "platform/base/Vector3.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 

@@ -4,7 +4,7 @@
 
 #include "common/Event.h"
 #include "common/GameButton.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 
 namespace common {
 

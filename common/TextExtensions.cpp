@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/core/Exceptions.h"
-#include "platform/system/Log.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Log.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/LocalizationTable.h"
 

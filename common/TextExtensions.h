@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 #include "platform/text/CompositeFormat.h"
 #include "platform/ui/Label.h"
 

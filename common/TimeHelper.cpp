@@ -4,9 +4,9 @@
 #include <array>
 #include <span>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Log.h"
 #include "platform/net/UdpClient.h"
-#include "platform/system/Log.h"
 #include "platform/system/Settings.h"
 
 namespace common {
@@ -35,16 +35,18 @@ platform::DateTime TransmitTime(std::span<const std::uint8_t, kPacketLength> rep
   if (seconds == 0 && fraction == 0) throw platform::FormatException("the reply carries no transmit time");
   const std::uint64_t milliseconds = seconds * 1000 + (fraction * 1000) / 0x100000000ull;
   // Era 0 runs from 1900 until the seconds field wraps in 2036; its times have the top bit set.
-  const platform::DateTime era = (seconds & kEraTopBit) != 0
-                                     ? platform::DateTime::FromParts(1900, 1, 1, 0, 0, 0, 0, platform::DateTimeKind::Utc)
-                                     : platform::DateTime::FromParts(2036, 2, 7, 6, 28, 16, 0, platform::DateTimeKind::Utc);
+  const platform::DateTime era =
+      (seconds & kEraTopBit) != 0
+          ? platform::DateTime::FromParts(1900, 1, 1, 0, 0, 0, 0, platform::DateTimeKind::Utc)
+          : platform::DateTime::FromParts(2036, 2, 7, 6, 28, 16, 0, platform::DateTimeKind::Utc);
   return era.AddTicks(static_cast<std::int64_t>(milliseconds) * platform::DateTime::TicksPerMillisecond);
 }
 
 platform::DateTime AskServer(const std::string& host, std::uint16_t port) {
   std::array<std::uint8_t, kPacketLength> packet{};
   packet[0] = kClientRequest;
-  const std::vector<std::uint8_t> reply = platform::UdpClient::Exchange(host, port, packet, kPacketLength, TimeHelper::Timeout);
+  const std::vector<std::uint8_t> reply =
+      platform::UdpClient::Exchange(host, port, packet, kPacketLength, TimeHelper::Timeout);
   if (reply.size() < kPacketLength) {
     throw platform::FormatException("the reply has " + std::to_string(reply.size()) + " bytes, fewer than 48");
   }
@@ -56,13 +58,16 @@ platform::DateTime AskServer(const std::string& host, std::uint16_t port) {
 
 std::int64_t TimeHelper::TimeSecondsUtc() { return ToSeconds(platform::DateTime::UtcNow()); }
 
-std::int64_t TimeHelper::ToSeconds(platform::DateTime time) { return time.Ticks() / platform::DateTime::TicksPerSecond; }
+std::int64_t TimeHelper::ToSeconds(platform::DateTime time) {
+  return time.Ticks() / platform::DateTime::TicksPerSecond;
+}
 
 platform::DateTime TimeHelper::FromSeconds(std::int64_t seconds) {
   if (seconds < 0 || seconds > platform::DateTime::MaxTicks / platform::DateTime::TicksPerSecond) {
     throw platform::ArgumentOutOfRangeException("The seconds lie outside the date-time range.");
   }
-  return platform::DateTime(seconds * platform::DateTime::TicksPerSecond, platform::DateTimeKind::Local).ToUniversalTime();
+  return platform::DateTime(seconds * platform::DateTime::TicksPerSecond, platform::DateTimeKind::Local)
+      .ToUniversalTime();
 }
 
 platform::DateTime TimeHelper::NetworkTimeUtc() {
@@ -79,9 +84,11 @@ platform::DateTime TimeHelper::NetworkTimeUtc() {
 
 std::vector<std::string> TimeHelper::Servers() {
   std::vector<std::string> servers = platform::Settings::Current().Texts("TimeServers", DefaultServers());
-  const bool usable = !servers.empty() && std::none_of(servers.begin(), servers.end(), [](const std::string& s) { return s.empty(); });
+  const bool usable =
+      !servers.empty() && std::none_of(servers.begin(), servers.end(), [](const std::string& s) { return s.empty(); });
   if (usable) return servers;
-  platform::Log::Warning("The setting TimeServers must list at least one host name and no empty one; its default is used.");
+  platform::Log::Warning(
+      "The setting TimeServers must list at least one host name and no empty one; its default is used.");
   return DefaultServers();
 }
 

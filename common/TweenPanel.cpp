@@ -56,9 +56,8 @@ void TweenPanel::Tween(bool open, float timeout, common::TweenDirection tweenDir
     // A show stays transparent for the first half and fades in over the second; a hide fades
     // out over the first half.
     const float fade = timeout * 0.5f;
-    Later(open ? fade : 0, [open, fade](TweenPanel& panel) {
-      platform::TweenAlpha::Begin(panel.Owner(), fade, open ? 1.0f : 0.0f);
-    });
+    Later(open ? fade : 0,
+          [open, fade](TweenPanel& panel) { platform::TweenAlpha::Begin(panel.Owner(), fade, open ? 1.0f : 0.0f); });
   }
 }
 

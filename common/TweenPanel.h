@@ -6,7 +6,7 @@
 #include "common/TweenDirection.h"
 #include "common/TweenPanelState.h"
 #include "platform/anim/AnimationCurve.h"
-#include "platform/core/Vector3.h"
+#include "platform/base/Vector3.h"
 
 namespace common {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/WhiteSpace.h"
 
@@ -36,9 +36,13 @@ bool ValueText::ParseBoolean(std::string_view text) {
   throw platform::FormatException("The text '" + std::string(text) + "' is not a valid Boolean.");
 }
 
-std::int32_t ValueText::ParseInt32(std::string_view text) { return Required(platform::ParseInt32(text), text, "a 32-bit integer"); }
+std::int32_t ValueText::ParseInt32(std::string_view text) {
+  return Required(platform::ParseInt32(text), text, "a 32-bit integer");
+}
 
-std::int64_t ValueText::ParseInt64(std::string_view text) { return Required(platform::ParseInt64(text), text, "a 64-bit integer"); }
+std::int64_t ValueText::ParseInt64(std::string_view text) {
+  return Required(platform::ParseInt64(text), text, "a 64-bit integer");
+}
 
 double ValueText::ParseDouble(std::string_view text, const platform::Culture& culture) {
   return Required(platform::ParseDouble(text, culture), text, "a number");

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/json/BinaryJsonReader.h"
 #include "platform/json/BinaryJsonWriter.h"
 

@@ -7,14 +7,15 @@
 
 #include "common/Base64.h"
 #include "game/Profile.h"
+#include "platform/base/Exceptions.h"
 #include "platform/compression/Bzip2.h"
-#include "platform/core/Exceptions.h"
 #include "platform/prefs/Prefs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> input(data, size);
   if (!input.empty() && input[0] == 0) {
-    platform::Prefs::SetString(game::Profile::ProfileKey, common::Base64::EncodeBytes(platform::Bzip2::Compress(input.subspan(1))));
+    platform::Prefs::SetString(game::Profile::ProfileKey,
+                               common::Base64::EncodeBytes(platform::Bzip2::Compress(input.subspan(1))));
   } else {
     platform::Prefs::SetString(game::Profile::ProfileKey, std::string_view(reinterpret_cast<const char*>(data), size));
   }

@@ -4,7 +4,7 @@
 
 #include "common/CRandom.h"
 #include "common/TaskScheduler.h"
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace game {
 
@@ -14,7 +14,8 @@ AudioPlayer::AudioPlayer() { _instance = this; }
 
 void AudioPlayer::Start() {
   if (IngameMusic.empty()) {
-    throw platform::InvalidOperationException("The audio player has no in-game music: its scene must give at least one clip.");
+    throw platform::InvalidOperationException(
+        "The audio player has no in-game music: its scene must give at least one clip.");
   }
   _stopClips[GameMusic::Ingame] = common::CRandom::GetRandom(static_cast<int>(IngameMusic.size()));
   ContiniousPlay();
@@ -46,7 +47,9 @@ void AudioPlayer::StartIngameClip(std::size_t index, float position) {
 void AudioPlayer::PlayMusic(GameMusic music) {
   _play = true;
   if (music == GameMusic::Ingame && CurrentIngameIndex() < 0) {
-    _onPlay = [this] { StartIngameClip(static_cast<std::size_t>(_stopClips[GameMusic::Ingame]), _stopTimes[GameMusic::Ingame]); };
+    _onPlay = [this] {
+      StartIngameClip(static_cast<std::size_t>(_stopClips[GameMusic::Ingame]), _stopTimes[GameMusic::Ingame]);
+    };
   }
 }
 
@@ -91,15 +94,17 @@ void AudioPlayer::Update() {
 
 void AudioPlayer::PlayEffect(const ClipList& clips, bool) {
   if (clips.empty()) return;
-  PlayEffect(clips[static_cast<std::size_t>(common::CRandom::GetRandom(static_cast<int>(clips.size())))], 1, false, false);
+  PlayEffect(clips[static_cast<std::size_t>(common::CRandom::GetRandom(static_cast<int>(clips.size())))], 1, false,
+             false);
 }
 
 void AudioPlayer::PlayEffect(const platform::AudioClipRef& clip, float pitch, bool reserved, bool) {
   if (!clip) throw platform::ArgumentNullException("PlayEffect needs a clip.");
   const std::int64_t frame = Clock().FrameCount();
   if (const auto last = _effects.find(clip->Name()); last != _effects.end() && last->second == frame) return;
-  const auto idle = std::find_if(EffectAudioSources.begin(), EffectAudioSources.end(),
-                                 [](const platform::Ref<platform::AudioSource>& source) { return !source->IsPlaying(); });
+  const auto idle =
+      std::find_if(EffectAudioSources.begin(), EffectAudioSources.end(),
+                   [](const platform::Ref<platform::AudioSource>& source) { return !source->IsPlaying(); });
   if (idle != EffectAudioSources.end()) {
     platform::AudioSource& source = **idle;
     source.SetClip(clip);
@@ -114,7 +119,9 @@ void AudioPlayer::PlayEffect(const platform::AudioClipRef& clip, float pitch, bo
   _effects.insert_or_assign(clip->Name(), frame);
 }
 
-void AudioPlayer::PlayEffectLoop(const platform::AudioClipRef& clip, float pitch) { PlayEffect(clip, pitch, false, false); }
+void AudioPlayer::PlayEffectLoop(const platform::AudioClipRef& clip, float pitch) {
+  PlayEffect(clip, pitch, false, false);
+}
 
 void AudioPlayer::StopEffectLoop(const platform::AudioClipRef& clip) {
   for (const platform::Ref<platform::AudioSource>& source : EffectAudioSources) {

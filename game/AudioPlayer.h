@@ -10,7 +10,7 @@
 #include "game/GameMusic.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 
 namespace game {
 

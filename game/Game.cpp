@@ -7,6 +7,7 @@
 #include "game/Profile.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudioOutput.h"
+#include "platform/base/Log.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/HeadlessBackend.h"
@@ -16,7 +17,6 @@
 #include "platform/render/Png.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/system/Application.h"
-#include "platform/system/Log.h"
 #include "platform/text/Culture.h"
 
 namespace game {

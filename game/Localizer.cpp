@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "common/ByteHelper.h"
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/LocalizationTable.h"
 

@@ -2,9 +2,9 @@
 
 #include "common/Extensions.h"
 #include "game/ProfileText.h"
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/system/Log.h"
 #include "platform/time/DateTime.h"
 
 namespace game {
@@ -36,7 +36,8 @@ Profile& Profile::Instance() {
   } catch (const std::exception& error) {
     const std::string key = KeepUndecodable(platform::Prefs::GetString(ProfileKey));
     platform::Log::Warning("The stored profile cannot be read (" + platform::DescribeException(error) +
-                           "); its text is kept under the preferences key " + key + " and the default profile is used.");
+                           "); its text is kept under the preferences key " + key +
+                           " and the default profile is used.");
     _instance.reset(new Profile(DefaultProfile()));
     return *_instance;
   }
@@ -69,7 +70,8 @@ Profile Profile::DefaultProfile() { return Profile(0, true, {}); }
 
 platform::JsonNode Profile::ToJson() const {
   platform::JsonNode items = platform::JsonNode::MakeArray();
-  for (const BallId item : UnlockedItems) items.Add(platform::JsonNode(std::to_string(static_cast<std::int32_t>(item))));
+  for (const BallId item : UnlockedItems)
+    items.Add(platform::JsonNode(std::to_string(static_cast<std::int32_t>(item))));
   platform::JsonNode document = platform::JsonNode::MakeObject();
   document.Set(std::string(kBestScore), BestScore.ToJson());
   document.Set(std::string(kSound), Sound.ToJson());
@@ -99,7 +101,8 @@ std::string Profile::KeepUndecodable(const std::string& text) {
   try {
     platform::Prefs::Flush();
   } catch (const std::exception& error) {
-    platform::Log::Error("The copy of the unreadable profile is not stored yet (" + platform::DescribeException(error) + ").");
+    platform::Log::Error("The copy of the unreadable profile is not stored yet (" + platform::DescribeException(error) +
+                         ").");
   }
   return key;
 }

@@ -24,8 +24,8 @@ class Profile {
   // one.
   static Profile& Instance();
   // Reads the stored profile (the default one when there is none; nothing is written then)
-  // into the instance, which stays the same object, so references to it stay valid. A decoding failure propagates and leaves the instance as it
-  // was: FormatException (Base64), IOException (bzip2), the failures of BinaryJsonReader,
+  // into the instance, which stays the same object, so references to it stay valid. A decoding failure propagates and
+  // leaves the instance as it was: FormatException (Base64), IOException (bzip2), the failures of BinaryJsonReader,
   // ProtectedValue::FromJson and of the item names.
   static Profile& Load();
 

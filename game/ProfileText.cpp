@@ -12,7 +12,8 @@ std::string ProfileText::Encode(const platform::JsonNode& document) {
 }
 
 platform::JsonNode ProfileText::Decode(std::string_view text) {
-  return platform::BinaryJsonReader::Read(platform::Bzip2::Decompress(common::Base64::DecodeBytes(text), MaxDocumentLength));
+  return platform::BinaryJsonReader::Read(
+      platform::Bzip2::Decompress(common::Base64::DecodeBytes(text), MaxDocumentLength));
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/tweens/TweenBase.h"
-#include "platform/core/Color.h"
-#include "platform/core/Ref.h"
+#include "platform/base/Color.h"
+#include "platform/base/Ref.h"
 
 namespace platform {
 class Widget;

@@ -7,8 +7,6 @@ void RotationSpring::Awake() {
   _rotation = GetTransform().LocalRotation().z * twiceDegreesPerRadian;
 }
 
-void RotationSpring::Update() {
-  GetTransform().SetLocalRotation(About(Axis, _rotation + From + (To - From) * Sin()));
-}
+void RotationSpring::Update() { GetTransform().SetLocalRotation(About(Axis, _rotation + From + (To - From) * Sin())); }
 
 }  // namespace common::tweens

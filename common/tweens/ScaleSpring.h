@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/tweens/DecayingSpring.h"
-#include "platform/core/Vector3.h"
+#include "platform/base/Vector3.h"
 
 namespace common::tweens {
 

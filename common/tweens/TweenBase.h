@@ -2,7 +2,7 @@
 
 #include "common/Script.h"
 #include "common/tweens/Axis.h"
-#include "platform/core/Quaternion.h"
+#include "platform/base/Quaternion.h"
 
 namespace common::tweens {
 

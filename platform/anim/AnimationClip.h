@@ -14,10 +14,19 @@ class GameObject;
 // (Euler angles in degrees), of the local scale, or of the sprite colour (the SpriteRenderer
 // of the object, or else its widget).
 enum class AnimatedProperty {
-  PositionX, PositionY, PositionZ,
-  RotationX, RotationY, RotationZ,
-  ScaleX, ScaleY, ScaleZ,
-  ColorR, ColorG, ColorB, ColorA,
+  PositionX,
+  PositionY,
+  PositionZ,
+  RotationX,
+  RotationY,
+  RotationZ,
+  ScaleX,
+  ScaleY,
+  ScaleZ,
+  ColorR,
+  ColorG,
+  ColorB,
+  ColorA,
 };
 
 // One animated value: the object it applies to, as a path of child names from the animated

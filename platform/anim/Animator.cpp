@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/time/GameClock.h"
-#include "platform/system/Log.h"
 
 namespace platform {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vector2.h"
 #include "platform/core/Component.h"
-#include "platform/core/Vector2.h"
 
 namespace platform {
 

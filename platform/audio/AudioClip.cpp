@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace platform {
 

@@ -27,7 +27,8 @@ bool AudioSource::ClipPlaying() const { return _voice != AudioOutput::None && Au
 bool AudioSource::IsPlaying() const {
   if (ClipPlaying()) return true;
   AudioOutput& output = Audio::Output();
-  return std::any_of(_oneShots.begin(), _oneShots.end(), [&](AudioOutput::Voice voice) { return output.IsPlaying(voice); });
+  return std::any_of(_oneShots.begin(), _oneShots.end(),
+                     [&](AudioOutput::Voice voice) { return output.IsPlaying(voice); });
 }
 
 void AudioSource::Play() {

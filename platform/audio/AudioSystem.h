@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
 #include "platform/core/SceneSystem.h"
 
 namespace platform {

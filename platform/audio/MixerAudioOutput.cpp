@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace platform {
 namespace {
@@ -28,7 +28,8 @@ std::vector<std::int16_t> Resample(const std::int16_t* samples, std::size_t coun
     const double at = static_cast<double>(i) * step;
     const auto index = std::min(static_cast<std::size_t>(at), count - 1);
     const double next = index + 1 < count ? samples[index + 1] : 0.0;
-    out[i] = static_cast<std::int16_t>(std::lround(samples[index] + (next - samples[index]) * (at - static_cast<double>(index))));
+    out[i] = static_cast<std::int16_t>(
+        std::lround(samples[index] + (next - samples[index]) * (at - static_cast<double>(index))));
   }
   return out;
 }
@@ -109,7 +110,8 @@ AudioOutput::Voice MixerAudioOutput::Start(const VoiceStart& start) {
   if (channel < 0) return None;
   const AudioClip& clip = *start.clip;
   const double speed = static_cast<double>(start.pitch) * clip.SampleRate() / kDeviceRate;
-  Device::Playing playing{channel, start.clip, {}, nullptr, nullptr, start.position, start.pitch, SDL_GetPerformanceCounter(), start.loop};
+  Device::Playing playing{
+      channel, start.clip, {}, nullptr, nullptr, start.position, start.pitch, SDL_GetPerformanceCounter(), start.loop};
   const std::int16_t* samples = clip.Samples().data();
   std::size_t count = clip.Samples().size();
   if (speed != 1.0) {
@@ -117,11 +119,14 @@ AudioOutput::Voice MixerAudioOutput::Start(const VoiceStart& start) {
     samples = playing.resampled.data();
     count = playing.resampled.size();
   }
-  const auto skip = std::min(count, static_cast<std::size_t>(std::max(0.0, start.position * clip.SampleRate() / speed)));
+  const auto skip =
+      std::min(count, static_cast<std::size_t>(std::max(0.0, start.position * clip.SampleRate() / speed)));
   // The mixer only reads the samples; the voice keeps them alive until its channel is halted.
   auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples));
-  playing.chunk = Mix_QuickLoad_RAW(bytes + skip * sizeof(std::int16_t), static_cast<Uint32>((count - skip) * sizeof(std::int16_t)));
-  if (start.loop && skip > 0) playing.loopChunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(count * sizeof(std::int16_t)));
+  playing.chunk = Mix_QuickLoad_RAW(bytes + skip * sizeof(std::int16_t),
+                                    static_cast<Uint32>((count - skip) * sizeof(std::int16_t)));
+  if (start.loop && skip > 0)
+    playing.loopChunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(count * sizeof(std::int16_t)));
   Mix_Volume(channel, MixerVolume(start.volume));
   Mix_PlayChannel(channel, playing.chunk, start.loop && skip == 0 ? -1 : 0);
   const Voice voice = ++_device->lastVoice;
@@ -141,7 +146,8 @@ float MixerAudioOutput::Position(Voice voice) const {
   const auto found = _device->voices.find(voice);
   if (found == _device->voices.end() || !_device->Sounding(found->second)) return 0;
   const Device::Playing& playing = found->second;
-  const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - playing.startCounter) / SDL_GetPerformanceFrequency();
+  const double elapsed =
+      static_cast<double>(SDL_GetPerformanceCounter() - playing.startCounter) / SDL_GetPerformanceFrequency();
   const double length = playing.clip->Length();
   const double position = playing.startPosition + elapsed * playing.speed;
   if (playing.loop && length > 0) return static_cast<float>(std::fmod(position, length));
@@ -149,7 +155,8 @@ float MixerAudioOutput::Position(Voice voice) const {
 }
 
 void MixerAudioOutput::SetVolume(Voice voice, float volume) {
-  if (const auto found = _device->voices.find(voice); found != _device->voices.end()) Mix_Volume(found->second.channel, MixerVolume(volume));
+  if (const auto found = _device->voices.find(voice); found != _device->voices.end())
+    Mix_Volume(found->second.channel, MixerVolume(volume));
 }
 
 void MixerAudioOutput::Advance(Voice voice, double) {

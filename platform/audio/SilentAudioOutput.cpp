@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace platform {
 

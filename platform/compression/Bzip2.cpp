@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace platform {
 namespace {
@@ -25,10 +25,14 @@ char* InputPointer(std::span<const std::uint8_t> data) {
 
 std::string DescribeError(int code) {
   switch (code) {
-    case BZ_DATA_ERROR: return "The bzip2 stream is damaged (a checksum or block does not match).";
-    case BZ_DATA_ERROR_MAGIC: return "The data is not a bzip2 stream.";
-    case BZ_MEM_ERROR: return "bzip2 ran out of memory.";
-    default: return "bzip2 failed with code " + std::to_string(code) + ".";
+    case BZ_DATA_ERROR:
+      return "The bzip2 stream is damaged (a checksum or block does not match).";
+    case BZ_DATA_ERROR_MAGIC:
+      return "The data is not a bzip2 stream.";
+    case BZ_MEM_ERROR:
+      return "bzip2 ran out of memory.";
+    default:
+      return "bzip2 failed with code " + std::to_string(code) + ".";
   }
 }
 
@@ -38,7 +42,9 @@ std::string DescribeError(int code) {
 // next one (their pages stay mostly untouched, so they cost address space, not memory).
 class WorkMemory {
  public:
-  static void* Allocate(void*, int items, int size) { return Instance().Take(static_cast<std::size_t>(items) * static_cast<std::size_t>(size)); }
+  static void* Allocate(void*, int items, int size) {
+    return Instance().Take(static_cast<std::size_t>(items) * static_cast<std::size_t>(size));
+  }
   static void Release(void*, void* block) { Instance().Keep(block); }
 
   ~WorkMemory() {
@@ -166,7 +172,8 @@ std::vector<std::uint8_t> Bzip2::Decompress(std::span<const std::uint8_t> input,
     if (code != BZ_OK) throw IOException(DescribeError(code));
     if (consumed == input.size() && made == 0) throw EndOfStreamException("The bzip2 stream ends before its end mark.");
   }
-  if (produced > maxLength) throw IOException("The bzip2 stream holds more than " + std::to_string(maxLength) + " bytes.");
+  if (produced > maxLength)
+    throw IOException("The bzip2 stream holds more than " + std::to_string(maxLength) + " bytes.");
   output.resize(produced);
   return output;
 }

@@ -1,7 +1,7 @@
 #include "platform/core/Component.h"
 
+#include "platform/base/Guard.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Guard.h"
 #include "platform/core/Scene.h"
 
 namespace platform {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/base/Object.h"
 #include "platform/core/MessageTable.h"
-#include "platform/core/Object.h"
 #include "platform/time/Routine.h"
 
 namespace platform {

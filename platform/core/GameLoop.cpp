@@ -1,7 +1,7 @@
 #include "platform/core/GameLoop.h"
 
+#include "platform/base/Exceptions.h"
 #include "platform/core/Backend.h"
-#include "platform/core/Exceptions.h"
 #include "platform/core/Scene.h"
 #include "platform/system/Application.h"
 

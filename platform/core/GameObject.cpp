@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/system/Log.h"
 
 namespace platform {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Object.h"
 #include "platform/core/Component.h"
-#include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
 namespace platform {

@@ -27,7 +27,8 @@ class MessageTable {
 
   template <class T>
   struct Entry {
-    Entry(std::string_view name_, void (T::*method)()) : name(name_), call([method](T& t, const auto&) { (t.*method)(); }) {}
+    Entry(std::string_view name_, void (T::*method)())
+        : name(name_), call([method](T& t, const auto&) { (t.*method)(); }) {}
     Entry(std::string_view name_, void (T::*method)(const std::string&))
         : name(name_), call([method](T& t, const std::optional<std::string>& argument) {
             (t.*method)(argument.value_or(std::string()));
@@ -42,7 +43,8 @@ class MessageTable {
   static MessageTable Of(std::initializer_list<Entry<T>> entries, const MessageTable* base = nullptr) {
     MessageTable table = base ? *base : MessageTable();
     for (const Entry<T>& entry : entries) {
-      table._receivers[entry.name] = [call = entry.call](Component& target, const std::optional<std::string>& argument) {
+      table._receivers[entry.name] = [call = entry.call](Component& target,
+                                                         const std::optional<std::string>& argument) {
         call(static_cast<T&>(target), argument);
       };
     }

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <map>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/core/Scene.h"
 
 namespace platform {
@@ -41,7 +41,8 @@ std::vector<std::filesystem::path> FilesNamedBelow(const std::filesystem::path& 
   std::error_code error;
   for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
        !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-    if (it->is_regular_file(error) && it->path().stem() == stem && it->path().has_extension()) found.push_back(it->path());
+    if (it->is_regular_file(error) && it->path().stem() == stem && it->path().has_extension())
+      found.push_back(it->path());
   }
   return found;
 }
@@ -55,7 +56,8 @@ std::filesystem::path FindTextResource(std::string_view name) {
   const std::string stem = relative.filename().string();
   auto found = FilesNamed(assets / relative.parent_path(), stem);
   if (found.empty()) found = FilesNamedBelow(assets, stem);
-  if (found.empty()) throw IOException("No text resource named \"" + std::string(name) + "\" in " + assets.string() + ".");
+  if (found.empty())
+    throw IOException("No text resource named \"" + std::string(name) + "\" in " + assets.string() + ".");
   if (found.size() > 1) throw IOException("More than one text resource is named \"" + std::string(name) + "\".");
   return found.front();
 }

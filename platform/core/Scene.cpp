@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/Exceptions.h"
-#include "platform/core/Guard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Guard.h"
 
 namespace platform {
 namespace {
@@ -186,7 +186,8 @@ void Scene::DestroyNow(Component& component) {
 }
 
 void Scene::ForgetObject(GameObject& object) {
-  const auto found = std::find_if(_objects.begin(), _objects.end(), [&](const auto& owned) { return owned.get() == &object; });
+  const auto found =
+      std::find_if(_objects.begin(), _objects.end(), [&](const auto& owned) { return owned.get() == &object; });
   if (found != _objects.end()) _objects.erase(found);
 }
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Ref.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
 #include "platform/core/SceneSystem.h"
 #include "platform/input/Input.h"
 #include "platform/time/GameClock.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/core/GameObject.h"
 
 namespace platform {
@@ -28,9 +28,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 Vector3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
-void Transform::SetPosition(Vector3 world) {
-  _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
-}
+void Transform::SetPosition(Vector3 world) { _localPosition = _parent ? _parent->InverseTransformPoint(world) : world; }
 
 Quaternion Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
 
@@ -47,7 +45,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const noexcept {
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {
   if (parent == _parent) return;
-  if (parent && parent->IsChildOf(*this)) throw InvalidOperationException("A transform cannot become a child of its own descendant.");
+  if (parent && parent->IsChildOf(*this))
+    throw InvalidOperationException("A transform cannot become a child of its own descendant.");
   if (parent && &parent->Owner().GetScene() != &_owner.GetScene()) {
     throw InvalidOperationException("A transform cannot move to another scene's hierarchy.");
   }
@@ -71,6 +70,13 @@ void Transform::Detach() noexcept {
   auto& siblings = _parent->_children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   _parent = nullptr;
+}
+
+Bounds Transform::RectangleBounds(Vector2 center, Vector2 size) const {
+  const Vector2 h = size * 0.5f;
+  const Vector2 c = center;
+  return Bounds::Enclosing({TransformPoint({c.x - h.x, c.y - h.y, 0}), TransformPoint({c.x + h.x, c.y - h.y, 0}),
+                            TransformPoint({c.x - h.x, c.y + h.y, 0}), TransformPoint({c.x + h.x, c.y + h.y, 0})});
 }
 
 }  // namespace platform

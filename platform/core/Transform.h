@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/core/Quaternion.h"
-#include "platform/core/Vector3.h"
+#include "platform/base/Bounds.h"
+#include "platform/base/Quaternion.h"
+#include "platform/base/Vector2.h"
+#include "platform/base/Vector3.h"
 
 namespace platform {
 
@@ -36,6 +38,8 @@ class Transform {
   Vector3 LossyScale() const;
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
+  // The world box around a rectangle of this space's plane z = 0.
+  Bounds RectangleBounds(Vector2 center, Vector2 size) const;
 
   Transform* Parent() const noexcept { return _parent; }
   // Moves this transform under `parent` (nullptr: the scene root). With `keepWorldPose` the

@@ -5,17 +5,21 @@
 #include <climits>
 #include <memory>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace platform {
 namespace {
 
 const EVP_CIPHER* CipherFor(std::size_t keyLength) {
   switch (keyLength) {
-    case 16: return EVP_aes_128_cbc();
-    case 24: return EVP_aes_192_cbc();
-    case 32: return EVP_aes_256_cbc();
-    default: throw ArgumentException("An AES key has 16, 24 or 32 bytes, not " + std::to_string(keyLength) + ".");
+    case 16:
+      return EVP_aes_128_cbc();
+    case 24:
+      return EVP_aes_192_cbc();
+    case 32:
+      return EVP_aes_256_cbc();
+    default:
+      throw ArgumentException("An AES key has 16, 24 or 32 bytes, not " + std::to_string(keyLength) + ".");
   }
 }
 
@@ -26,7 +30,8 @@ std::vector<std::uint8_t> Run(std::span<const std::uint8_t> key, std::span<const
   if (data.size() % AesCbc::BlockLength != 0 || data.size() > INT_MAX) {
     throw CryptographicException("The data is not a whole number of 16-byte AES blocks.");
   }
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                EVP_CIPHER_CTX_free);
   std::vector<std::uint8_t> output(data.size() + AesCbc::BlockLength);
   int written = 0;
   int finalWritten = 0;

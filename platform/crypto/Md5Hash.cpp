@@ -2,7 +2,7 @@
 
 #include <openssl/evp.h>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/core/Vector2.h"
+#include "platform/base/Vector2.h"
 #include "platform/input/KeyCode.h"
 
 namespace platform {

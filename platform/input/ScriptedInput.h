@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/Vector2.h"
+#include "platform/base/Vector2.h"
 #include "platform/input/Input.h"
 
 namespace platform {
@@ -14,8 +14,12 @@ namespace platform {
 //   input.PointerDown({100, 400});            // a touch begins there in the next frame
 class ScriptedInput final : public InputSource {
  public:
-  void Press(KeyCode key) { Queue([key](Input& in) { in.SetKey(key, true); }); }
-  void Release(KeyCode key) { Queue([key](Input& in) { in.SetKey(key, false); }); }
+  void Press(KeyCode key) {
+    Queue([key](Input& in) { in.SetKey(key, true); });
+  }
+  void Release(KeyCode key) {
+    Queue([key](Input& in) { in.SetKey(key, false); });
+  }
   // Down in the next frame, up in the frame after.
   void Tap(KeyCode key);
   void PointerDown(Vector2 pixels);

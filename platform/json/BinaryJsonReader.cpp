@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/json/BinaryJsonTag.h"
 #include "platform/text/NumberText.h"
 
@@ -16,7 +16,8 @@ class NodeReader {
 
   JsonNode ReadNode(int depth) {
     if (depth > BinaryJsonReader::MaxDepth) {
-      throw FormatException("The binary JSON nests deeper than " + std::to_string(BinaryJsonReader::MaxDepth) + " levels.");
+      throw FormatException("The binary JSON nests deeper than " + std::to_string(BinaryJsonReader::MaxDepth) +
+                            " levels.");
     }
     const std::size_t tagOffset = _offset;
     const std::uint8_t tag = ReadByte();
@@ -34,11 +35,16 @@ class NodeReader {
         }
         return object;
       }
-      case BinaryJsonTag::Text: return JsonNode(ReadString());
-      case BinaryJsonTag::Int32: return JsonNode(std::to_string(Read<std::int32_t>()));
-      case BinaryJsonTag::Double: return JsonNode(GeneralText(Read<double>(), Culture::Current()));
-      case BinaryJsonTag::Boolean: return JsonNode(ReadByte() != 0 ? "true" : "false");
-      case BinaryJsonTag::Float: return JsonNode(GeneralText(Read<float>(), Culture::Current()));
+      case BinaryJsonTag::Text:
+        return JsonNode(ReadString());
+      case BinaryJsonTag::Int32:
+        return JsonNode(std::to_string(Read<std::int32_t>()));
+      case BinaryJsonTag::Double:
+        return JsonNode(GeneralText(Read<double>(), Culture::Current()));
+      case BinaryJsonTag::Boolean:
+        return JsonNode(ReadByte() != 0 ? "true" : "false");
+      case BinaryJsonTag::Float:
+        return JsonNode(GeneralText(Read<float>(), Culture::Current()));
       default:
         throw FormatException("Unknown node tag " + std::to_string(tag) + " at byte " + std::to_string(tagOffset) +
                               " of the binary JSON.");
@@ -48,8 +54,9 @@ class NodeReader {
  private:
   void Require(std::size_t count) const {
     if (_bytes.size() - _offset < count) {
-      throw EndOfStreamException("The binary JSON ends inside a node: " + std::to_string(count) + " more bytes needed at byte " +
-                                 std::to_string(_offset) + " of " + std::to_string(_bytes.size()) + ".");
+      throw EndOfStreamException("The binary JSON ends inside a node: " + std::to_string(count) +
+                                 " more bytes needed at byte " + std::to_string(_offset) + " of " +
+                                 std::to_string(_bytes.size()) + ".");
     }
   }
 
@@ -78,7 +85,8 @@ class NodeReader {
         return static_cast<std::size_t>(length);
       }
     }
-    throw FormatException("A string length in the binary JSON is malformed (before byte " + std::to_string(_offset) + ").");
+    throw FormatException("A string length in the binary JSON is malformed (before byte " + std::to_string(_offset) +
+                          ").");
   }
 
   std::string ReadString() {

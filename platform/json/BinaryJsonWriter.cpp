@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/json/BinaryJsonTag.h"
 #include "platform/text/NumberText.h"
 

@@ -1,6 +1,6 @@
 #include "platform/json/JsonNode.h"
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/crypto/Uuid.h"
 
 namespace platform {

@@ -31,7 +31,9 @@ class JsonNode {
   const std::vector<JsonNode>& Children() const noexcept { return _children; }
   std::size_t Count() const noexcept { return _children.size(); }
   // Child `index`, or nullptr beyond the last.
-  const JsonNode* At(std::size_t index) const noexcept { return index < _children.size() ? &_children[index] : nullptr; }
+  const JsonNode* At(std::size_t index) const noexcept {
+    return index < _children.size() ? &_children[index] : nullptr;
+  }
   // The value of an object's member `key`, or nullptr (always for an array or leaf).
   const JsonNode* Find(std::string_view key) const;
   // An object's keys, in the order of Children().

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace platform {
 namespace {
@@ -39,12 +39,14 @@ void AppendNode(std::string& output, const JsonNode& node) {
 
 JsonNode ToNode(const Json& value, const std::string& path, int depth) {
   if (depth > JsonText::MaxDepth) {
-    throw FormatException("The JSON nests deeper than " + std::to_string(JsonText::MaxDepth) + " levels at " + path + ".");
+    throw FormatException("The JSON nests deeper than " + std::to_string(JsonText::MaxDepth) + " levels at " + path +
+                          ".");
   }
   if (value.is_string()) return JsonNode(value.get<std::string>());
   if (value.is_array()) {
     JsonNode array = JsonNode::MakeArray();
-    for (std::size_t i = 0; i < value.size(); ++i) array.Add(ToNode(value[i], path + "/" + std::to_string(i), depth + 1));
+    for (std::size_t i = 0; i < value.size(); ++i)
+      array.Add(ToNode(value[i], path + "/" + std::to_string(i), depth + 1));
     return array;
   }
   if (value.is_object()) {
@@ -82,8 +84,8 @@ JsonNode JsonText::Parse(std::string_view text) {
     std::string reason = error.what();
     // nlohmann's text is "[json.exception.parse_error.101] parse error at line L, column C: reason".
     if (const std::size_t colon = reason.find(": "); colon != std::string::npos) reason.erase(0, colon + 2);
-    throw FormatException("The JSON has an error at line " + std::to_string(line) + ", column " + std::to_string(column) +
-                          ": " + reason);
+    throw FormatException("The JSON has an error at line " + std::to_string(line) + ", column " +
+                          std::to_string(column) + ": " + reason);
   }
   return ToNode(document, "", 1);
 }

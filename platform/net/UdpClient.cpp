@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace platform {
 namespace {
@@ -41,7 +41,8 @@ sockaddr_in Resolve(const std::string& host, std::uint16_t port) {
   const int code = getaddrinfo(host.c_str(), nullptr, &hints, &found);
   if (code != 0 || !found) {
     if (found) freeaddrinfo(found);
-    throw IOException("Cannot resolve " + host + ": " + (code == EAI_SYSTEM ? std::strerror(errno) : gai_strerror(code)) + ".");
+    throw IOException("Cannot resolve " + host + ": " +
+                      (code == EAI_SYSTEM ? std::strerror(errno) : gai_strerror(code)) + ".");
   }
   const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> answer(found, freeaddrinfo);
   sockaddr_in address{};

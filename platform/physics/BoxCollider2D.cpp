@@ -11,7 +11,7 @@ void BoxCollider2D::SetSize(Vector2 size) {
   ShapeChanged();
 }
 
-Bounds BoxCollider2D::GetBounds() const { return Bounds::OfRectangle(GetTransform(), Offset(), _size); }
+Bounds BoxCollider2D::GetBounds() const { return GetTransform().RectangleBounds(Offset(), _size); }
 
 bool BoxCollider2D::OverlapPoint(Vector2 worldPoint) const {
   const Transform& transform = GetTransform();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Bounds.h"
+#include "platform/base/Bounds.h"
+#include "platform/base/Vector2.h"
 #include "platform/core/Component.h"
-#include "platform/core/Vector2.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace platform {
 namespace {
@@ -24,7 +24,8 @@ LayerTable& Table() {
 }
 
 void CheckLayer(int layer) {
-  if (layer < 0 || layer >= PhysicsLayers::Count) throw ArgumentOutOfRangeException("A layer is a number from 0 to 31.");
+  if (layer < 0 || layer >= PhysicsLayers::Count)
+    throw ArgumentOutOfRangeException("A layer is a number from 0 to 31.");
 }
 
 }  // namespace

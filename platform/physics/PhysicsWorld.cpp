@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Guard.h"
+#include "platform/base/Ref.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Guard.h"
-#include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -31,9 +31,12 @@ Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 
 b2BodyType ToB2(RigidbodyType2D type) {
   switch (type) {
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
-    case RigidbodyType2D::Dynamic: break;
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
+    case RigidbodyType2D::Dynamic:
+      break;
   }
   return b2_dynamicBody;
 }
@@ -132,7 +135,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     body.GetMassData(&data);
     const float centerSquared = b2Dot(data.center, data.center);
     float centralInertia = 0.125f * mass;
-    if (body.GetFixtureList() && data.mass > 0) centralInertia = (data.I - data.mass * centerSquared) * mass / data.mass;
+    if (body.GetFixtureList() && data.mass > 0)
+      centralInertia = (data.I - data.mass * centerSquared) * mass / data.mass;
     if (!body.GetFixtureList()) data.center.SetZero();
     data.mass = mass;
     data.I = centralInertia + mass * b2Dot(data.center, data.center);

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "platform/base/Vector2.h"
 #include "platform/core/SceneSystem.h"
-#include "platform/core/Vector2.h"
 
 namespace platform {
 

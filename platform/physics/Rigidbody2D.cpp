@@ -1,6 +1,6 @@
 #include "platform/physics/Rigidbody2D.h"
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/core/Scene.h"
 
 namespace platform {
@@ -49,7 +49,9 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   if (_body) PhysicsWorld::SetAngularVelocity(*_body, degreesPerSecond);
 }
 
-Vector2 Rigidbody2D::Position() const { return _body ? PhysicsWorld::Position(*_body) : GetTransform().Position().XY(); }
+Vector2 Rigidbody2D::Position() const {
+  return _body ? PhysicsWorld::Position(*_body) : GetTransform().Position().XY();
+}
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
   if (!_body) throw InvalidOperationException("A force needs a body that is awake.");

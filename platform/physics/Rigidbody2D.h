@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/Vector2.h"
 #include "platform/core/Component.h"
-#include "platform/core/Vector2.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace platform {

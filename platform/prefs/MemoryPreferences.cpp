@@ -1,6 +1,6 @@
 #include "platform/prefs/MemoryPreferences.h"
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace platform {
 

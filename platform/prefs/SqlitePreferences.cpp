@@ -5,8 +5,8 @@
 #include <ctime>
 #include <utility>
 
-#include "platform/core/Exceptions.h"
-#include "platform/system/Log.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 namespace {
@@ -112,7 +112,8 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file) : _file(std::mo
   _setAside = MoveAside();
   Log::Warning("The preferences file " + _file.string() + " was not a usable database; it was moved to " +
                _setAside->string() + " and a new one was made.");
-  if (TryOpen() != OpenResult::Opened) throw IOException("Cannot make a new preferences database at " + _file.string() + ".");
+  if (TryOpen() != OpenResult::Opened)
+    throw IOException("Cannot make a new preferences database at " + _file.string() + ".");
 }
 
 SqlitePreferences::~SqlitePreferences() {
@@ -199,7 +200,8 @@ void SqlitePreferences::Flush() {
   try {
     Statement upsert(_db, kUpsertSql);
     Statement remove(_db, kDeleteSql);
-    if (upsert.PrepareResult() != SQLITE_OK || remove.PrepareResult() != SQLITE_OK) throw IOException(sqlite3_errmsg(_db));
+    if (upsert.PrepareResult() != SQLITE_OK || remove.PrepareResult() != SQLITE_OK)
+      throw IOException(sqlite3_errmsg(_db));
     for (const auto& [key, value] : _changes) {
       Statement& statement = value ? upsert : remove;
       statement.Bind(1, key);

@@ -1,6 +1,6 @@
 #include "platform/render/Camera.h"
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/render/RenderTexture.h"
@@ -39,8 +39,8 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
   const Vector3 eye = GetTransform().Position();
   const double height = 2.0 * _orthographicSize;
   const double width = height * Aspect();
-  return {static_cast<float>(eye.x + (viewport.x - 0.5) * width), static_cast<float>(eye.y + (viewport.y - 0.5) * height),
-          eye.z + viewport.z};
+  return {static_cast<float>(eye.x + (viewport.x - 0.5) * width),
+          static_cast<float>(eye.y + (viewport.y - 0.5) * height), eye.z + viewport.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

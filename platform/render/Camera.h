@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vector3.h"
 #include "platform/core/Component.h"
-#include "platform/core/Vector3.h"
 
 namespace platform {
 

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "platform/anim/ParticleSystem.h"
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -19,7 +20,6 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRasterizer.h"
-#include "platform/system/Log.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
@@ -64,8 +64,13 @@ struct WorldView {
   Placement Place(Vector3 center, Vector2 size, float degrees, Vector3 scale) const {
     const Vector3 viewport = camera.WorldToViewportPoint(center);
     const float pixelsPerUnit = outputHeight / (2 * camera.OrthographicSize());
-    return {viewport.x * outputWidth, (1 - viewport.y) * outputHeight, std::abs(size.x * scale.x) * pixelsPerUnit,
-            std::abs(size.y * scale.y) * pixelsPerUnit, -degrees, scale.x < 0, scale.y < 0};
+    return {viewport.x * outputWidth,
+            (1 - viewport.y) * outputHeight,
+            std::abs(size.x * scale.x) * pixelsPerUnit,
+            std::abs(size.y * scale.y) * pixelsPerUnit,
+            -degrees,
+            scale.x < 0,
+            scale.y < 0};
   }
 };
 
@@ -85,8 +90,13 @@ struct UiView {
     const Vector3 units = root.InverseTransformPoint(transform.Position());
     const Vector3 scale = ScaleOf(transform);
     const float ppu = PixelsPerUnit();
-    return {outputWidth * 0.5f + units.x * ppu, outputHeight * 0.5f - units.y * ppu, std::abs(size.x * scale.x) * ppu,
-            std::abs(size.y * scale.y) * ppu, -Degrees(transform), scale.x < 0, scale.y < 0};
+    return {outputWidth * 0.5f + units.x * ppu,
+            outputHeight * 0.5f - units.y * ppu,
+            std::abs(size.x * scale.x) * ppu,
+            std::abs(size.y * scale.y) * ppu,
+            -Degrees(transform),
+            scale.x < 0,
+            scale.y < 0};
   }
 };
 
@@ -149,8 +159,10 @@ struct Canvas::State {
     const int s = sprite.border;
     const float left = at.centerX - at.width / 2, top = at.centerY - at.height / 2;
     // Whole pixels, so that neighbouring parts neither overlap nor leave a gap.
-    const float xs[] = {std::round(left), std::round(left + b), std::round(left + at.width - b), std::round(left + at.width)};
-    const float ys[] = {std::round(top), std::round(top + b), std::round(top + at.height - b), std::round(top + at.height)};
+    const float xs[] = {std::round(left), std::round(left + b), std::round(left + at.width - b),
+                        std::round(left + at.width)};
+    const float ys[] = {std::round(top), std::round(top + b), std::round(top + at.height - b),
+                        std::round(top + at.height)};
     const int us[] = {sprite.x, sprite.x + s, sprite.x + sprite.width - s, sprite.x + sprite.width};
     const int vs[] = {sprite.y, sprite.y + s, sprite.y + sprite.height - s, sprite.y + sprite.height};
     for (int row = 0; row < 3; ++row) {
@@ -171,7 +183,8 @@ struct Canvas::State {
       const ParticleSystem* particles;
     };
     std::vector<Item> items;
-    for (const SpriteRenderer* sprite : world.All<SpriteRenderer>()) items.push_back({sprite->SortingOrder(), sprite, nullptr});
+    for (const SpriteRenderer* sprite : world.All<SpriteRenderer>())
+      items.push_back({sprite->SortingOrder(), sprite, nullptr});
     for (const ParticleSystem* system : world.All<ParticleSystem>()) {
       items.push_back({system->Settings().SortingOrder, nullptr, system});
     }
@@ -197,7 +210,8 @@ struct Canvas::State {
     LabelImage& cached = labels[{handle.slot, handle.generation}];
     cached.used = true;
     const Color rgb{label.GetColor().r, label.GetColor().g, label.GetColor().b};
-    if (!cached.texture || cached.revision != label.Revision() || cached.pixelSize != pixelSize || !(cached.color == rgb)) {
+    if (!cached.texture || cached.revision != label.Revision() || cached.pixelSize != pixelSize ||
+        !(cached.color == rgb)) {
       TextStyle style{pixelSize, label.Alignment(), label.Effect(), rgb, label.EffectColor()};
       const Image image = text.Render(label.Text(), style);
       ++labelImagesMade;
@@ -295,21 +309,24 @@ void Canvas::Draw(Scene& scene, const Camera* camera) {
   const Color background = camera ? camera->BackgroundColor() : Camera::Sky();
   SDL_Renderer* renderer = _state->renderer;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), ToByte(background.a));
+  SDL_SetRenderDrawColor(renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b),
+                         ToByte(background.a));
   SDL_RenderClear(renderer);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   const auto width = static_cast<float>(Width());
   const auto height = static_cast<float>(Height());
   if (camera) _state->DrawWorld(scene.System<RenderWorld>(), *camera, width, height);
   for (const UIRoot* root : scene.System<UISystem>().Roots()) {
-    if (root->Owner().ActiveInHierarchy()) _state->DrawUi(root->GetTransform(), {root->GetTransform(), width, height}, 1);
+    if (root->Owner().ActiveInHierarchy())
+      _state->DrawUi(root->GetTransform(), {root->GetTransform(), width, height}, 1);
   }
   _state->ForgetUnusedLabels();
 }
 
 Image Canvas::ReadPixels() const {
   Image image(Width(), Height());
-  if (SDL_RenderReadPixels(_state->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.MutableBytes().data(), image.Width() * 4) != 0) {
+  if (SDL_RenderReadPixels(_state->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.MutableBytes().data(),
+                           image.Width() * 4) != 0) {
     throw IOException(std::string("The drawn pixels could not be read: ") + SDL_GetError());
   }
   // Blending keeps the colours multiplied by their alpha; images hold them unmultiplied.
@@ -317,7 +334,8 @@ Image Canvas::ReadPixels() const {
   for (std::size_t i = 0; i < bytes.size(); i += 4) {
     const int alpha = bytes[i + 3];
     if (alpha == 0 || alpha == 255) continue;
-    for (std::size_t c = i; c < i + 3; ++c) bytes[c] = static_cast<std::uint8_t>(std::min(255, (bytes[c] * 255 + alpha / 2) / alpha));
+    for (std::size_t c = i; c < i + 3; ++c)
+      bytes[c] = static_cast<std::uint8_t>(std::min(255, (bytes[c] * 255 + alpha / 2) / alpha));
   }
   return image;
 }

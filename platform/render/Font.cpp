@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace platform {
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/core/Color.h"
-#include "platform/render/Image.h"
+#include "platform/base/Color.h"
+#include "platform/base/Image.h"
 
 namespace platform {
 

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/core/Exceptions.h"
-#include "platform/core/Guard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Guard.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Gui.h"
 
@@ -32,10 +32,11 @@ void Render(SDL_Renderer* renderer, const ImDrawData& data) {
       const auto* vertices = reinterpret_cast<const char*>(list.VtxBuffer.Data + command.VtxOffset);
       SDL_RenderGeometryRaw(renderer, static_cast<SDL_Texture*>(command.TextureId),
                             reinterpret_cast<const float*>(vertices + offsetof(ImDrawVert, pos)), sizeof(ImDrawVert),
-                            reinterpret_cast<const SDL_Color*>(vertices + offsetof(ImDrawVert, col)), sizeof(ImDrawVert),
-                            reinterpret_cast<const float*>(vertices + offsetof(ImDrawVert, uv)), sizeof(ImDrawVert),
-                            list.VtxBuffer.Size - static_cast<int>(command.VtxOffset), list.IdxBuffer.Data + command.IdxOffset,
-                            static_cast<int>(command.ElemCount), sizeof(ImDrawIdx));
+                            reinterpret_cast<const SDL_Color*>(vertices + offsetof(ImDrawVert, col)),
+                            sizeof(ImDrawVert), reinterpret_cast<const float*>(vertices + offsetof(ImDrawVert, uv)),
+                            sizeof(ImDrawVert), list.VtxBuffer.Size - static_cast<int>(command.VtxOffset),
+                            list.IdxBuffer.Data + command.IdxOffset, static_cast<int>(command.ElemCount),
+                            sizeof(ImDrawIdx));
     }
   }
   SDL_RenderSetClipRect(renderer, nullptr);

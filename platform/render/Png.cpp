@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace platform {
 namespace {
@@ -16,8 +16,12 @@ SDL_RWops* VectorWriter(std::vector<std::uint8_t>& bytes) {
   SDL_RWops* stream = SDL_AllocRW();
   if (!stream) return nullptr;
   stream->hidden.unknown.data1 = &bytes;
-  stream->size = [](SDL_RWops* s) -> Sint64 { return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(s->hidden.unknown.data1)->size()); };
-  stream->seek = [](SDL_RWops* s, Sint64, int) -> Sint64 { return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(s->hidden.unknown.data1)->size()); };
+  stream->size = [](SDL_RWops* s) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(s->hidden.unknown.data1)->size());
+  };
+  stream->seek = [](SDL_RWops* s, Sint64, int) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(s->hidden.unknown.data1)->size());
+  };
   stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
   stream->write = [](SDL_RWops* s, const void* data, size_t size, size_t count) -> size_t {
     auto* target = static_cast<std::vector<std::uint8_t>*>(s->hidden.unknown.data1);
@@ -35,8 +39,9 @@ SDL_RWops* VectorWriter(std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 std::vector<std::uint8_t> Png::Encode(const Image& image) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Bytes().data()), image.Width(),
-                                                            image.Height(), 32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Bytes().data()), image.Width(), image.Height(),
+                                         32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) throw IOException(std::string("The image could not be encoded: ") + SDL_GetError());
   std::vector<std::uint8_t> bytes;
   SDL_RWops* stream = VectorWriter(bytes);

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/render/Image.h"
+#include "platform/base/Image.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/render/Canvas.h"
 
 namespace platform {
@@ -21,7 +21,8 @@ struct RenderTexture::Target {
   }
 };
 
-RenderTexture::RenderTexture(int width, int height) : _target(std::make_unique<Target>()), _width(width), _height(height) {
+RenderTexture::RenderTexture(int width, int height)
+    : _target(std::make_unique<Target>()), _width(width), _height(height) {
   if (width < 1 || height < 1) throw ArgumentOutOfRangeException("A render texture is at least 1 x 1 pixels.");
   _target->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (_target->surface) _target->renderer = SDL_CreateSoftwareRenderer(_target->surface);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/render/Image.h"
+#include "platform/base/Image.h"
 
 namespace platform {
 

@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Log.h"
 #include "platform/render/Font.h"
 #include "platform/render/FontFiles.h"
-#include "platform/system/Log.h"
 
 namespace platform {
 namespace {
@@ -61,8 +61,8 @@ Image Ball(const std::function<Color(float dx, float dy, float distance)>& surfa
 }
 
 Image BeachBallArt() {
-  static constexpr Color segments[] = {{0.90f, 0.15f, 0.15f}, {1, 1, 1}, {0.15f, 0.45f, 0.90f},
-                                       {1, 1, 1},             {1.0f, 0.85f, 0.10f}, {1, 1, 1}};
+  static constexpr Color segments[] = {{0.90f, 0.15f, 0.15f}, {1, 1, 1}, {0.15f, 0.45f, 0.90f}, {1, 1, 1},
+                                       {1.0f, 0.85f, 0.10f},  {1, 1, 1}};
   return Ball([](float dx, float dy, float d) {
     if (d < 10) return Color::White();
     const float turn = (std::atan2(dy, dx) + std::numbers::pi_v<float>) / (2 * std::numbers::pi_v<float>);
@@ -128,17 +128,26 @@ Image BranchArt() {
 Image ShapeArt(SpriteShape shape, int& border) {
   border = 0;
   switch (shape) {
-    case SpriteShape::Square: return Paint(8, 8, [](float, float) { return Color::White(); });
-    case SpriteShape::Circle: return Paint(128, 128, [](float x, float y) {
-        return Distance(x, y, 64, 64) <= 62 ? Color::White() : Color::Clear();
-      });
-    case SpriteShape::RoundedRect: border = 32; return RoundedRectArt(96, 32);
-    case SpriteShape::Streak: return StreakArt();
-    case SpriteShape::Bead: return BeadArt();
-    case SpriteShape::Branch: return BranchArt();
-    case SpriteShape::BeachBall: return BeachBallArt();
-    case SpriteShape::RedWhiteBall: return RedWhiteBallArt();
-    case SpriteShape::Glyph: break;
+    case SpriteShape::Square:
+      return Paint(8, 8, [](float, float) { return Color::White(); });
+    case SpriteShape::Circle:
+      return Paint(128, 128,
+                   [](float x, float y) { return Distance(x, y, 64, 64) <= 62 ? Color::White() : Color::Clear(); });
+    case SpriteShape::RoundedRect:
+      border = 32;
+      return RoundedRectArt(96, 32);
+    case SpriteShape::Streak:
+      return StreakArt();
+    case SpriteShape::Bead:
+      return BeadArt();
+    case SpriteShape::Branch:
+      return BranchArt();
+    case SpriteShape::BeachBall:
+      return BeachBallArt();
+    case SpriteShape::RedWhiteBall:
+      return RedWhiteBallArt();
+    case SpriteShape::Glyph:
+      break;
   }
   throw ArgumentException("Not a drawn shape.");
 }
@@ -200,7 +209,8 @@ SpriteAtlas SpriteAtlas::Build(std::span<const SpriteArt> entries) {
     const AtlasSprite& at = atlas._sprites[piece.name];
     for (int row = 0; row < at.height; ++row) {
       std::memcpy(&atlas._pixels.MutableBytes()[(static_cast<std::size_t>(at.y + row) * AtlasWidth + at.x) * 4],
-                  &piece.image.Bytes()[static_cast<std::size_t>(row) * at.width * 4], static_cast<std::size_t>(at.width) * 4);
+                  &piece.image.Bytes()[static_cast<std::size_t>(row) * at.width * 4],
+                  static_cast<std::size_t>(at.width) * 4);
     }
   }
   return atlas;

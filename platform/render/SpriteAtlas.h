@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/render/Image.h"
+#include "platform/base/Image.h"
 #include "platform/render/SpriteTable.h"
 
 namespace platform {

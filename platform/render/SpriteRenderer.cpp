@@ -6,7 +6,7 @@
 
 namespace platform {
 
-Bounds SpriteRenderer::GetBounds() const { return Bounds::OfRectangle(GetTransform(), {0, 0}, _size); }
+Bounds SpriteRenderer::GetBounds() const { return GetTransform().RectangleBounds({0, 0}, _size); }
 
 void SpriteRenderer::OnEnable() { GetScene().System<RenderWorld>().Add(*this); }
 

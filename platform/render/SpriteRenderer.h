@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/core/Bounds.h"
-#include "platform/core/Color.h"
+#include "platform/base/Bounds.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vector2.h"
 #include "platform/core/Component.h"
-#include "platform/core/Vector2.h"
 
 namespace platform {
 

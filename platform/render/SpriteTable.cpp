@@ -5,7 +5,9 @@
 namespace platform {
 namespace {
 
-constexpr SpriteArt Emoji(std::string_view name, std::string_view glyph) { return {name, SpriteShape::Glyph, glyph, {}}; }
+constexpr SpriteArt Emoji(std::string_view name, std::string_view glyph) {
+  return {name, SpriteShape::Glyph, glyph, {}};
+}
 
 constexpr SpriteArt Drawn(std::string_view name, SpriteShape shape) { return {name, shape, {}, {}}; }
 

@@ -30,7 +30,8 @@ Image TextRasterizer::Render(std::string_view markup, const TextStyle& style) {
   const std::vector<TextLine> lines = Markup::Parse(markup);
   const Font& font = FontFor(std::max(1, style.pixelSize), 0);
   const int margin = EffectMargin(style);
-  const Font* outlineFont = style.effect == TextEffect::Outline ? &FontFor(std::max(1, style.pixelSize), margin) : nullptr;
+  const Font* outlineFont =
+      style.effect == TextEffect::Outline ? &FontFor(std::max(1, style.pixelSize), margin) : nullptr;
 
   // The letters in their colours, and behind them the same runs in the effect's colour.
   std::vector<RenderedLine> front(lines.size()), back(lines.size());
@@ -39,8 +40,10 @@ Image TextRasterizer::Render(std::string_view markup, const TextStyle& style) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     for (const TextRun& run : lines[i]) {
       Image image = font.Render(run.text, run.color.value_or(style.color));
-      if (style.effect == TextEffect::Shadow) back[i].runs.emplace_back(front[i].width + margin, font.Render(run.text, style.effectColor));
-      if (outlineFont) back[i].runs.emplace_back(front[i].width - margin, outlineFont->Render(run.text, style.effectColor));
+      if (style.effect == TextEffect::Shadow)
+        back[i].runs.emplace_back(front[i].width + margin, font.Render(run.text, style.effectColor));
+      if (outlineFont)
+        back[i].runs.emplace_back(front[i].width - margin, outlineFont->Render(run.text, style.effectColor));
       const int runWidth = image.Width();
       front[i].runs.emplace_back(front[i].width, std::move(image));
       front[i].width += runWidth;
@@ -54,16 +57,20 @@ Image TextRasterizer::Render(std::string_view markup, const TextStyle& style) {
   Image canvas(width + 2 * margin, static_cast<int>(lines.size()) * lineHeight + 2 * margin);
   const auto lineLeft = [&](const RenderedLine& line) {
     switch (style.alignment) {
-      case TextAlignment::Left: return margin;
-      case TextAlignment::Right: return margin + width - line.width;
-      case TextAlignment::Center: break;
+      case TextAlignment::Left:
+        return margin;
+      case TextAlignment::Right:
+        return margin + width - line.width;
+      case TextAlignment::Center:
+        break;
     }
     return margin + (width - line.width) / 2;
   };
   for (const auto* layer : {&back, &front}) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const int left = lineLeft(front[i]);
-      const int top = margin + static_cast<int>(i) * lineHeight + (layer == &back && style.effect == TextEffect::Shadow ? margin : 0);
+      const int top = margin + static_cast<int>(i) * lineHeight +
+                      (layer == &back && style.effect == TextEffect::Shadow ? margin : 0);
       const int outlineShift = layer == &back && outlineFont ? -margin : 0;
       for (const auto& [x, image] : (*layer)[i].runs) canvas.Draw(image, left + x, top + outlineShift);
     }

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
+#include "platform/base/Image.h"
 #include "platform/render/Font.h"
-#include "platform/render/Image.h"
 #include "platform/ui/Label.h"
 
 namespace platform {

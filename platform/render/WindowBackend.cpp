@@ -6,13 +6,13 @@
 #include <string>
 #include <utility>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/GuiLayer.h"
-#include "platform/system/Log.h"
 
 namespace platform {
 namespace {
@@ -73,7 +73,8 @@ WindowBackend::WindowBackend(const WindowOptions& options)
   if (!_window->window) throw IOException(std::string("No window can be opened: ") + SDL_GetError());
   const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   const int index = options.renderDriver.empty() ? -1 : DriverIndex(options.renderDriver);
-  if (!options.renderDriver.empty() && index < 0) Log::Warning("No renderer named " + options.renderDriver + "; SDL chooses.");
+  if (!options.renderDriver.empty() && index < 0)
+    Log::Warning("No renderer named " + options.renderDriver + "; SDL chooses.");
   _window->renderer = SDL_CreateRenderer(_window->window, index, vsync);
   if (!_window->renderer) {
     Log::Warning(std::string("The renderer did not start (") + SDL_GetError() + "); drawing in software.");
@@ -100,9 +101,10 @@ Backend::Events WindowBackend::PollInput(Input& input) {
 double WindowBackend::NextFrameSeconds() {
   const Uint64 now = SDL_GetPerformanceCounter();
   const Uint64 last = std::exchange(_window->lastCounter, now);
-  const double seconds =
-      last == 0 ? 1.0 / 60.0
-                : std::min(LongestFrameSeconds, static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+  const double seconds = last == 0
+                             ? 1.0 / 60.0
+                             : std::min(LongestFrameSeconds, static_cast<double>(now - last) /
+                                                                 static_cast<double>(SDL_GetPerformanceFrequency()));
   _window->lastFrameSeconds = static_cast<float>(seconds);
   return seconds;
 }

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/Image.h"
 #include "platform/core/Backend.h"
-#include "platform/render/Image.h"
 
 namespace platform {
 

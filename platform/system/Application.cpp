@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/Log.h"
+#include "platform/base/Log.h"
 
 extern char** environ;
 

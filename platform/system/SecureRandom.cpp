@@ -4,12 +4,13 @@
 
 #include <climits>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace platform {
 
 void FillSecureRandom(std::span<std::uint8_t> bytes) {
-  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) throw ArgumentOutOfRangeException("Too many random bytes asked for.");
+  if (bytes.size() > static_cast<std::size_t>(INT_MAX))
+    throw ArgumentOutOfRangeException("Too many random bytes asked for.");
   if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
     throw CryptographicException("The random generator failed.");
   }

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/base/Log.h"
 #include "platform/system/Application.h"
-#include "platform/system/Log.h"
 
 namespace platform {
 
@@ -77,7 +77,8 @@ std::string Settings::Text(std::string_view name, std::string_view fallback) con
 std::vector<std::string> Settings::Texts(std::string_view name, const std::vector<std::string>& fallback) const {
   const auto found = _document->values.find(name);
   if (found == _document->values.end()) return fallback;
-  const bool allTexts = found->is_array() && std::all_of(found->begin(), found->end(), [](const auto& v) { return v.is_string(); });
+  const bool allTexts =
+      found->is_array() && std::all_of(found->begin(), found->end(), [](const auto& v) { return v.is_string(); });
   if (!allTexts) {
     ReportWrongType(_document->origin, name, "a list of texts");
     return fallback;

@@ -2,21 +2,22 @@
 
 #include <algorithm>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace platform {
 namespace {
 
 [[noreturn]] void Malformed(std::string_view format, std::size_t position, std::string_view reason) {
-  throw FormatException("Invalid format \"" + std::string(format) + "\" at position " + std::to_string(position) + ": " +
-                        std::string(reason) + ".");
+  throw FormatException("Invalid format \"" + std::string(format) + "\" at position " + std::to_string(position) +
+                        ": " + std::string(reason) + ".");
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Characters, not bytes: UTF-8 continuation bytes do not count.
 std::size_t CharacterCount(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 struct Placeholder {
@@ -96,7 +97,8 @@ void AppendAligned(std::string& out, const FormatArgument& argument, const Place
 
 }  // namespace
 
-std::string CompositeFormat::Apply(const Culture& culture, std::string_view format, std::span<const FormatArgument> arguments) {
+std::string CompositeFormat::Apply(const Culture& culture, std::string_view format,
+                                   std::span<const FormatArgument> arguments) {
   std::string out;
   out.reserve(format.size() + 16 * arguments.size());
   AppendTo(out, culture, format, arguments);
@@ -119,9 +121,10 @@ void CompositeFormat::AppendTo(std::string& out, const Culture& culture, std::st
     if (c == '}') Malformed(format, brace, "a lone '}' must be doubled");
     const Placeholder item = PlaceholderReader(format, brace).Read();
     if (item.index >= arguments.size()) {
-      throw FormatException("Invalid format \"" + std::string(format) + "\": placeholder {" + std::to_string(item.index) +
-                            "} refers to argument " + std::to_string(item.index) + ", but there " +
-                            (arguments.size() == 1 ? "is 1 argument" : "are " + std::to_string(arguments.size()) + " arguments") + ".");
+      throw FormatException(
+          "Invalid format \"" + std::string(format) + "\": placeholder {" + std::to_string(item.index) +
+          "} refers to argument " + std::to_string(item.index) + ", but there " +
+          (arguments.size() == 1 ? "is 1 argument" : "are " + std::to_string(arguments.size()) + " arguments") + ".");
     }
     AppendAligned(out, arguments[item.index], item, culture);
     at = item.end;

@@ -1,6 +1,6 @@
 #include "platform/text/CsvReader.h"
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace platform {
 namespace {

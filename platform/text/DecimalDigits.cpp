@@ -117,7 +117,8 @@ void DecimalDigits::WriteFixed(std::string& out, int decimals, bool grouped, con
   // The digit at power of ten `power`, 0 where there is none.
   const auto digitAt = [&](int power) {
     const int index = number._exponent - power;
-    return index >= 0 && index < number.DigitCount() && !number.IsZero() ? digits[static_cast<std::size_t>(index)] : '0';
+    return index >= 0 && index < number.DigitCount() && !number.IsZero() ? digits[static_cast<std::size_t>(index)]
+                                                                         : '0';
   };
   if (number._negative && !number.IsZero()) out += culture.negativeSign;
   const int highest = number.IsZero() || number._exponent < 0 ? 0 : number._exponent;

@@ -17,7 +17,8 @@ void Append(std::string& out, Integer value, std::string_view format, const Cult
   }
   if (value < 0) out += culture.negativeSign;
   // The magnitude in unsigned arithmetic, so the minimum 64-bit value has one too.
-  const auto magnitude = value < 0 ? 0 - static_cast<std::make_unsigned_t<Integer>>(value) : static_cast<std::make_unsigned_t<Integer>>(value);
+  const auto magnitude = value < 0 ? 0 - static_cast<std::make_unsigned_t<Integer>>(value)
+                                   : static_cast<std::make_unsigned_t<Integer>>(value);
   char digits[24] = {};
   out.append(digits, std::to_chars(digits, digits + sizeof digits, magnitude).ptr);
 }

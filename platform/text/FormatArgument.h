@@ -23,8 +23,8 @@ concept HasTextForm = requires(const T& value) {
 class FormatArgument {
  public:
   template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-  FormatArgument(T value) noexcept {
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) FormatArgument(T value)
+  noexcept {
     if constexpr (std::is_signed_v<T>) {
       _value = static_cast<std::int64_t>(value);
     } else {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/text/DecimalDigits.h"
 #include "platform/text/WhiteSpace.h"
 
@@ -36,7 +36,8 @@ std::optional<std::string> Normalize(std::string_view text, const Culture& cultu
       normal += '.';
       fraction = true;
       i += culture.decimalSeparator.size();
-    } else if (!fraction && digits && !culture.groupSeparator.empty() && text.substr(i).starts_with(culture.groupSeparator)) {
+    } else if (!fraction && digits && !culture.groupSeparator.empty() &&
+               text.substr(i).starts_with(culture.groupSeparator)) {
       i += culture.groupSeparator.size();
     } else {
       break;
@@ -97,9 +98,11 @@ StandardFormat ParseStandardFormat(std::string_view format) {
   if (format.empty()) return {'G', -1};
   const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
   const std::string_view digits = format.substr(1);
-  const bool digitsValid = digits.size() <= 2 && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const bool digitsValid =
+      digits.size() <= 2 && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (std::string_view("NFGD").find(kind) == std::string_view::npos || !digitsValid) {
-    throw FormatException("Format specifier \"" + std::string(format) + "\" is invalid: use N, F, G or D with a precision of 0 to 99.");
+    throw FormatException("Format specifier \"" + std::string(format) +
+                          "\" is invalid: use N, F, G or D with a precision of 0 to 99.");
   }
   return {kind, digits.empty() ? -1 : std::atoi(std::string(digits).c_str())};
 }
@@ -130,7 +133,8 @@ std::string FormatReal(double value, std::string_view format, int generalPrecisi
     return GeneralNumberText(value, generalPrecision, culture);
   }
   // The digits come at the type's own precision, unless "G" asks for more.
-  const int sourceDigits = parsed.kind == 'G' && parsed.precision > generalPrecision ? parsed.precision : generalPrecision;
+  const int sourceDigits =
+      parsed.kind == 'G' && parsed.precision > generalPrecision ? parsed.precision : generalPrecision;
   return FormatDigits(DecimalDigits::Of(value, sourceDigits), parsed, false, generalPrecision, culture);
 }
 
@@ -172,8 +176,12 @@ std::string FormatNumber(float value, std::string_view format, const Culture& cu
   return FormatReal(value, format, 7, culture);
 }
 
-std::optional<double> ParseDouble(std::string_view text, const Culture& culture) { return ParseReal<double>(text, culture); }
-std::optional<float> ParseFloat(std::string_view text, const Culture& culture) { return ParseReal<float>(text, culture); }
+std::optional<double> ParseDouble(std::string_view text, const Culture& culture) {
+  return ParseReal<double>(text, culture);
+}
+std::optional<float> ParseFloat(std::string_view text, const Culture& culture) {
+  return ParseReal<float>(text, culture);
+}
 std::optional<std::int32_t> ParseInt32(std::string_view text) { return ParseInteger<std::int32_t>(text); }
 std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseInteger<std::int64_t>(text); }
 

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace platform {
 namespace {
@@ -61,7 +61,9 @@ std::int64_t ZoneOffsetSeconds(std::int64_t utcTicks) {
   return local.tm_gmtoff;
 }
 
-std::int64_t Clamped(std::int64_t ticks) { return ticks < 0 ? 0 : (ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks); }
+std::int64_t Clamped(std::int64_t ticks) {
+  return ticks < 0 ? 0 : (ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks);
+}
 
 void AppendNumber(std::string& text, int value, std::size_t minimumDigits) {
   const std::string digits = std::to_string(value);
@@ -72,7 +74,8 @@ void AppendNumber(std::string& text, int value, std::size_t minimumDigits) {
 }  // namespace
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : _ticks(ticks), _kind(kind) {
-  if (ticks < 0 || ticks > MaxTicks) throw ArgumentOutOfRangeException("Ticks must be from 0 to " + std::to_string(MaxTicks) + ".");
+  if (ticks < 0 || ticks > MaxTicks)
+    throw ArgumentOutOfRangeException("Ticks must be from 0 to " + std::to_string(MaxTicks) + ".");
 }
 
 DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, int millisecond,
@@ -81,7 +84,8 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
       hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 || millisecond > 999) {
     throw ArgumentOutOfRangeException("Year, month, day, hour, minute, second or millisecond is out of range.");
   }
-  const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kDaysBeforeUnixEpoch;
+  const std::int64_t days =
+      DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kDaysBeforeUnixEpoch;
   const std::int64_t seconds = ((days * 24 + hour) * 60 + minute) * 60 + second;
   return DateTime(seconds * TicksPerSecond + millisecond * TicksPerMillisecond, kind);
 }
@@ -128,15 +132,33 @@ std::string DateTime::ToGeneralText(const Culture& culture) const {
     while (i + run < pattern.size() && pattern[i + run] == letter) ++run;
     const std::size_t digits = run >= 2 ? 2 : 1;
     switch (letter) {
-      case 'd': AppendNumber(text, date.day, digits); break;
-      case 'M': AppendNumber(text, date.month, digits); break;
-      case 'y': AppendNumber(text, date.year, run); break;
-      case 'H': AppendNumber(text, Hour(), digits); break;
-      case 'h': AppendNumber(text, Hour() % 12 == 0 ? 12 : Hour() % 12, digits); break;
-      case 'm': AppendNumber(text, Minute(), digits); break;
-      case 's': AppendNumber(text, Second(), digits); break;
-      case 't': text += Hour() < 12 ? "AM" : "PM"; break;
-      default: text.append(run, letter); break;
+      case 'd':
+        AppendNumber(text, date.day, digits);
+        break;
+      case 'M':
+        AppendNumber(text, date.month, digits);
+        break;
+      case 'y':
+        AppendNumber(text, date.year, run);
+        break;
+      case 'H':
+        AppendNumber(text, Hour(), digits);
+        break;
+      case 'h':
+        AppendNumber(text, Hour() % 12 == 0 ? 12 : Hour() % 12, digits);
+        break;
+      case 'm':
+        AppendNumber(text, Minute(), digits);
+        break;
+      case 's':
+        AppendNumber(text, Second(), digits);
+        break;
+      case 't':
+        text += Hour() < 12 ? "AM" : "PM";
+        break;
+      default:
+        text.append(run, letter);
+        break;
     }
     i += run;
   }

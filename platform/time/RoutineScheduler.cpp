@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Guard.h"
+#include "platform/base/Guard.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Object.h"
+#include "platform/base/Object.h"
 #include "platform/time/GameClock.h"
 #include "platform/time/Routine.h"
 

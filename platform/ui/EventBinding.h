@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Ref.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
 
 namespace platform {
 

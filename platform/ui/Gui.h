@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Vector2.h"
+#include "platform/base/Vector2.h"
 
 namespace platform {
 

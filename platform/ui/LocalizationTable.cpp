@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/system/Log.h"
 #include "platform/text/CsvReader.h"
 
 namespace platform {

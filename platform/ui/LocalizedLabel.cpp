@@ -1,6 +1,6 @@
 #include "platform/ui/LocalizedLabel.h"
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizationTable.h"

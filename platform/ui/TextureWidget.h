@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/render/Image.h"
+#include "platform/base/Image.h"
 #include "platform/ui/Widget.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #include "platform/ui/TweenAlpha.h"
 
+#include "platform/base/Exceptions.h"
 #include "platform/ui/Panel.h"
-#include "platform/core/Exceptions.h"
 #include "platform/ui/Widget.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "platform/ui/TweenColor.h"
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/ui/Widget.h"
 
 namespace platform {

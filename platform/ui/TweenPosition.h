@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Vector3.h"
+#include "platform/base/Vector3.h"
 #include "platform/ui/Tweener.h"
 
 namespace platform {

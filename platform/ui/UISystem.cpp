@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/Guard.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Guard.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/PointerHandler.h"

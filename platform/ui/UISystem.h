@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/core/Ref.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Vector2.h"
 #include "platform/core/SceneSystem.h"
-#include "platform/core/Vector2.h"
 
 namespace platform {
 

@@ -31,7 +31,8 @@ class ProfileCommand : public ::testing::Test {
 TEST_F(ProfileCommand, EncodeAndDecodeTurnDocumentsIntoStoredTextsAndBack) {
   const gptest::ProcessResult encoded = Run({"profile", "encode", kDocument});
   ASSERT_EQ(encoded.exitCode, 0) << encoded.err;
-  EXPECT_EQ(game::ProfileText::Decode(encoded.out.substr(0, encoded.out.size() - 1)), platform::JsonText::Parse(kDocument));
+  EXPECT_EQ(game::ProfileText::Decode(encoded.out.substr(0, encoded.out.size() - 1)),
+            platform::JsonText::Parse(kDocument));
   const gptest::ProcessResult fromInput = Run({"profile", "decode"}, encoded.out);
   EXPECT_EQ(fromInput.out, kDocument + "\n");
   EXPECT_EQ(Run({"profile", "decode", encoded.out}).out, fromInput.out);
@@ -42,7 +43,8 @@ TEST_F(ProfileCommand, EncodeAndDecodeTurnDocumentsIntoStoredTextsAndBack) {
 TEST_F(ProfileCommand, ShowPrintsTheProfileOfTheDataFolderWithoutMakingOne) {
   EXPECT_EQ(Run({"profile", "show"}).out, "{\"BestScore\": 0, \"Sound\": true, \"UnlockedItems\": []}\n");
   EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite"));
-  platform::SqlitePreferences(data / "prefs.sqlite").SetString("T", game::ProfileText::Encode(platform::JsonText::Parse(kDocument)));
+  platform::SqlitePreferences(data / "prefs.sqlite")
+      .SetString("T", game::ProfileText::Encode(platform::JsonText::Parse(kDocument)));
   const gptest::ProcessResult shown =
       gptest::RunProcess({kProgram, "profile", "show", "--data-dir", data.Path().string()});
   EXPECT_EQ(shown.exitCode, 0) << shown.err;
@@ -51,8 +53,11 @@ TEST_F(ProfileCommand, ShowPrintsTheProfileOfTheDataFolderWithoutMakingOne) {
 
 TEST_F(ProfileCommand, BadInputGivesOneLineAndExitCodeOne) {
   platform::SqlitePreferences(data / "prefs.sqlite").SetString("T", "damaged");
-  const Arguments inputs[] = {{"profile", "decode", "not a stored text"}, {"profile", "decode", "QUJD"},
-                             {"profile", "encode", R"({"a": 5})"}, {"profile", "encode", R"({"a": )"}, {"profile", "show"}};
+  const Arguments inputs[] = {{"profile", "decode", "not a stored text"},
+                              {"profile", "decode", "QUJD"},
+                              {"profile", "encode", R"({"a": 5})"},
+                              {"profile", "encode", R"({"a": )"},
+                              {"profile", "show"}};
   for (const Arguments& arguments : inputs) {
     const gptest::ProcessResult result = Run(arguments);
     EXPECT_EQ(result.exitCode, 1) << arguments.back();
@@ -61,7 +66,8 @@ TEST_F(ProfileCommand, BadInputGivesOneLineAndExitCodeOne) {
     EXPECT_TRUE(result.err.starts_with("gustpanda: ")) << result.err;
   }
   EXPECT_EQ(platform::SqlitePreferences(data / "prefs.sqlite").GetString("T"), "damaged");
-  const Arguments malformed[] = {{"profile"}, {"profile", "list"}, {"profile", "show", "extra"}, {"profile", "decode", "a", "b"}};
+  const Arguments malformed[] = {
+      {"profile"}, {"profile", "list"}, {"profile", "show", "extra"}, {"profile", "decode", "a", "b"}};
   for (const Arguments& arguments : malformed) EXPECT_EQ(Run(arguments).exitCode, 2) << arguments.back();
 }
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace {
 
@@ -118,16 +118,16 @@ void ExpectChances(const ChanceCase<T> (&cases)[N]) {
 
 TEST(CRandom, ChanceDrawsOneOf101Outcomes) {
   const ChanceCase<int> cases[] = {
-      {0, 0, false}, {0, -5, false}, {100, 101, true}, {100, 100, false}, {99, 100, true},
-      {49, 50, true}, {50, 50, false},
+      {0, 0, false},   {0, -5, false}, {100, 101, true}, {100, 100, false},
+      {99, 100, true}, {49, 50, true}, {50, 50, false},
   };
   ExpectChances(cases);
 }
 
 TEST(CRandom, ChanceOfAFractionTruncatesItsPercentage) {
   const ChanceCase<float> cases[] = {
-      {49, 0.5f, true}, {50, 0.5f, false}, {98, 0.999f, true}, {99, 0.999f, false}, {0, 0.004f, false},
-      {100, 1e30f, true}, {0, -1e30f, false}, {0, std::nanf(""), false},
+      {49, 0.5f, true},   {50, 0.5f, false},  {98, 0.999f, true}, {99, 0.999f, false},
+      {0, 0.004f, false}, {100, 1e30f, true}, {0, -1e30f, false}, {0, std::nanf(""), false},
   };
   ExpectChances(cases);
 }

@@ -6,7 +6,7 @@
 #include "common/Base64.h"
 #include "common/Md5.h"
 #include "common/Rfc2898.h"
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/system/Application.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -18,14 +18,19 @@ using common::Base64;
 TEST(Md5, EncodesAsciiBytesAsUppercaseHex) {
   EXPECT_EQ(common::Md5::Encode("abc"), "900150983CD24FB0D6963F7D28E17F72");
   EXPECT_EQ(common::Md5::Encode(""), "D41D8CD98F00B204E9800998ECF8427E");
-  EXPECT_EQ(common::Md5::Encode("caf\xC3\xA9"), "333027B148FC48B3494F9B895F9C857A");  // as "caf?"
+  EXPECT_EQ(common::Md5::Encode("caf\xC3\xA9"), "333027B148FC48B3494F9B895F9C857A");       // as "caf?"
   EXPECT_EQ(common::Md5::Encode("\xF0\x9F\x90\xBC"), "D1457B72C3FB323A2671125AEF3EAB5D");  // one "?"
 }
 
 TEST(Base64, EncodesAndDecodesRfc4648Vectors) {
-  const std::pair<const char*, const char*> vectors[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},
-                                                        {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
-                                                        {"foobar", "Zm9vYmFy"}, {"abc", "YWJj"}};
+  const std::pair<const char*, const char*> vectors[] = {{"", ""},
+                                                         {"f", "Zg=="},
+                                                         {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"},
+                                                         {"foob", "Zm9vYg=="},
+                                                         {"fooba", "Zm9vYmE="},
+                                                         {"foobar", "Zm9vYmFy"},
+                                                         {"abc", "YWJj"}};
   for (const auto& [plain, encoded] : vectors) {
     EXPECT_EQ(Base64::Encode(plain), encoded);
     EXPECT_EQ(Base64::Decode(encoded), plain);
@@ -80,7 +85,8 @@ TEST(PasswordCiphers, MatchAnIndependentImplementationAndRoundTrip) {
   EXPECT_NE(common::AES::Decrypt(common::Rfc2898::Encrypt("secret text", "p"), "p"), "secret text");
   EXPECT_NE(common::AES::Decrypt(common::AES::Encrypt("secret text", "p"), "q"), "secret text");
   EXPECT_EQ(common::AES::Decrypt(common::AES::Encrypt(std::string_view("ends\0\0", 6), "p"), "p"), "ends");
-  EXPECT_THROW(common::AES::Decrypt(Base64::EncodeBytes(std::vector<std::uint8_t>(20)), "p"), platform::CryptographicException);
+  EXPECT_THROW(common::AES::Decrypt(Base64::EncodeBytes(std::vector<std::uint8_t>(20)), "p"),
+               platform::CryptographicException);
   EXPECT_THROW(common::Rfc2898::Decrypt("not base64", "p"), platform::FormatException);
 }
 

@@ -13,8 +13,8 @@
 
 #include "common/CRandom.h"
 #include "game/BallId.h"
+#include "platform/base/Exceptions.h"
 #include "platform/core/Component.h"
-#include "platform/core/Exceptions.h"
 #include "platform/core/Scene.h"
 
 namespace {
@@ -32,9 +32,15 @@ struct EnumCase {
 
 TEST(Extensions, ToEnumReadsNamesNumbersAndCombinations) {
   const EnumCase cases[] = {
-      {"Rugby", BallId::Rugby},       {"13", BallId::Rugby},         {"  Rugby\t", BallId::Rugby},
-      {"+13", BallId::Rugby},         {"99", BallId(99)},            {"-7", BallId(-7)},
-      {"Banana, Cactus", BallId::Cactus}, {"Beach,Cactus", BallId::Cactus}, {"2147483647", BallId(2147483647)},
+      {"Rugby", BallId::Rugby},
+      {"13", BallId::Rugby},
+      {"  Rugby\t", BallId::Rugby},
+      {"+13", BallId::Rugby},
+      {"99", BallId(99)},
+      {"-7", BallId(-7)},
+      {"Banana, Cactus", BallId::Cactus},
+      {"Beach,Cactus", BallId::Cactus},
+      {"2147483647", BallId(2147483647)},
   };
   for (const EnumCase& c : cases) EXPECT_EQ(Extensions::ToEnum<BallId>(c.text), c.value) << c.text;
 }
@@ -104,13 +110,30 @@ struct RoundCase {
 TEST(Extensions, RoundToLongRoundsHalfToEvenAndSaturates) {
   const double infinity = std::numeric_limits<double>::infinity();
   const RoundCase cases[] = {
-      {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {-3.5, -4},
-      {2.4, 2}, {2.6, 3}, {-2.4, -2}, {-2.6, -3}, {0.0, 0}, {-0.0, 0},
+      {0.5, 0},
+      {1.5, 2},
+      {2.5, 2},
+      {3.5, 4},
+      {-0.5, 0},
+      {-1.5, -2},
+      {-2.5, -2},
+      {-3.5, -4},
+      {2.4, 2},
+      {2.6, 3},
+      {-2.4, -2},
+      {-2.6, -3},
+      {0.0, 0},
+      {-0.0, 0},
       // Rounding value + 0.5 would give 1 and 2^52 + 2 for these.
-      {0.49999999999999994, 0}, {4503599627370497.0, 4503599627370497},
-      {1e30, Largest}, {9223372036854775808.0, Largest}, {infinity, Largest},
+      {0.49999999999999994, 0},
+      {4503599627370497.0, 4503599627370497},
+      {1e30, Largest},
+      {9223372036854775808.0, Largest},
+      {infinity, Largest},
       {9223372036854774784.0, 9223372036854774784},
-      {-9223372036854775808.0, Smallest}, {-1e30, Smallest}, {-infinity, Smallest},
+      {-9223372036854775808.0, Smallest},
+      {-1e30, Smallest},
+      {-infinity, Smallest},
       {std::nan(""), 0},
   };
   for (const RoundCase& c : cases) EXPECT_EQ(Extensions::RoundToLong(c.value), c.rounded) << c.value;
@@ -121,8 +144,16 @@ TEST(Extensions, RoundToLongOfFloatsWidensFirst) {
     float value;
     std::int64_t rounded;
   } cases[] = {
-      {0.5f, 0}, {1.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.5f, 2}, {0.49999997f, 0}, {16777215.0f, 16777215},
-      {1e30f, Largest}, {-1e30f, Smallest}, {std::nanf(""), 0},
+      {0.5f, 0},
+      {1.5f, 2},
+      {-0.5f, 0},
+      {-1.5f, -2},
+      {2.5f, 2},
+      {0.49999997f, 0},
+      {16777215.0f, 16777215},
+      {1e30f, Largest},
+      {-1e30f, Smallest},
+      {std::nanf(""), 0},
   };
   for (const auto& c : cases) EXPECT_EQ(Extensions::RoundToLong(c.value), c.rounded) << c.value;
 }
@@ -133,9 +164,17 @@ TEST(Extensions, SafeSumTurnsOverflowIntoTheLargestValue) {
     std::int64_t add;
     std::int64_t sum;
   } cases[] = {
-      {-5, 3, -2},        {Largest, 1, Largest},     {Smallest, -1, Largest}, {Largest, 0, Largest},
-      {Smallest, 0, Smallest}, {Smallest, Largest, -1}, {Largest, Smallest, -1}, {0, Smallest, Smallest},
-      {-1, Smallest, Largest}, {Largest - 1, 1, Largest}, {Largest, Largest, Largest},
+      {-5, 3, -2},
+      {Largest, 1, Largest},
+      {Smallest, -1, Largest},
+      {Largest, 0, Largest},
+      {Smallest, 0, Smallest},
+      {Smallest, Largest, -1},
+      {Largest, Smallest, -1},
+      {0, Smallest, Smallest},
+      {-1, Smallest, Largest},
+      {Largest - 1, 1, Largest},
+      {Largest, Largest, Largest},
   };
   for (const auto& c : cases) EXPECT_EQ(Extensions::SafeSum(c.value, c.add), c.sum) << c.value << " + " << c.add;
 }

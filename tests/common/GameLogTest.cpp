@@ -4,7 +4,7 @@
 
 #include <regex>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/prefs/Prefs.h"
 #include "tests/support/LogCapture.h"
 
@@ -17,7 +17,8 @@ TEST(GameLog, AppendsTimestampedLinesAndWritesTheEngineLog) {
   EXPECT_EQ(GameLog::Read(), "");
   GameLog::Write("first");
   GameLog::Write("second line");
-  const std::regex twoLines(R"(\[\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\] first\n\[\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\] second line\n)");
+  const std::regex twoLines(
+      R"(\[\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\] first\n\[\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\] second line\n)");
   EXPECT_TRUE(std::regex_match(GameLog::Read(), twoLines)) << GameLog::Read();
   EXPECT_EQ(platform::Prefs::GetString("GameLog"), GameLog::Read());
   EXPECT_TRUE(log.Contains("first"));

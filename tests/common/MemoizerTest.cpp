@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/BallId.h"
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/text/Culture.h"
 
 namespace {
@@ -16,8 +16,10 @@ TEST(ProtectedValueStrong, HoldsTheTextFormOfItsValue) {
     ProtectedValueStrong value;
     const char* text;
   } cases[] = {
-      {42, "42"},       {std::int64_t{-5000000000}, "-5000000000"}, {true, "True"},         {2.5, "2.5"},
-      {0.1f, "0.1"},    {1e16, "1E+16"},                           {"2.0", "2.0"},         {platform::DateTime(99), "99"},
+      {42, "42"},     {std::int64_t{-5000000000}, "-5000000000"},
+      {true, "True"}, {2.5, "2.5"},
+      {0.1f, "0.1"},  {1e16, "1E+16"},
+      {"2.0", "2.0"}, {platform::DateTime(99), "99"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.value.String(), c.text);
@@ -27,8 +29,7 @@ TEST(ProtectedValueStrong, HoldsTheTextFormOfItsValue) {
   EXPECT_EQ(ProtectedValueStrong(1), ProtectedValueStrong(1.0));
   EXPECT_NE(ProtectedValueStrong(2), ProtectedValueStrong("2.0"));
   EXPECT_THROW(ProtectedValueStrong::FromJson(nullptr), platform::ArgumentNullException);
-  EXPECT_THROW(ProtectedValueStrong::FromJson(platform::JsonNode::MakeArray()),
-               platform::FormatException);
+  EXPECT_THROW(ProtectedValueStrong::FromJson(platform::JsonNode::MakeArray()), platform::FormatException);
 }
 
 TEST(ProtectedValueStrong, GettersParseTheText) {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/text/Culture.h"
 
 namespace {
@@ -121,7 +121,8 @@ TEST(ProtectedValue, EqualityComparesNumbersByValueAndOthersByBytes) {
   EXPECT_EQ(ProtectedValue(2.0), ProtectedValue(std::int64_t{2}));
   EXPECT_NE(ProtectedValue(1), ProtectedValue(true));
   EXPECT_EQ(ProtectedValue(true), ProtectedValue("\x01"));
-  EXPECT_NE(ProtectedValue(std::numeric_limits<double>::quiet_NaN()), ProtectedValue(std::numeric_limits<double>::quiet_NaN()));
+  EXPECT_NE(ProtectedValue(std::numeric_limits<double>::quiet_NaN()),
+            ProtectedValue(std::numeric_limits<double>::quiet_NaN()));
   EXPECT_EQ(ProtectedValue(0.0), ProtectedValue(-0.0));
   EXPECT_NE(ProtectedValue(std::int64_t{9007199254740993}), ProtectedValue(std::int64_t{9007199254740992}));
   const ProtectedValue text("panda");
@@ -174,9 +175,11 @@ TEST(ProtectedValue, OrderingIsForNumbersOnly) {
   const ProtectedValue nan = std::numeric_limits<double>::quiet_NaN();
   EXPECT_FALSE(nan <= 1.0);
   EXPECT_FALSE(nan >= ProtectedValue(1));
-  EXPECT_EQ(FailureOf([] { (void)(ProtectedValue("a") < ProtectedValue(1)); }), "NotImplementedException: String < Int64");
+  EXPECT_EQ(FailureOf([] { (void)(ProtectedValue("a") < ProtectedValue(1)); }),
+            "NotImplementedException: String < Int64");
   EXPECT_EQ(FailureOf([] { (void)(ProtectedValue(true) <= 1.0); }), "NotImplementedException: Boolean < Double");
-  EXPECT_EQ(FailureOf([] { (void)(ProtectedValue(true) >= ProtectedValue(true)); }), "NotImplementedException: Boolean > Boolean");
+  EXPECT_EQ(FailureOf([] { (void)(ProtectedValue(true) >= ProtectedValue(true)); }),
+            "NotImplementedException: Boolean > Boolean");
 }
 
 TEST(ProtectedValue, AnEmptySessionKeyCountsAsUnset) {

@@ -88,13 +88,23 @@ TEST_F(TaskSchedulerTest, KillingHalfWayLeavesOnlyWhatAlreadyRan) {
 }
 
 TEST_F(TaskSchedulerTest, AnActionThatKillsItsOwnIdStillGetsItsCallback) {
-  TaskScheduler::CreateTask([this] { _ran.push_back("action"); TaskScheduler::Kill({4}); }, 4, 1.0f, Note("callback"));
+  TaskScheduler::CreateTask(
+      [this] {
+        _ran.push_back("action");
+        TaskScheduler::Kill({4});
+      },
+      4, 1.0f, Note("callback"));
   _world.Seconds(1.1);
   EXPECT_EQ(_ran, (std::vector<std::string>{"action", "callback"}));
 }
 
 TEST_F(TaskSchedulerTest, AnActionThatSchedulesUnderItsOwnIdKeepsTheNewTask) {
-  TaskScheduler::CreateTask([this] { _ran.push_back("wind"); TaskScheduler::CreateTask(Note("next wind"), 9, 1.0f); }, 9, 1.0f);
+  TaskScheduler::CreateTask(
+      [this] {
+        _ran.push_back("wind");
+        TaskScheduler::CreateTask(Note("next wind"), 9, 1.0f);
+      },
+      9, 1.0f);
   _world.Seconds(1.1);
   EXPECT_TRUE(TaskScheduler::IsPending(9));
   _world.Seconds(1);
@@ -103,7 +113,8 @@ TEST_F(TaskSchedulerTest, AnActionThatSchedulesUnderItsOwnIdKeepsTheNewTask) {
 
 TEST_F(TaskSchedulerTest, AThrowingActionIsLoggedAndStaysPendingUntilKilled) {
   const gptest::LogCapture log;
-  TaskScheduler::CreateTask([] { throw platform::InvalidOperationException("wind failed"); }, 3, 1.0f, Note("callback"));
+  TaskScheduler::CreateTask([] { throw platform::InvalidOperationException("wind failed"); }, 3, 1.0f,
+                            Note("callback"));
   _world.Seconds(1.5);
   EXPECT_TRUE(log.Contains("InvalidOperationException: wind failed"));
   EXPECT_TRUE(_ran.empty()) << "the callback does not run";

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/ui/LocalizationTable.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/LogCapture.h"
@@ -22,7 +22,9 @@ struct Score {
 
 class LabelText : public testing::Test {
  protected:
-  platform::Ref<platform::Label> NewLabel() { return world.scene.CreateObject("Label").AddComponent<platform::Label>(); }
+  platform::Ref<platform::Label> NewLabel() {
+    return world.scene.CreateObject("Label").AddComponent<platform::Label>();
+  }
 
   gptest::HeadlessWorld world;
   platform::Ref<platform::Label> label = NewLabel();
@@ -35,7 +37,8 @@ TEST_F(LabelText, ColourTagsOnlyWithAClosingTagLineBreaksAlways) {
   } cases[] = {
       {"[red]Hit[-]", "[c83232]Hit[-]"},
       {"[red]Hit", "[red]Hit"},
-      {"[grey]a[-] [blue]b [green]c [violet]d [yellow]e [orange]f [red]g", "[505050]a[-] [006464]b [009600]c [c832c8]d [ffff00]e [ff5000]f [c83232]g"},
+      {"[grey]a[-] [blue]b [green]c [violet]d [yellow]e [orange]f [red]g",
+       "[505050]a[-] [006464]b [009600]c [c832c8]d [ffff00]e [ff5000]f [c83232]g"},
       {"one[newline]two", "one\ntwo"},
       {"[red]one[newline]two[-]", "[c83232]one\ntwo[-]"},
       {"{0}", "{0}"},
@@ -58,7 +61,8 @@ TEST_F(LabelText, FormatsWithArgumentsInTheCurrentCulture) {
 TEST_F(LabelText, AFormattingFailureIsShownAndLogged) {
   gptest::LogCapture log;
   Extensions::SetText(label, "MAX: {1}", 57);
-  EXPECT_EQ(label->Text(), "Invalid format \"MAX: {1}\": placeholder {1} refers to argument 1, but there is 1 argument.");
+  EXPECT_EQ(label->Text(),
+            "Invalid format \"MAX: {1}\": placeholder {1} refers to argument 1, but there is 1 argument.");
   ASSERT_EQ(log.Count(platform::LogType::Exception), 1);
   EXPECT_TRUE(log.Contains("FormatException: " + label->Text()));
 }
@@ -115,14 +119,10 @@ TEST_F(LabelText, EmbeddedKeysAreLookedUpWithTheirPercentSigns) {
     const char* text;
     const char* shown;
   } cases[] = {
-      {"%Item.Hammer%!", "Молоток!"},
-      {"[red]%Item.Hammer%[-] %Item.Hammer%", "[c83232]Молоток[-] Молоток"},
-      {"a %Missing.Key% b", "a  b"},
-      {"50% off, 100%", "50% off, 100%"},
-      {"%%Item.Hammer%%", "%Молоток%"},
-      {"%Nested%", "содержит %Item.Hammer%"},
-      {"%Item Hammer%", "%Item Hammer%"},
-      {"%Ключ%", "%Ключ%"},
+      {"%Item.Hammer%!", "Молоток!"},     {"[red]%Item.Hammer%[-] %Item.Hammer%", "[c83232]Молоток[-] Молоток"},
+      {"a %Missing.Key% b", "a  b"},      {"50% off, 100%", "50% off, 100%"},
+      {"%%Item.Hammer%%", "%Молоток%"},   {"%Nested%", "содержит %Item.Hammer%"},
+      {"%Item Hammer%", "%Item Hammer%"}, {"%Ключ%", "%Ключ%"},
   };
   for (const auto& c : cases) {
     Extensions::SetLocalizedText(label, c.text);
@@ -141,7 +141,12 @@ TEST(ToPriceLong, GroupsThousandsWithFullStops) {
     std::int64_t value;
     const char* price;
   } cases[] = {
-      {0, "0"}, {5, "5"}, {999, "999"}, {1000, "1.000"}, {1234567, "1.234.567"}, {-1234, "-1.234"},
+      {0, "0"},
+      {5, "5"},
+      {999, "999"},
+      {1000, "1.000"},
+      {1234567, "1.234.567"},
+      {-1234, "-1.234"},
       {INT64_MIN, "-9.223.372.036.854.775.808"},
   };
   for (const auto& c : cases) EXPECT_EQ(common::Extensions::ToPriceLong(c.value), c.price) << c.value;

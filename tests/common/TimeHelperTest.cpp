@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/system/Application.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -33,7 +33,8 @@ Bytes Reply(std::uint32_t seconds, std::uint32_t fraction, std::size_t length = 
 class TimeServers : public ::testing::Test {
  protected:
   void Use(const std::string& hostsJson, int port) {
-    _folder.Write("settings.json", R"({"TimeServers": )" + hostsJson + R"(, "TimePort": )" + std::to_string(port) + "}");
+    _folder.Write("settings.json",
+                  R"({"TimeServers": )" + hostsJson + R"(, "TimePort": )" + std::to_string(port) + "}");
     platform::Application::SetDataFolder(_folder.Path());
   }
 
@@ -72,7 +73,8 @@ TEST_F(TimeServers, AFirstHostThatDoesNotAnswerIsLoggedAndTheSecondAsked) {
 
 TEST_F(TimeServers, RepliesWithoutATransmitTimeCountAsFailures) {
   int request = 0;
-  gptest::UdpResponder server([&](const Bytes&) { return ++request == 1 ? Reply(3'913'056'000u, 0, 40) : Reply(0, 0); });
+  gptest::UdpResponder server(
+      [&](const Bytes&) { return ++request == 1 ? Reply(3'913'056'000u, 0, 40) : Reply(0, 0); });
   Use(R"(["127.0.0.1", "localhost"])", server.Port());
   EXPECT_THROW(
       try { TimeHelper::NetworkTimeUtc(); } catch (const platform::Exception& error) {

@@ -45,7 +45,8 @@ class AudioPlayerTest : public testing::Test {
   AudioSource& Music() const { return *player.MusicAudioSource; }
 
   gptest::HeadlessWorld world;
-  const AudioPlayer::ClipList tunes{AudioClip::Silence("One", 1), AudioClip::Silence("Two", 1), AudioClip::Silence("Three", 1)};
+  const AudioPlayer::ClipList tunes{AudioClip::Silence("One", 1), AudioClip::Silence("Two", 1),
+                                    AudioClip::Silence("Three", 1)};
   AudioPlayer& player = (Draw(0), Build(tunes));
   const platform::AudioClipRef ding = AudioClip::Silence("Ding", 1);
 };

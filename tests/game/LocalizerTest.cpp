@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/BallId.h"
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/core/Resources.h"
 #include "platform/text/CsvReader.h"
 #include "platform/ui/LocalizationTable.h"
@@ -42,8 +42,9 @@ TEST(Localizer, RussianForItsNeighboursEnglishForTheRest) {
     SystemLanguage system;
     const char* language;
   } cases[] = {
-      {SystemLanguage::Russian, "Russian"},    {SystemLanguage::Ukrainian, "Russian"}, {SystemLanguage::Belarusian, "Russian"},
-      {SystemLanguage::Portuguese, "English"}, {SystemLanguage::English, "English"},   {SystemLanguage::Unknown, "English"},
+      {SystemLanguage::Russian, "Russian"},    {SystemLanguage::Ukrainian, "Russian"},
+      {SystemLanguage::Belarusian, "Russian"}, {SystemLanguage::Portuguese, "English"},
+      {SystemLanguage::English, "English"},    {SystemLanguage::Unknown, "English"},
   };
   for (const auto& c : cases) EXPECT_EQ(Localizer::LanguageFor(c.system), c.language);
 }
@@ -109,7 +110,9 @@ TEST(Localizer, TheGameTableIsCompleteInBothLanguages) {
 
 // The language as a started game picks it from the locale settings of its process.
 std::string ChosenLanguage(const char* lang) {
-  return gptest::RunProcess({std::string(GP_BINARY_DIR) + "/tools/chosen_language"}, {}, std::vector<std::string>{std::string("LANG=") + lang}).out;
+  return gptest::RunProcess({std::string(GP_BINARY_DIR) + "/tools/chosen_language"}, {},
+                            std::vector<std::string>{std::string("LANG=") + lang})
+      .out;
 }
 
 TEST(Localizer, TheProcessLocaleChoosesLanguageAndCulture) {

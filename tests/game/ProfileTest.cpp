@@ -7,8 +7,8 @@
 
 #include "common/Base64.h"
 #include "game/ProfileText.h"
+#include "platform/base/Exceptions.h"
 #include "platform/compression/Bzip2.h"
-#include "platform/core/Exceptions.h"
 #include "platform/json/BinaryJsonWriter.h"
 #include "platform/json/JsonText.h"
 #include "platform/prefs/MemoryPreferences.h"
@@ -61,7 +61,8 @@ TEST_F(ProfileStore, TheDefaultProfileIsStoredAsTheDocumentOfSeventyOneBytes) {
 }
 
 TEST_F(ProfileStore, SaveThenLoadGivesTheSameFields) {
-  for (const common::ProtectedValue& score : {common::ProtectedValue(57), common::ProtectedValue(std::int64_t{3'000'000'000})}) {
+  for (const common::ProtectedValue& score :
+       {common::ProtectedValue(57), common::ProtectedValue(std::int64_t{3'000'000'000})}) {
     Profile& profile = Profile::Instance();
     profile.BestScore = score;
     profile.Sound = false;
@@ -85,11 +86,13 @@ TEST_F(ProfileStore, ItemsLoadFromNumbersAndNamesAndForgiveAMissingList) {
   } cases[] = {
       {"", {}},
       {R"(, "UnlockedItems": "7")", {}},
-      {R"(, "UnlockedItems": ["7", "Hammer", " 3 ", "25"])", {BallId::Hammer, BallId::Hammer, BallId::Cactus, static_cast<BallId>(25)}},
+      {R"(, "UnlockedItems": ["7", "Hammer", " 3 ", "25"])",
+       {BallId::Hammer, BallId::Hammer, BallId::Cactus, static_cast<BallId>(25)}},
       {R"(, "UnlockedItems": {"a": "19", "b": "Banana"})", {BallId::Bread, BallId::Banana}},
   };
   for (const auto& c : cases) {
-    Prefs::SetString("T", StoredText(std::string(R"({"BestScore": ["5", "1"], "Sound": ["True", "0"])") + c.items + "}"));
+    Prefs::SetString("T",
+                     StoredText(std::string(R"({"BestScore": ["5", "1"], "Sound": ["True", "0"])") + c.items + "}"));
     EXPECT_EQ(Profile::Load().UnlockedItems, c.loaded) << c.items;
   }
 }
@@ -103,8 +106,10 @@ TEST_F(ProfileStore, AnUndecodableStoredProfileFailsToLoadAndStaysUnloaded) {
       {damaged, "IOException"},
       {StoredText(R"({"Sound": ["True", "0"]})"), "ArgumentNullException"},
       {StoredText(R"({"BestScore": ["high", "1"], "Sound": ["True", "0"]})"), "FormatException"},
-      {StoredText(R"({"BestScore": ["5", "1"], "Sound": ["True", "0"], "UnlockedItems": ["Sword"]})"), "ArgumentException"},
-      {StoredText(R"({"BestScore": ["5", "1"], "Sound": ["True", "0"], "UnlockedItems": ["3000000000"]})"), "OverflowException"},
+      {StoredText(R"({"BestScore": ["5", "1"], "Sound": ["True", "0"], "UnlockedItems": ["Sword"]})"),
+       "ArgumentException"},
+      {StoredText(R"({"BestScore": ["5", "1"], "Sound": ["True", "0"], "UnlockedItems": ["3000000000"]})"),
+       "OverflowException"},
       {StoredText(R"({"BestScore": ["5", "1"], "Sound": ["True", "0"], "UnlockedItems": [["7"]]})"), "FormatException"},
   };
   for (const auto& [text, failure] : cases) {
@@ -129,8 +134,8 @@ TEST_F(ProfileStore, InstanceKeepsAnUndecodableProfileUnderItsOwnKeyAndGoesOn) {
   for (const std::int64_t offset : {-second, std::int64_t{0}, second, 2 * second}) {
     const platform::DateTime moment = now.AddTicks(offset);
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "T.corrupt.%04d%02d%02d-%02d%02d%02d", moment.Year(), moment.Month(), moment.Day(),
-                  moment.Hour(), moment.Minute(), moment.Second());
+    std::snprintf(stamp, sizeof stamp, "T.corrupt.%04d%02d%02d-%02d%02d%02d", moment.Year(), moment.Month(),
+                  moment.Day(), moment.Hour(), moment.Minute(), moment.Second());
     earlier.push_back(stamp);
     Prefs::SetString(stamp, "earlier copy");
   }

@@ -25,7 +25,8 @@ TEST(ProfileText, OurTextsDecodeWithTheStandardTools) {
 
 TEST(ProfileText, TextsOfTheStandardToolsDecodeHere) {
   const platform::JsonNode document = platform::JsonText::Parse(kDocument);
-  const gptest::ProcessResult compressed = gptest::RunProcess({"bzip2", "-9", "-c"}, Bytes(platform::BinaryJsonWriter::Write(document)));
+  const gptest::ProcessResult compressed =
+      gptest::RunProcess({"bzip2", "-9", "-c"}, Bytes(platform::BinaryJsonWriter::Write(document)));
   ASSERT_EQ(compressed.exitCode, 0) << compressed.err;
   const gptest::ProcessResult encoded = gptest::RunProcess({"base64", "-w0"}, compressed.out);
   ASSERT_EQ(encoded.exitCode, 0) << encoded.err;

@@ -21,7 +21,8 @@ struct ActionLog : common::Script {
   }
 
   const platform::MessageTable& Messages() const override {
-    static const auto table = platform::MessageTable::Of<ActionLog>({{"Fire", &ActionLog::Fire}, {"Say", &ActionLog::Say}});
+    static const auto table =
+        platform::MessageTable::Of<ActionLog>({{"Fire", &ActionLog::Fire}, {"Say", &ActionLog::Say}});
     return table;
   }
 };

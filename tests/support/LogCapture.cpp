@@ -6,9 +6,10 @@ namespace gptest {
 
 LogCapture::LogCapture() {
   platform::Log::SetEcho(false);
-  _subscription = platform::Log::Subscribe([this](const std::string& message, const std::string& trace, platform::LogType type) {
-    _entries.push_back({message, trace, type});
-  });
+  _subscription =
+      platform::Log::Subscribe([this](const std::string& message, const std::string& trace, platform::LogType type) {
+        _entries.push_back({message, trace, type});
+      });
 }
 
 LogCapture::~LogCapture() {
@@ -17,11 +18,13 @@ LogCapture::~LogCapture() {
 }
 
 bool LogCapture::Contains(const std::string& text) const {
-  return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.message.find(text) != std::string::npos; });
+  return std::any_of(_entries.begin(), _entries.end(),
+                     [&](const Entry& e) { return e.message.find(text) != std::string::npos; });
 }
 
 int LogCapture::Count(platform::LogType type) const {
-  return static_cast<int>(std::count_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.type == type; }));
+  return static_cast<int>(
+      std::count_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.type == type; }));
 }
 
 }  // namespace gptest

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/Log.h"
+#include "platform/base/Log.h"
 
 namespace gptest {
 

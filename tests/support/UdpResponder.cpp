@@ -53,7 +53,8 @@ void UdpResponder::Serve() {
     Bytes request(2048);
     sockaddr_in client{};
     socklen_t length = sizeof client;
-    const ssize_t received = recvfrom(_socket, request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&client), &length);
+    const ssize_t received =
+        recvfrom(_socket, request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&client), &length);
     if (_stopping) return;
     if (received < 0) continue;
     request.resize(static_cast<std::size_t>(received));

@@ -8,6 +8,7 @@
 int main() {
   game::Localizer::Initialize();
   const platform::Culture& culture = platform::Culture::System();
-  std::printf("%s %s\n", platform::LocalizationTable::Language().c_str(), culture.name.empty() ? "invariant" : culture.name.c_str());
+  std::printf("%s %s\n", platform::LocalizationTable::Language().c_str(),
+              culture.name.empty() ? "invariant" : culture.name.c_str());
   return 0;
 }

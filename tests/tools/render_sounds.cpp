@@ -5,7 +5,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "game/scene/GameSounds.h"
+#include "game/sound/GameSounds.h"
 #include "platform/audio/WavFile.h"
 
 int main(int argc, char** argv) {

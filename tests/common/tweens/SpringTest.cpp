@@ -58,10 +58,7 @@ TEST_F(SpringTest, TheWeightIsASineOfThePhaseBetweenZeroAndOne) {
     float speed;
     float weight;
   } cases[] = {
-      {0, 0, 0.5f},
-      {90, 0, 1},
-      {270, 0, 0},
-      {0, std::numbers::pi_v<float> / 2, 1},  // a quarter turn after one second
+      {0, 0, 0.5f}, {90, 0, 1}, {270, 0, 0}, {0, std::numbers::pi_v<float> / 2, 1},  // a quarter turn after one second
   };
   std::vector<PositionSpring*> springs;
   for (const auto& c : cases) springs.push_back(&Bobbing(c.period, c.speed));
@@ -143,7 +140,8 @@ TEST_F(SpringTest, RandomPeriodAndSpeedAreDrawnAtEveryEnabling) {
   // Draws of 456, 50, 361 and 25, over and over.
   common::CRandom::SetByteSource([](std::span<std::uint8_t> bytes) {
     const std::uint32_t draws[] = {456, 50, 361, 25};
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(draws[i / 4 % 4] >> (i % 4 * 8));
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      bytes[i] = static_cast<std::uint8_t>(draws[i / 4 % 4] >> (i % 4 * 8));
   });
   PositionSpring& spring = Add<PositionSpring>([](PositionSpring& s) {
     s.RandomPeriod = true;

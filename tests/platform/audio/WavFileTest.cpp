@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ std::uint32_t Read32(const std::string& bytes, std::size_t at) {
 }
 
 TEST(WavFile, WritesMono16BitPcm) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / ("gp-wav-" + std::to_string(::getpid()) + ".wav");
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("gp-wav-" + std::to_string(::getpid()) + ".wav");
   platform::WavFile::Write(path, platform::AudioClip("Beep", {0, 1000, -32768, 32767}, 22050));
   std::ifstream stream(path, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
@@ -36,7 +37,8 @@ TEST(WavFile, WritesMono16BitPcm) {
   EXPECT_EQ(bytes.substr(36, 4), "data");
   EXPECT_EQ(Read32(bytes, 40), 8u);
   EXPECT_EQ(bytes.substr(44), std::string("\x00\x00\xE8\x03\x00\x80\xFF\x7F", 8));
-  EXPECT_THROW(platform::WavFile::Write("/nonexistent-folder/x.wav", platform::AudioClip("Beep", {0})), platform::IOException);
+  EXPECT_THROW(platform::WavFile::Write("/nonexistent-folder/x.wav", platform::AudioClip("Beep", {0})),
+               platform::IOException);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace {
 

@@ -12,7 +12,8 @@ namespace {
 // Writes every callback it receives into a shared journal.
 class Recorder : public platform::Component {
  public:
-  explicit Recorder(std::vector<std::string>& journal, std::string tag = "r") : _journal(journal), _tag(std::move(tag)) {}
+  explicit Recorder(std::vector<std::string>& journal, std::string tag = "r")
+      : _journal(journal), _tag(std::move(tag)) {}
   int setting = 0;
   int settingSeenInAwake = -1;
 
@@ -184,7 +185,8 @@ TEST(ComponentLifecycle, PauseAndQuitReachEveryComponent) {
   world.backend.SendPause(false);
   world.Frames(1);
   EXPECT_EQ(world.loop.Run(3), 3);
-  const Journal expected{"r.Pause", "r.Start", "r.Update", "r.Resume", "r.Update", "r.Update", "r.Update", "r.Update", "r.Quit"};
+  const Journal expected{"r.Pause",  "r.Start",  "r.Update", "r.Resume", "r.Update",
+                         "r.Update", "r.Update", "r.Update", "r.Quit"};
   EXPECT_EQ(journal, expected);
 }
 

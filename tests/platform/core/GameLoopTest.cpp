@@ -50,8 +50,8 @@ TEST(GameLoop, RunsTheFramePhasesInOrder) {
   world.Frames(1);
   world.scene.Destroy(phases);
   world.Frames(1);
-  const std::vector<std::string> expected{"start",   "update", "left key", "physics", "ui",
-                                          "update",  "routine", "physics", "ui",      "destroy"};
+  const std::vector<std::string> expected{"start",  "update",  "left key", "physics", "ui",
+                                          "update", "routine", "physics",  "ui",      "destroy"};
   EXPECT_EQ(g_journal, expected);
 }
 

@@ -22,7 +22,8 @@ class AlarmedDoor : public Door {
   int rang = 0;
   void Ring() { ++rang; }
   const platform::MessageTable& Messages() const override {
-    static const auto table = platform::MessageTable::Of<AlarmedDoor>({{"Ring", &AlarmedDoor::Ring}}, &Door::Messages());
+    static const auto table =
+        platform::MessageTable::Of<AlarmedDoor>({{"Ring", &AlarmedDoor::Ring}}, &Door::Messages());
     return table;
   }
 };

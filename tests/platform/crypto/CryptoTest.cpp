@@ -3,7 +3,7 @@
 #include <regex>
 #include <string>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/crypto/AesCbc.h"
 #include "platform/crypto/Md5Hash.h"
 #include "platform/crypto/Pbkdf2.h"
@@ -15,7 +15,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes FromHex(const std::string& hex) {
   Bytes bytes;
-  for (std::size_t i = 0; i < hex.size(); i += 2) bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  for (std::size_t i = 0; i < hex.size(); i += 2)
+    bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
   return bytes;
 }
 
@@ -32,7 +33,8 @@ TEST(Crypto, Pbkdf2MatchesRfc6070) {
   EXPECT_EQ(platform::Pbkdf2::DeriveHmacSha1(BytesOf("password"), BytesOf("salt"), 4096, 20),
             FromHex("4b007901b765489abead49d926f721d065a429c1"));
   EXPECT_EQ(platform::Pbkdf2::DeriveHmacSha1({}, BytesOf("salt"), 1, 16).size(), 16u);
-  EXPECT_THROW(platform::Pbkdf2::DeriveHmacSha1(BytesOf("p"), BytesOf("s"), 0, 16), platform::ArgumentOutOfRangeException);
+  EXPECT_THROW(platform::Pbkdf2::DeriveHmacSha1(BytesOf("p"), BytesOf("s"), 0, 16),
+               platform::ArgumentOutOfRangeException);
 }
 
 TEST(Crypto, AesCbcMatchesSp800_38a) {
@@ -58,7 +60,9 @@ TEST(Crypto, AesCbcMatchesSp800_38a) {
 
 TEST(Crypto, UuidsAreRandomVersion4) {
   const std::string first = platform::Uuid::NewText();
-  EXPECT_TRUE(std::regex_match(first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"))) << first;
+  EXPECT_TRUE(
+      std::regex_match(first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+      << first;
   EXPECT_NE(first, platform::Uuid::NewText());
 }
 

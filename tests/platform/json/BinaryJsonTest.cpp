@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/json/BinaryJsonReader.h"
 #include "platform/json/BinaryJsonWriter.h"
 #include "platform/text/Culture.h"
@@ -52,21 +52,30 @@ Bytes Leaf(std::uint8_t tag, Number value) {
 
 TEST(BinaryJson, WritesProfileDocumentsByteForByte) {
   const Bytes defaultProfile = {
-      0x02, 0x03, 0x00, 0x00, 0x00,                                            // object, 3 members
-      0x09, 'B', 'e', 's', 't', 'S', 'c', 'o', 'r', 'e', 0x01, 0x02, 0x00, 0x00, 0x00,  // BestScore: [
-      0x04, 0x00, 0x00, 0x00, 0x00, 0x04, 0x01, 0x00, 0x00, 0x00,              // 0, 1]
-      0x05, 'S', 'o', 'u', 'n', 'd', 0x01, 0x02, 0x00, 0x00, 0x00,             // Sound: [
-      0x03, 0x04, 'T', 'r', 'u', 'e', 0x04, 0x00, 0x00, 0x00, 0x00,            // True, 0]
-      0x0D, 'U', 'n', 'l', 'o', 'c', 'k', 'e', 'd', 'I', 't', 'e', 'm', 's',   // UnlockedItems:
-      0x01, 0x00, 0x00, 0x00, 0x00,                                            // []
+      0x02, 0x03, 0x00, 0x00, 0x00,                                                              // object, 3 members
+      0x09, 'B',  'e',  's',  't',  'S',  'c',  'o',  'r',  'e',  0x01, 0x02, 0x00, 0x00, 0x00,  // BestScore: [
+      0x04, 0x00, 0x00, 0x00, 0x00, 0x04, 0x01, 0x00, 0x00, 0x00,                                // 0, 1]
+      0x05, 'S',  'o',  'u',  'n',  'd',  0x01, 0x02, 0x00, 0x00, 0x00,                          // Sound: [
+      0x03, 0x04, 'T',  'r',  'u',  'e',  0x04, 0x00, 0x00, 0x00, 0x00,                          // True, 0]
+      0x0D, 'U',  'n',  'l',  'o',  'c',  'k',  'e',  'd',  'I',  't',  'e',  'm',  's',         // UnlockedItems:
+      0x01, 0x00, 0x00, 0x00, 0x00,                                                              // []
   };
   ASSERT_EQ(defaultProfile.size(), 71u);
   EXPECT_EQ(BinaryJsonWriter::Write(ProfileDocument("0", "True", {})), defaultProfile);
 
-  const Bytes played = Concat({{0x02, 0x03, 0, 0, 0}, Key("BestScore"), {0x01, 0x02, 0, 0, 0}, Leaf<std::int32_t>(4, 57),
-                               Leaf<std::int32_t>(4, 1), Key("Sound"), {0x01, 0x02, 0, 0, 0},
-                               {0x03, 0x05, 'F', 'a', 'l', 's', 'e'}, Leaf<std::int32_t>(4, 0), Key("UnlockedItems"),
-                               {0x01, 0x02, 0, 0, 0}, Leaf<std::int32_t>(4, 7), Leaf<std::int32_t>(4, 13)});
+  const Bytes played = Concat({{0x02, 0x03, 0, 0, 0},
+                               Key("BestScore"),
+                               {0x01, 0x02, 0, 0, 0},
+                               Leaf<std::int32_t>(4, 57),
+                               Leaf<std::int32_t>(4, 1),
+                               Key("Sound"),
+                               {0x01, 0x02, 0, 0, 0},
+                               {0x03, 0x05, 'F', 'a', 'l', 's', 'e'},
+                               Leaf<std::int32_t>(4, 0),
+                               Key("UnlockedItems"),
+                               {0x01, 0x02, 0, 0, 0},
+                               Leaf<std::int32_t>(4, 7),
+                               Leaf<std::int32_t>(4, 13)});
   EXPECT_EQ(BinaryJsonWriter::Write(ProfileDocument("57", "False", {"7", "13"})), played);
 }
 
@@ -134,7 +143,8 @@ TEST(BinaryJson, ReadsContainersForgivingly) {
   EXPECT_EQ(repeated.Keys(), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(repeated.Find("a")->Text(), "3");
 
-  const JsonNode emptyKeys = BinaryJsonReader::Read(Concat({{2, 2, 0, 0, 0}, Key(""), {3, 1, 'x'}, Key(""), {3, 1, 'y'}}));
+  const JsonNode emptyKeys =
+      BinaryJsonReader::Read(Concat({{2, 2, 0, 0, 0}, Key(""), {3, 1, 'x'}, Key(""), {3, 1, 'y'}}));
   ASSERT_EQ(emptyKeys.Count(), 2u);
   EXPECT_EQ(emptyKeys.Keys()[0].size(), 36u);
   EXPECT_NE(emptyKeys.Keys()[0], emptyKeys.Keys()[1]);
@@ -169,7 +179,7 @@ TEST(BinaryJson, RejectsMalformedBytesWithTypedFailures) {
   } cases[] = {
       {{}, "EndOfStreamException"},
       {{4, 1, 0}, "EndOfStreamException"},
-      {{1, 0xFF, 0xFF, 0xFF, 0x7F}, "EndOfStreamException"},  // 2^31 - 1 elements, none there
+      {{1, 0xFF, 0xFF, 0xFF, 0x7F}, "EndOfStreamException"},             // 2^31 - 1 elements, none there
       {{3, 0xFF, 0xFF, 0xFF, 0xFF, 0x07, 'x'}, "EndOfStreamException"},  // a 2^31 - 1 byte string
       {{3, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01}, "FormatException: A string length"},
       {{3, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, "FormatException: A string length"},  // beyond int32

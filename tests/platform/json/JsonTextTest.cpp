@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace {
 
@@ -32,8 +32,10 @@ std::string FailureOf(const std::string& text) {
 TEST(JsonText, ParseNamesWhatIsWrong) {
   EXPECT_EQ(FailureOf("{\"a\": [\"1\",\n  2]}"), "The JSON value at /a/1 is a number; every leaf must be a string.");
   EXPECT_EQ(FailureOf("null"), "The JSON value at / is null; every leaf must be a string.");
-  EXPECT_EQ(FailureOf("{\"a\": \"1\",\n \"b\" 2}").rfind("The JSON has an error at line 2, column 6: syntax error", 0), 0u);
-  EXPECT_EQ(FailureOf(std::string(300, '[') + std::string(300, ']')).rfind("The JSON nests deeper than 256 levels", 0), 0u);
+  EXPECT_EQ(FailureOf("{\"a\": \"1\",\n \"b\" 2}").rfind("The JSON has an error at line 2, column 6: syntax error", 0),
+            0u);
+  EXPECT_EQ(FailureOf(std::string(300, '[') + std::string(300, ']')).rfind("The JSON nests deeper than 256 levels", 0),
+            0u);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <future>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "tests/support/UdpResponder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/prefs/MemoryPreferences.h"
 
 namespace {

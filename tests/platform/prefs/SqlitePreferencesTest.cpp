@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SqliteConnection.h"
 #include "tests/support/TempFolder.h"
@@ -103,7 +103,8 @@ TEST_F(SqlitePreferencesTest, FlushIsOneCommittedTransaction) {
 void GarblePage(const std::filesystem::path& file, int page, int pageSize) {
   std::string bytes = gptest::ReadFileBytes(file);
   const auto start = static_cast<std::size_t>((page - 1) * pageSize);
-  for (std::size_t i = start; i < start + static_cast<std::size_t>(pageSize) && i < bytes.size(); ++i) bytes[i] = '\x5A';
+  for (std::size_t i = start; i < start + static_cast<std::size_t>(pageSize) && i < bytes.size(); ++i)
+    bytes[i] = '\x5A';
   gptest::WriteFileBytes(file, bytes);
 }
 
@@ -160,7 +161,8 @@ TEST_F(SqlitePreferencesTest, UnusableFilesAreSetAsideAndReplaced) {
        }},
       {"no unique key",
        [](const std::filesystem::path& f) {
-         gptest::SqliteConnection(f).Execute("CREATE TABLE prefs(key TEXT, value TEXT); INSERT INTO prefs VALUES('a', '1')");
+         gptest::SqliteConnection(f).Execute(
+             "CREATE TABLE prefs(key TEXT, value TEXT); INSERT INTO prefs VALUES('a', '1')");
        }},
       {"a view",
        [](const std::filesystem::path& f) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
 #include "tests/support/HeadlessWorld.h"
@@ -35,10 +35,8 @@ TEST(Camera, ConvertsBetweenViewportScreenAndWorld) {
     Vector3 viewport, world, screen;
   };
   const Case cases[] = {
-      {{0.5f, 0.5f, 10}, {1, 2, 0}, {400, 200, 10}},
-      {{0, 0, 10}, {-9, -3, 0}, {0, 0, 10}},
-      {{1, 1, 10}, {11, 7, 0}, {800, 400, 10}},
-      {{0, 1, 0}, {-9, 7, -10}, {0, 400, 0}},
+      {{0.5f, 0.5f, 10}, {1, 2, 0}, {400, 200, 10}},      {{0, 0, 10}, {-9, -3, 0}, {0, 0, 10}},
+      {{1, 1, 10}, {11, 7, 0}, {800, 400, 10}},           {{0, 1, 0}, {-9, 7, -10}, {0, 400, 0}},
       {{0.75f, 0.25f, 5}, {6, -0.5f, -5}, {600, 100, 5}},
   };
   for (const Case& c : cases) {

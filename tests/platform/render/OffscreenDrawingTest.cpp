@@ -132,10 +132,11 @@ TEST_F(DrawingFixture, ScreenshotsAndPngFilesKeepThePixels) {
 
 TEST(SpriteAtlas, HoldsEveryKindAndTheScreensSprites) {
   const SpriteAtlas& atlas = SpriteAtlas::Instance();
-  for (const char* name : {"Banana", "Beach", "Boomerang", "Cactus", "Flowerpot", "Football", "Grenade", "Hammer",
-                           "Icecream", "LightBeer", "Pikachu", "Pokeball", "PremiumBeer", "Rugby", "Shoe", "Tennis",
-                           "ToiletPaper", "Tomato", "Lifebuoy", "Bread", "Pause", "Resume", "Sound", "NoSound", "Heart",
-                           "PandaStand", "PandaHit", "Streak", "RoundedRect"}) {
+  for (const char* name :
+       {"Banana",      "Beach",      "Boomerang", "Cactus",   "Flowerpot",   "Football", "Grenade", "Hammer",
+        "Icecream",    "LightBeer",  "Pikachu",   "Pokeball", "PremiumBeer", "Rugby",    "Shoe",    "Tennis",
+        "ToiletPaper", "Tomato",     "Lifebuoy",  "Bread",    "Pause",       "Resume",   "Sound",   "NoSound",
+        "Heart",       "PandaStand", "PandaHit",  "Streak",   "RoundedRect"}) {
     const AtlasSprite* sprite = atlas.Find(name);
     ASSERT_NE(sprite, nullptr) << name;
     // Something is drawn along its middle row.

@@ -31,7 +31,8 @@ TEST(Application, DefaultDataFolderFollowsTheXdgRules) {
       {nullptr, "/home/ann", "/home/ann/.local/share/gustpanda"},
   };
   for (const FolderCase& c : cases) {
-    EXPECT_EQ(Application::DefaultDataFolder(c.xdgDataHome, c.home), c.folder) << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
+    EXPECT_EQ(Application::DefaultDataFolder(c.xdgDataHome, c.home), c.folder)
+        << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
   }
 }
 

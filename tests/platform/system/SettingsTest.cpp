@@ -35,7 +35,8 @@ TEST(Settings, AValueOfTheWrongTypeIsReportedByNameNotByValue) {
 TEST(Settings, ABrokenFileIsReportedWithItsLineAndGivesTheDefaults) {
   const gptest::LogCapture log;
   const gptest::TempFolder folder;
-  const auto file = folder.Write("settings.json", "{\n  \"SaltKey\": \"TopSecretSalt16!\",\n  \"VIKey\" \"TopSecretIVkey16\"\n}");
+  const auto file =
+      folder.Write("settings.json", "{\n  \"SaltKey\": \"TopSecretSalt16!\",\n  \"VIKey\" \"TopSecretIVkey16\"\n}");
   const Settings settings = Settings::Read(file);
   EXPECT_EQ(settings.Text("SaltKey", "d"), "d");
   ASSERT_EQ(log.Entries().size(), 1u);

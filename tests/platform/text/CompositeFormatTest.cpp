@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace {
 
@@ -96,7 +96,8 @@ TEST(CompositeFormat, OneArgumentIsCountedInTheMessage) {
         try {
           platform::Format(Culture::English(), "{1}", 57);
         } catch (const platform::FormatException& error) {
-          EXPECT_STREQ(error.what(), "Invalid format \"{1}\": placeholder {1} refers to argument 1, but there is 1 argument.");
+          EXPECT_STREQ(error.what(),
+                       "Invalid format \"{1}\": placeholder {1} refers to argument 1, but there is 1 argument.");
           throw;
         }
       },

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ TEST(DateTime, CountsTicksFromYearOne) {
   EXPECT_EQ(DateTime::FromParts(9999, 12, 31, 23, 59, 59, 999).Ticks(), DateTime::MaxTicks - 9999);
   const struct {
     int year, month, day, hour, minute, second, millisecond;
-  } dates[] = {{1, 1, 1, 0, 0, 0, 0}, {1900, 2, 28, 1, 2, 3, 4}, {2000, 2, 29, 12, 0, 0, 0}, {2024, 12, 31, 23, 59, 59, 999}};
+  } dates[] = {
+      {1, 1, 1, 0, 0, 0, 0}, {1900, 2, 28, 1, 2, 3, 4}, {2000, 2, 29, 12, 0, 0, 0}, {2024, 12, 31, 23, 59, 59, 999}};
   for (const auto& d : dates) {
     const DateTime time = DateTime::FromParts(d.year, d.month, d.day, d.hour, d.minute, d.second, d.millisecond);
     EXPECT_EQ(time.Year(), d.year);
@@ -53,8 +54,9 @@ TEST(DateTime, ConvertsBetweenLocalTimeAndUtc) {
   EXPECT_EQ(DateTime(utc.Ticks()).ToUniversalTime().Hour(), 21);  // unspecified counts as local
   EXPECT_EQ(utc.ToUniversalTime().Hour(), 0);
   EXPECT_EQ(DateTime(0).ToUniversalTime().Ticks(), 0);  // clamped at the start of the range
-  EXPECT_LE(std::abs(DateTime::UtcNow().Ticks() - (DateTime::UnixEpochTicks + std::time(nullptr) * DateTime::TicksPerSecond)),
-            2 * DateTime::TicksPerSecond);
+  EXPECT_LE(
+      std::abs(DateTime::UtcNow().Ticks() - (DateTime::UnixEpochTicks + std::time(nullptr) * DateTime::TicksPerSecond)),
+      2 * DateTime::TicksPerSecond);
 }
 
 TEST(DateTime, WritesTheCultureGeneralForm) {

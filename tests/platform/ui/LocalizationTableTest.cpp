@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizedLabel.h"

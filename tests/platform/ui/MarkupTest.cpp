@@ -26,7 +26,8 @@ TEST(Markup, ParsesColourTagsEndTagsAndLineFeeds) {
       {"[c83232]two\nlines[-]", {{{"two", Red}}, {{"lines", Red}}}},
       {"a\r\n\nb", {{{"a", std::nullopt}}, {}, {{"b", std::nullopt}}}},
       {"[-]extra end", {{{"extra end", std::nullopt}}}},
-      {"[red]named[-] [12345]x [gg0000]y [c8323]z", {{{"[red]named", std::nullopt}, {" [12345]x [gg0000]y [c8323]z", std::nullopt}}}},
+      {"[red]named[-] [12345]x [gg0000]y [c8323]z",
+       {{{"[red]named", std::nullopt}, {" [12345]x [gg0000]y [c8323]z", std::nullopt}}}},
       {"MAX: [c83232]57", {{{"MAX: ", std::nullopt}, {"57", Red}}}},
       {"Счёт [009600]5[-]", {{{"Счёт ", std::nullopt}, {"5", Green}}}},
   };

@@ -1,4 +1,4 @@
-#include "game/scene/GameSounds.h"
+#include "game/sound/GameSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <set>
 
-#include "game/scene/MusicScores.h"
-#include "platform/core/Exceptions.h"
+#include "game/sound/MusicScores.h"
+#include "platform/base/Exceptions.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ TEST(MusicScores, NotesAndChordsAreRead) {
   for (const char* note : {"H4", "C", "C#x", "C4:", "C4:0", "C4:x"}) {
     EXPECT_THROW(MusicScore::ParseMelody(note), platform::ArgumentException) << note;
   }
-  for (const char* chord : {"", "Cmaj", "X"}) EXPECT_THROW(MusicScore::ParseChord(chord), platform::ArgumentException) << chord;
+  for (const char* chord : {"", "Cmaj", "X"})
+    EXPECT_THROW(MusicScore::ParseChord(chord), platform::ArgumentException) << chord;
 }
 
 double Rms(const std::vector<std::int16_t>& samples) {
@@ -67,12 +68,14 @@ TEST(GameSounds, TunesAndEffectsAreAudibleBelowFullScaleAndEndInSilence) {
       names.insert(clip->Name());
       const std::vector<std::int16_t>& samples = clip->Samples();
       ASSERT_FALSE(samples.empty()) << clip->Name();
-      const int peak = std::abs(*std::max_element(samples.begin(), samples.end(), [](int a, int b) { return std::abs(a) < std::abs(b); }));
+      const int peak = std::abs(
+          *std::max_element(samples.begin(), samples.end(), [](int a, int b) { return std::abs(a) < std::abs(b); }));
       EXPECT_LT(peak, 30000) << clip->Name();
       EXPECT_GT(peak, 16000) << clip->Name();
       EXPECT_GT(Rms(samples), 0.05) << clip->Name();
       // The last 10 ms: nothing left ringing that would click when the clip is cut.
-      for (std::size_t i = samples.size() - 441; i < samples.size(); ++i) ASSERT_LT(std::abs(samples[i]), 330) << clip->Name();
+      for (std::size_t i = samples.size() - 441; i < samples.size(); ++i)
+        ASSERT_LT(std::abs(samples[i]), 330) << clip->Name();
     }
   }
   EXPECT_EQ(names.size(), sounds.IngameMusic.size() + sounds.Swing.size() + sounds.Hit.size() + sounds.Fall.size() +

@@ -1,9 +1,9 @@
-#include "game/scene/GameSounds.h"
+#include "game/sound/GameSounds.h"
 
-#include "game/scene/DrumKit.h"
-#include "game/scene/EffectSynth.h"
-#include "game/scene/MusicScores.h"
-#include "game/scene/MusicSynth.h"
+#include "game/sound/DrumKit.h"
+#include "game/sound/EffectSynth.h"
+#include "game/sound/MusicScores.h"
+#include "game/sound/MusicSynth.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
-#include "game/scene/MusicSynth.h"
+#include "game/sound/MusicSynth.h"
 
 #include <cmath>
 #include <map>
 #include <tuple>
 #include <vector>
 
-#include "game/scene/Instruments.h"
-#include "game/scene/MixBuffer.h"
+#include "game/sound/Instruments.h"
+#include "game/sound/MixBuffer.h"
 
 namespace game {
 namespace {
@@ -77,7 +77,10 @@ class TuneWriter {
       if (mark == '.') continue;
       int length = 1;
       while (step + length < 16 && _score.bass[step + length] == '.' && length < 3) ++length;
-      const int key = mark == '3' ? chord.third : mark == '5' ? chord.fifth : mark == 'O' ? chord.root + 12 : chord.root;
+      const int key = mark == '3'   ? chord.third
+                      : mark == '5' ? chord.fifth
+                      : mark == 'O' ? chord.root + 12
+                                    : chord.root;
       Play(Voice::Bass, start + step * _step, length * _step * 0.85, key - 24, 0.32f);
     }
   }
@@ -101,21 +104,29 @@ class TuneWriter {
   void Play(Voice voice, double start, double seconds, int key, float gain) {
     const NoteKey noteKey{voice, key, static_cast<long>(std::lround(seconds * MixBuffer::SampleRate))};
     auto cached = _notes.find(noteKey);
-    if (cached == _notes.end()) cached = _notes.emplace(noteKey, Render(voice, seconds, MusicScore::Frequency(key))).first;
+    if (cached == _notes.end())
+      cached = _notes.emplace(noteKey, Render(voice, seconds, MusicScore::Frequency(key))).first;
     _mix.Add(cached->second, start, gain);
   }
 
   std::vector<float> Render(Voice voice, double seconds, double hertz) const {
     switch (voice) {
-      case Voice::Bass: return Instruments::Bass(seconds, hertz);
-      case Voice::Stab: return Instruments::Stab(seconds, hertz);
-      case Voice::Pad: return Instruments::Pad(seconds, hertz);
-      default: break;
+      case Voice::Bass:
+        return Instruments::Bass(seconds, hertz);
+      case Voice::Stab:
+        return Instruments::Stab(seconds, hertz);
+      case Voice::Pad:
+        return Instruments::Pad(seconds, hertz);
+      default:
+        break;
     }
     switch (_score.lead) {
-      case MusicScore::Lead::Pulse: return Instruments::PulseLead(seconds, hertz);
-      case MusicScore::Lead::Marimba: return Instruments::Marimba(seconds, hertz);
-      default: return Instruments::Bell(seconds, hertz);
+      case MusicScore::Lead::Pulse:
+        return Instruments::PulseLead(seconds, hertz);
+      case MusicScore::Lead::Marimba:
+        return Instruments::Marimba(seconds, hertz);
+      default:
+        return Instruments::Bell(seconds, hertz);
     }
   }
 

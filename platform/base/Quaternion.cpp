@@ -1,4 +1,4 @@
-#include "platform/core/Quaternion.h"
+#include "platform/base/Quaternion.h"
 
 #include <cmath>
 

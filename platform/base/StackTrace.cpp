@@ -1,4 +1,4 @@
-#include "platform/core/StackTrace.h"
+#include "platform/base/StackTrace.h"
 
 #include <backtrace.h>
 #include <cxxabi.h>
@@ -17,7 +17,8 @@ struct Collector {
 
 std::string Demangled(const char* name) {
   int status = 0;
-  const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
+  const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                              &std::free);
   return status == 0 && demangled ? std::string(demangled.get()) : std::string(name);
 }
 

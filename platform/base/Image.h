@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 
 namespace platform {
 

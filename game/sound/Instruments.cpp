@@ -1,12 +1,12 @@
-#include "game/scene/Instruments.h"
+#include "game/sound/Instruments.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 
-#include "game/scene/MixBuffer.h"
-#include "game/scene/Oscillator.h"
+#include "game/sound/MixBuffer.h"
+#include "game/sound/Oscillator.h"
 
 namespace game {
 namespace {
@@ -136,7 +136,8 @@ std::vector<float> Instruments::Bell(double seconds, double hertz) {
   for (std::size_t i = 0; i < note.size(); ++i) {
     if (i == damped) levelDecay = bodyDecay = kDamping;
     const float attack = i < 60 ? static_cast<float>(i) / 60.0f : 1.0f;
-    const auto offset = static_cast<std::uint32_t>(static_cast<std::int32_t>(Oscillator::Sine(modulator) * bend * 2147483647.0f));
+    const auto offset =
+        static_cast<std::uint32_t>(static_cast<std::int32_t>(Oscillator::Sine(modulator) * bend * 2147483647.0f));
     note[i] = (Oscillator::Sine(carrier + offset) * level + body.NextTriangle() * bodyLevel) * attack;
     carrier += carrierStep;
     modulator += modulatorStep;

@@ -22,10 +22,14 @@ class Oscillator {
 
   float Next() noexcept {
     switch (_shape) {
-      case Shape::Sine: return NextSine();
-      case Shape::Triangle: return NextTriangle();
-      case Shape::Square: return NextSquare();
-      default: return NextSaw();
+      case Shape::Sine:
+        return NextSine();
+      case Shape::Triangle:
+        return NextTriangle();
+      case Shape::Square:
+        return NextSquare();
+      default:
+        return NextSaw();
     }
   }
 

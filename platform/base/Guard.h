@@ -3,8 +3,8 @@
 #include <exception>
 #include <utility>
 
-#include "platform/core/StackTrace.h"
-#include "platform/system/Log.h"
+#include "platform/base/Log.h"
+#include "platform/base/StackTrace.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "game/scene/MusicScores.h"
+#include "game/sound/MusicScores.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Vector2.h"
+#include "platform/base/Vector2.h"
 
 namespace platform {
 

@@ -18,12 +18,12 @@ class Exception : public std::runtime_error {
   std::string _stackTrace;
 };
 
-#define GP_DECLARE_EXCEPTION(Name, Base, DefaultMessage)                         \
-  class Name : public Base {                                                     \
-   public:                                                                       \
-    Name() : Base(DefaultMessage) {}                                             \
-    explicit Name(const std::string& message) : Base(message) {}                 \
-    const char* Kind() const noexcept override { return #Name; }                 \
+#define GP_DECLARE_EXCEPTION(Name, Base, DefaultMessage)         \
+  class Name : public Base {                                     \
+   public:                                                       \
+    Name() : Base(DefaultMessage) {}                             \
+    explicit Name(const std::string& message) : Base(message) {} \
+    const char* Kind() const noexcept override { return #Name; } \
   };
 
 GP_DECLARE_EXCEPTION(ArgumentException, Exception, "Value does not fall within the expected range.")

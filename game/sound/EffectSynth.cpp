@@ -1,4 +1,4 @@
-#include "game/scene/EffectSynth.h"
+#include "game/sound/EffectSynth.h"
 
 #include <algorithm>
 #include <array>
@@ -6,11 +6,11 @@
 #include <numbers>
 #include <string>
 
-#include "game/scene/Filter.h"
-#include "game/scene/MixBuffer.h"
-#include "game/scene/MusicScore.h"
-#include "game/scene/Noise.h"
-#include "game/scene/Oscillator.h"
+#include "game/sound/Filter.h"
+#include "game/sound/MixBuffer.h"
+#include "game/sound/MusicScore.h"
+#include "game/sound/Noise.h"
+#include "game/sound/Oscillator.h"
 
 namespace game {
 namespace {
@@ -58,7 +58,8 @@ platform::AudioClipRef EffectSynth::Swing(int variant) {
     float toHertz;
     float peakAt;
   };
-  constexpr std::array<Shape, Variants> shapes{{{0.32f, 450, 2600, 0.45f}, {0.26f, 700, 3600, 0.35f}, {0.38f, 2800, 600, 0.4f}}};
+  constexpr std::array<Shape, Variants> shapes{
+      {{0.32f, 450, 2600, 0.45f}, {0.26f, 700, 3600, 0.35f}, {0.38f, 2800, 600, 0.4f}}};
   const Shape& shape = shapes[static_cast<std::size_t>(variant % Variants)];
   MixBuffer mix(shape.seconds);
   Noise noise(101 + static_cast<std::uint32_t>(variant));
@@ -82,7 +83,8 @@ platform::AudioClipRef EffectSynth::Hit(int variant) {
     float knock;
     float knockHertz;
   };
-  constexpr std::array<Shape, Variants> shapes{{{130, 42, 0.05f, 0.09f, 0.7f, 700}, {260, 95, 0.03f, 0.07f, 0.4f, 1200}, {95, 35, 0.07f, 0.12f, 0.9f, 450}}};
+  constexpr std::array<Shape, Variants> shapes{
+      {{130, 42, 0.05f, 0.09f, 0.7f, 700}, {260, 95, 0.03f, 0.07f, 0.4f, 1200}, {95, 35, 0.07f, 0.12f, 0.9f, 450}}};
   const Shape& shape = shapes[static_cast<std::size_t>(variant % Variants)];
   MixBuffer mix(0.4);
   Oscillator tone(Oscillator::Shape::Sine);
@@ -104,7 +106,9 @@ platform::AudioClipRef EffectSynth::Hit(int variant) {
       grit.SetFrequency(hertz * 2.01);
     }
     const float attack = i < 30 ? static_cast<float>(i) / 30.0f : 1.0f;
-    out[i] = ((tone.NextSine() + grit.NextTriangle() * 0.15f) * toneLevel + filter.Next(noise.Next()).low * knockLevel) * attack;
+    out[i] =
+        ((tone.NextSine() + grit.NextTriangle() * 0.15f) * toneLevel + filter.Next(noise.Next()).low * knockLevel) *
+        attack;
     toneLevel *= toneDecay;
     knockLevel *= knockDecay;
     sweep *= sweepDecay;
@@ -137,7 +141,8 @@ platform::AudioClipRef EffectSynth::Fall(int variant) {
   for (std::size_t i = 0; i < slide; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(slide);
     if (i % 16 == 0) {
-      const float wobble = 1.0f + shape.wobbleDepth * std::sin(2 * std::numbers::pi_v<float> * shape.wobbleHertz * t * shape.seconds);
+      const float wobble =
+          1.0f + shape.wobbleDepth * std::sin(2 * std::numbers::pi_v<float> * shape.wobbleHertz * t * shape.seconds);
       whistle.SetFrequency(shape.fromHertz * std::pow(shape.toHertz / shape.fromHertz, t * t) * wobble);
     }
     const float level = std::min(1.0f, t * 25.0f) * (t > 0.85f ? (1.0f - t) / 0.15f : 1.0f);

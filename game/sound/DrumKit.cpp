@@ -1,11 +1,11 @@
-#include "game/scene/DrumKit.h"
+#include "game/sound/DrumKit.h"
 
 #include <cmath>
 
-#include "game/scene/Filter.h"
-#include "game/scene/MixBuffer.h"
-#include "game/scene/Noise.h"
-#include "game/scene/Oscillator.h"
+#include "game/sound/Filter.h"
+#include "game/sound/MixBuffer.h"
+#include "game/sound/Noise.h"
+#include "game/sound/Oscillator.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/system/Log.h"
+#include "platform/base/Log.h"
 
 #include <cstdio>
 #include <map>
 #include <mutex>
 
-#include "platform/core/Exceptions.h"
-#include "platform/core/StackTrace.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/StackTrace.h"
 
 namespace platform {
 namespace {
@@ -26,11 +26,16 @@ LogState& State() {
 
 const char* LogTypeName(LogType type) {
   switch (type) {
-    case LogType::Error: return "error";
-    case LogType::Assert: return "assert";
-    case LogType::Warning: return "warning";
-    case LogType::Log: return "info";
-    case LogType::Exception: return "exception";
+    case LogType::Error:
+      return "error";
+    case LogType::Assert:
+      return "assert";
+    case LogType::Warning:
+      return "warning";
+    case LogType::Log:
+      return "info";
+    case LogType::Exception:
+      return "exception";
   }
   return "info";
 }

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "platform/core/Vector3.h"
+#include "platform/base/Vector3.h"
 
 namespace platform {
-
-class Transform;
 
 // An axis-aligned box in world space, given by its centre and its full size.
 struct Bounds {
@@ -36,9 +34,6 @@ struct Bounds {
     }
     return {(low + high) * 0.5f, high - low};
   }
-
-  // The box around a rectangle of the plane z = 0 of `transform`'s space.
-  static Bounds OfRectangle(const Transform& transform, Vector2 center, Vector2 size);
 };
 
 }  // namespace platform

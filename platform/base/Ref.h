@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <type_traits>
 
-#include "platform/core/Exceptions.h"
-#include "platform/core/Object.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Object.h"
 
 namespace platform {
 
@@ -18,8 +18,7 @@ class Ref {
   Ref(T* target) : _target(target), _handle(target ? target->GetHandle() : Handle{}) {}
   Ref(T& target) : Ref(&target) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
   // The target, or nullptr when unset or destroyed.
   T* Get() const noexcept { return Object::IsAlive(_handle) ? _target : nullptr; }

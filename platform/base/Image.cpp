@@ -1,10 +1,10 @@
-#include "platform/render/Image.h"
+#include "platform/base/Image.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace platform {
 namespace {
@@ -24,14 +24,15 @@ Image Image::FromRows(int width, int height, const void* pixels, int pitch) {
   Image image(width, height);
   const auto rowBytes = static_cast<std::size_t>(width) * 4;
   for (int row = 0; row < height; ++row) {
-    std::memcpy(&image._bytes[row * rowBytes], static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(row) * pitch,
-                rowBytes);
+    std::memcpy(&image._bytes[row * rowBytes],
+                static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(row) * pitch, rowBytes);
   }
   return image;
 }
 
 std::size_t Image::Offset(int x, int y) const {
-  if (x < 0 || y < 0 || x >= _width || y >= _height) throw ArgumentOutOfRangeException("The pixel lies outside the image.");
+  if (x < 0 || y < 0 || x >= _width || y >= _height)
+    throw ArgumentOutOfRangeException("The pixel lies outside the image.");
   return (static_cast<std::size_t>(y) * _width + x) * 4;
 }
 
@@ -53,8 +54,10 @@ void Image::Draw(const Image& source, int left, int top, float scale) {
   const int height = static_cast<int>(source.Height() * scale);
   for (int y = std::max(0, -top); y < height && top + y < _height; ++y) {
     for (int x = std::max(0, -left); x < width && left + x < _width; ++x) {
-      const int x0 = static_cast<int>(x / scale), x1 = std::min(source.Width(), std::max(x0 + 1, static_cast<int>((x + 1) / scale)));
-      const int y0 = static_cast<int>(y / scale), y1 = std::min(source.Height(), std::max(y0 + 1, static_cast<int>((y + 1) / scale)));
+      const int x0 = static_cast<int>(x / scale),
+                x1 = std::min(source.Width(), std::max(x0 + 1, static_cast<int>((x + 1) / scale)));
+      const int y0 = static_cast<int>(y / scale),
+                y1 = std::min(source.Height(), std::max(y0 + 1, static_cast<int>((y + 1) / scale)));
       Color sum = Color::Clear();
       for (int sy = y0; sy < y1; ++sy) {
         for (int sx = x0; sx < x1; ++sx) {

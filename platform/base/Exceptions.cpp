@@ -1,11 +1,10 @@
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
-#include "platform/core/StackTrace.h"
+#include "platform/base/StackTrace.h"
 
 namespace platform {
 
-Exception::Exception(const std::string& message)
-    : std::runtime_error(message), _stackTrace(CaptureStackTrace(2)) {}
+Exception::Exception(const std::string& message) : std::runtime_error(message), _stackTrace(CaptureStackTrace(2)) {}
 
 std::string DescribeException(const std::exception& error) {
   if (const auto* own = dynamic_cast<const Exception*>(&error)) {

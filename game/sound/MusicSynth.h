@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/scene/DrumKit.h"
-#include "game/scene/MusicScore.h"
+#include "game/sound/DrumKit.h"
+#include "game/sound/MusicScore.h"
 #include "platform/audio/AudioClip.h"
 
 namespace game {

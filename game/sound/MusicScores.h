@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/scene/MusicScore.h"
+#include "game/sound/MusicScore.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "platform/core/Object.h"
+#include "platform/base/Object.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "game/scene/MixBuffer.h"
+#include "game/sound/MixBuffer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +25,8 @@ void MixBuffer::Add(const std::vector<float>& sound, double seconds, float gain)
 void MixBuffer::FadeOut(std::vector<float>& samples, double seconds) {
   const std::size_t length = std::min(samples.size(), static_cast<std::size_t>(seconds * SampleRate));
   const std::size_t first = samples.size() - length;
-  for (std::size_t i = 0; i < length; ++i) samples[first + i] *= static_cast<float>(length - i) / static_cast<float>(length);
+  for (std::size_t i = 0; i < length; ++i)
+    samples[first + i] *= static_cast<float>(length - i) / static_cast<float>(length);
 }
 
 platform::AudioClipRef MixBuffer::ToClip(std::string name, float peak) const {

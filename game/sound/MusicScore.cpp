@@ -1,10 +1,10 @@
-#include "game/scene/MusicScore.h"
+#include "game/sound/MusicScore.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 
-#include "platform/core/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace game {
 namespace {
@@ -12,14 +12,22 @@ namespace {
 // Semitones above C of a note letter, or -1.
 int Semitone(char letter) {
   switch (letter) {
-    case 'C': return 0;
-    case 'D': return 2;
-    case 'E': return 4;
-    case 'F': return 5;
-    case 'G': return 7;
-    case 'A': return 9;
-    case 'B': return 11;
-    default: return -1;
+    case 'C':
+      return 0;
+    case 'D':
+      return 2;
+    case 'E':
+      return 4;
+    case 'F':
+      return 5;
+    case 'G':
+      return 7;
+    case 'A':
+      return 9;
+    case 'B':
+      return 11;
+    default:
+      return -1;
   }
 }
 

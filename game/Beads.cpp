@@ -1,0 +1,7 @@
+#include "game/Beads.h"
+
+namespace game {
+
+void Beads::Fall() {}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/PlanformDependedSettings.h"
+
+namespace game {
+
+std::string PlanformDependedSettings::AdsGameId(platform::RuntimePlatform) {
+  return std::string(DefaultAdsGameIdOther);
+}
+
+}  // namespace game

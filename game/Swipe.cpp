@@ -1,0 +1,7 @@
+#include "game/Swipe.h"
+
+namespace game {
+
+void Swipe::Update() {}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "game/scene/Sky.h"
+
+#include "game/scene/CloudDrift.h"
+#include "game/scene/Look.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace game {
+namespace {
+
+constexpr int SkyOrder = -100;
+constexpr int CloudOrder = -90;
+
+struct CloudPlace {
+  float x, y, width, speed, alpha;
+};
+
+// Far clouds are smaller, fainter and slower.
+constexpr CloudPlace Clouds[] = {
+    {-2.6f, 5.3f, 4.4f, 0.22f, 0.95f},
+    {3.1f, 2.4f, 3.2f, 0.15f, 0.8f},
+    {-1.2f, -3.6f, 2.6f, 0.1f, 0.7f},
+};
+
+}  // namespace
+
+platform::Camera& Sky::Build(platform::Scene& scene) {
+  platform::GameObject& cameraObject = scene.CreateObject("Main Camera");
+  cameraObject.GetTransform().SetPosition({0, 0, -10});
+  auto& camera = cameraObject.AddComponent<platform::Camera>();
+  camera.SetOrthographicSize(HalfHeight);
+  camera.SetBackgroundColor(Look::SkyTop);
+
+  // The gradient follows the camera; wide enough for any window the game allows.
+  platform::GameObject& sky = scene.CreateObject("Sky", &cameraObject.GetTransform());
+  sky.GetTransform().SetLocalPosition({0, 0, 10});
+  auto& gradient = sky.AddComponent<platform::SpriteRenderer>();
+  gradient.SetSpriteName("Sky");
+  gradient.SetSize({HalfHeight * 2 * 40, HalfHeight * 2});
+  gradient.SetSortingOrder(SkyOrder);
+
+  for (const CloudPlace& place : Clouds) {
+    platform::GameObject& cloud = scene.CreateObject("Cloud");
+    cloud.GetTransform().SetPosition({place.x, place.y, 0});
+    auto& sprite = cloud.AddComponent<platform::SpriteRenderer>();
+    sprite.SetSpriteName("Cloud");
+    sprite.SetSize({place.width, place.width / 2});
+    sprite.SetColor({1, 1, 1, place.alpha});
+    sprite.SetSortingOrder(CloudOrder);
+    auto& drift = cloud.AddComponent<CloudDrift>();
+    drift.Speed = place.speed;
+    drift.HalfWidth = place.width / 2;
+  }
+  return camera;
+}
+
+}  // namespace game

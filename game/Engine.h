@@ -87,8 +87,8 @@ class Engine : public common::Script {
 
  private:
   void SlideStage(float y);
-  // Follows a drawn `kind` by its second object, if its rule has one.
-  void ScheduleFollowUp(BallId kind, int side);
+  // Schedules the second object of a drawn `kind` whose rule has one; says whether it did.
+  bool ScheduleFollowUp(BallId kind, int side, const Ball& first);
 
   // Objects drawn from the pool in this run; follow-ups do not count. Kept across Continue.
   int _progress = 0;

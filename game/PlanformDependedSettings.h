@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/system/Application.h"
+#include "platform/system/Settings.h"
 
 namespace game {
 
@@ -18,7 +19,8 @@ class PlanformDependedSettings {
 
   // The rewarded-video client's game identifier on `platform`: 7 decimal digits. A setting of
   // another form is reported by name and its default used.
-  static std::string AdsGameId(platform::RuntimePlatform platform);
+  static std::string AdsGameId(platform::RuntimePlatform platform,
+                               const platform::Settings& settings = platform::Settings::Current());
 };
 
 }  // namespace game

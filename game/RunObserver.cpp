@@ -1,11 +1,19 @@
 #include "game/RunObserver.h"
 
 namespace game {
+namespace {
 
-RunObserver& RunObserver::Current() noexcept {
-  static RunObserver none;
-  return none;
+RunObserver g_ignoreAll;
+RunObserver* g_installed = nullptr;
+
+}  // namespace
+
+RunObserver& RunObserver::Current() noexcept { return g_installed ? *g_installed : g_ignoreAll; }
+
+RunObserver* RunObserver::Install(RunObserver* observer) noexcept {
+  RunObserver* previous = g_installed;
+  g_installed = observer;
+  return previous;
 }
-RunObserver* RunObserver::Install(RunObserver*) noexcept { return nullptr; }
 
 }  // namespace game

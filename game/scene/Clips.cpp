@@ -102,7 +102,7 @@ AnimationClip Clips::PandaHit() {
                      {0.4f, 0.02f},
                      {HitLength, 0}});
   pose.turn = Smooth({{0, 0}, {0.05f, 12}, {0.25f, 6}, {HitLength, 0}});
-  pose.tint = Smooth({{0, 1}, {0.04f, 0.25f}, {0.2f, 0.35f}, {0.45f, 1}});
+  pose.tint = Smooth({{0, 1}, {0.04f, 0.45f}, {0.2f, 0.55f}, {0.45f, 1}});
   return pose.Make("PandaHit", HitLength);
 }
 

@@ -15,7 +15,7 @@ constexpr float RoundButtonSize = 92;
 
 void BuildTitle(ScreenKit& kit, platform::GameObject& panel) {
   Widgets& w = kit.widgets;
-  platform::Label& title = w.Text("Title", panel, {0, 318}, 520, Look::Title, Look::OnSky);
+  platform::Label& title = w.Text("Title", panel, {0, 332}, 520, Look::Title, Look::OnSky);
   title.SetEffect(platform::TextEffect::Shadow);
   title.SetEffectColor(Look::SoftShadow);
 
@@ -32,16 +32,16 @@ void BuildTitle(ScreenKit& kit, platform::GameObject& panel) {
 
 void BuildSwipeHint(ScreenKit& kit, platform::GameObject& panel) {
   Widgets& w = kit.widgets;
-  for (const auto& [key, y, size] : {std::tuple{"SwipeHint", 250.0f, Look::Body}, {"SwipeHint.Keys", 214.0f, Look::Small}}) {
+  for (const auto& [key, y, size] : {std::tuple{"SwipeHint", 262.0f, Look::Body}, {"SwipeHint.Keys", 227.0f, Look::Small}}) {
     platform::Label& text = w.Text(key, panel, {0, y}, 500, size, Look::OnSky);
     text.SetEffect(platform::TextEffect::Shadow);
     text.SetEffectColor(Look::SoftShadow);
   }
   // The hand slides from one side to the other; UI plays its tween forward and back in turn.
-  platform::Sprite& hand = w.Sprite("SwipeTip", panel, {-90, 150}, {78, 78}, "Swipe");
+  platform::Sprite& hand = w.Sprite("SwipeTip", panel, {-90, 146}, {78, 78}, "Swipe");
   auto& slide = hand.Owner().AddComponent<platform::TweenPosition>();
-  slide.From = {-90, 150, 0};
-  slide.To = {90, 150, 0};
+  slide.From = {-90, 146, 0};
+  slide.To = {90, 146, 0};
   slide.SetDuration(0.9f);
   slide.SetCurve(platform::AnimationCurve::EaseInOut(0, 0, 1, 1));
   slide.SetEnabled(false);

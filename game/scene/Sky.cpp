@@ -16,9 +16,9 @@ struct CloudPlace {
 
 // Far clouds are smaller, fainter and slower.
 constexpr CloudPlace Clouds[] = {
-    {-2.6f, 5.3f, 4.4f, 0.22f, 0.95f},
-    {3.1f, 2.4f, 3.2f, 0.15f, 0.8f},
-    {-1.2f, -3.6f, 2.6f, 0.1f, 0.7f},
+    {-2.9f, 2.7f, 3.8f, 0.2f, 0.95f},
+    {3.0f, 6.7f, 3.0f, 0.14f, 0.85f},
+    {-1.4f, -3.3f, 2.6f, 0.1f, 0.7f},
 };
 
 }  // namespace

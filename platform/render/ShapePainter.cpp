@@ -161,7 +161,8 @@ std::optional<Color> LeafAt(const LeafShape& leaf, float x, float y) {
   const float u = ((x - leaf.base.x) * axis.x + (y - leaf.base.y) * axis.y) / (length * length);
   const float v = (-(x - leaf.base.x) * axis.y + (y - leaf.base.y) * axis.x) / length;
   if (u < 0 || u > 1) return std::nullopt;
-  const float half = leaf.width / 2 * std::pow(std::sin(Pi * u), 0.8f);
+  // Clamped: just below u = 1 the sine can round below zero, and its power would be NaN.
+  const float half = leaf.width / 2 * std::pow(std::max(0.0f, std::sin(Pi * u)), 0.8f);
   if (std::abs(v) > half) return std::nullopt;
   const Color base = leaf.light ? LeafLight : LeafDark;
   if (std::abs(v) < 1.2f && u < 0.9f) return Shaded(base, 0.75f);
@@ -290,23 +291,25 @@ Image GlowArt() {
 // face is the emoji, laid over the top of this picture.
 Image PandaBodyArt() {
   return Paint(256, 256, [](float x, float y) {
-    // Legs in front, paws with pads.
-    for (const float legX : {74.0f, 182.0f}) {
-      const float d = Distance(x, (y - 222) * 1.25f + 222, legX, 222);
-      if (d <= 36) {
-        if (Distance(x, y, legX, 230) < 13) return Hex(0x4A4B52);
-        return Shaded(FurDark, 1.0f + 0.25f * (y < 214));
+    // Legs in front, soles with pads.
+    for (const float legX : {76.0f, 180.0f}) {
+      if (Distance(x, (y - 218) * 1.3f + 218, legX, 218) <= 42) {
+        if (Distance(x, (y - 226) * 1.2f + 226, legX, 226) < 17) return Hex(0x55565E);
+        return Shaded(FurDark, 1.0f + 0.3f * Clamp01((214 - y) / 30));
       }
     }
-    // Arms hanging at the sides.
-    if (SegmentDistance(x, y, {64, 100}, {50, 178}) <= 21 || SegmentDistance(x, y, {192, 100}, {206, 178}) <= 21)
-      return Shaded(FurDark, 1.15f);
-    const float body = Distance(x, (y - 150) * 0.95f + 150, 128, 150);
-    if (body > 78) return Color::Clear();
+    // Arms held at the sides of the belly.
+    for (const float side : {-1.0f, 1.0f}) {
+      const Vector2 shoulder{128 + side * 78, 96}, paw{128 + side * 52, 168};
+      if (SegmentDistance(x, y, shoulder, paw) <= 24) return Shaded(FurDark, 1.1f + 0.15f * (y < 120));
+    }
+    // Pear-shaped: wider towards the bottom.
+    const float halfWidth = 80 + 16 * Clamp01((y - 90) / 100);
+    if (Distance((x - 128) * 86 / halfWidth + 128, (y - 146) * 0.96f + 146, 128, 146) > 86) return Color::Clear();
     // The black band over the shoulders.
-    if (y < 88 + 0.003f * (x - 128) * (x - 128)) return FurDark;
-    const float light = 1 - Clamp01(Distance(x, y, 110, 120) / 120);
-    return Shaded(Fur, 0.86f + 0.14f * light);
+    if (y < 80 + 0.0045f * (x - 128) * (x - 128)) return FurDark;
+    const float light = 1 - Clamp01(Distance(x, y, 118, 128) / 110);
+    return Shaded(Fur, 0.84f + 0.16f * light);
   });
 }
 

@@ -87,13 +87,11 @@ class GameButton : public Script, public platform::PointerHandler {
   virtual void Action();
   // Starts the press look (true) or the release look (false).
   virtual void Tween(bool down);
-  // The guard in use: TapTimeShared with `Shared`, else TapTime.
-  float& GuardTime() noexcept { return Shared ? TapTimeShared : TapTime; }
+  // The guard in use: the scene's shared one with `Shared`, else TapTime.
+  float& GuardTime();
 
   // Game time of this button's last accepted action under its own guard.
   float TapTime = 0;
-  // Game time of the last accepted action under the shared guard, of any button.
-  static inline float TapTimeShared = 0;
 
  private:
   platform::Collider2D& HitArea() const;

@@ -92,6 +92,19 @@ TEST_P(FirstQuarterSecond, NoButtonFiresBeforeBothGuardsHaveSeenAQuarterSecondPa
 
 INSTANTIATE_TEST_SUITE_P(SharedAndOwnGuard, FirstQuarterSecond, ::testing::Bool());
 
+TEST(GameButtonScenes, TheSharedGuardForgetsATapOfAnEarlierScene) {
+  for (const double wait : {2.0, 0.5}) {
+    gptest::UIWorld world;
+    auto& log = world.scene.CreateObject("Listener").AddComponent<gptest::ActionLog>();
+    auto& button = world.AddButton<GameButton>("A", Left);
+    button.Listener = &log;
+    button.Method = "Fire";
+    world.Seconds(wait);
+    world.Tap(Left);
+    EXPECT_EQ(log.calls, Calls{"Fire"}) << "after " << wait << " s of a new scene";
+  }
+}
+
 TEST_F(GameButtonTest, TheGuardCountsGameTimeWhileTheTweensRunInRealTime) {
   GameButton& a = Button("A", Left);
   GameButton& unguarded = Button("P", Right);

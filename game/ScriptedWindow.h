@@ -17,6 +17,12 @@ class ScriptedWindow final : public platform::Backend {
  public:
   ScriptedWindow(platform::WindowBackend& window, PlayScript script);
 
+  // Input to send besides the script's, in the next frame.
+  platform::ScriptedInput& Input() noexcept { return _input; }
+  // The window's pixels in the next frame drawn.
+  const platform::Image& LastFrame() const noexcept { return _window.LastFrame(); }
+  void SetKeepLastFrame(bool keep) noexcept { _window.SetKeepLastFrame(keep); }
+
   Events PollInput(platform::Input& input) override;
   double NextFrameSeconds() override;
   void Present(platform::Scene& scene) override;

@@ -29,7 +29,9 @@ void ItemUnlockedScreen::Build(ScreenKit& kit) {
   platform::Sprite& item = w.Sprite("Item", card, {0, 50}, {190, 190}, "Banana");
   kit.ui.UnlockedItem = item;
 
-  platform::Label& name = w.Label("Name", card, {0, -100}, 420, Look::Body, Look::Accent);
+  // The item's name and, on a second line, that it joins the collection.
+  platform::Label& name = w.Label("Name", card, {0, -98}, 430, Look::Body, Look::Accent);
+  name.SetSize({430, Look::Body * 2.6f});
   const platform::Ref<platform::Sprite> shown = item;
   name.Owner().AddComponent<LiveText>().Source = [shown] {
     if (!shown) return std::string();
@@ -37,7 +39,7 @@ void ItemUnlockedScreen::Build(ScreenKit& kit) {
     return common::Extensions::LocalizedFormat("ItemUnlocked.Text", itemName);
   };
   common::GameButton& close =
-      w.PrimaryButton("CloseButton", card, {0, -195}, {300, 100}, "ItemUnlocked.Close", kit.ui, "CloseItemUnlocked");
+      w.PrimaryButton("CloseButton", card, {0, -200}, {300, 100}, "ItemUnlocked.Close", kit.ui, "CloseItemUnlocked");
   close.Owner().AddComponent<KeyShortcut>().Key = platform::KeyCode::Return;
   kit.ui.ItemUnlockedPanel = panel;
 }

@@ -49,10 +49,10 @@ void BuildButtons(ScreenKit& kit, platform::GameObject& hud) {
 void BuildWarning(ScreenKit& kit, platform::GameObject& hud) {
   Widgets& w = kit.widgets;
   platform::GameObject& warning = w.Object("Warning", hud, {0, 350});
-  platform::Label& text = w.Text("LastChance", warning, {22, 0}, 360, Look::Body, Look::Warning);
+  platform::Label& text = w.Text("LastChance", warning, {26, 0}, 300, Look::Body, Look::Warning);
   text.SetEffect(platform::TextEffect::Outline);
   text.SetEffectColor(RgbHex(0xFFFFFF));
-  w.Sprite("Icon", warning, {-150, 2}, {44, 44}, "Warning");
+  w.Sprite("Icon", warning, {-156, 2}, {44, 44}, "Warning");
   warning.AddComponent<Pulse>();
   warning.SetActive(false);
   kit.ui.Warning = warning;
@@ -62,7 +62,8 @@ PauseVeil& BuildVeil(ScreenKit& kit) {
   Widgets& w = kit.widgets;
   platform::GameObject& holder = w.Object("PauseVeil", kit.root, {0, 0});
   platform::GameObject& veil = w.Object("Veil", holder, {0, 0});
-  w.Sprite("Dim", veil, {0, 0}, {6000, 1000}, "White", Look::Veil);
+  // Larger than the screen, so that its soft rim lies beyond the edges.
+  w.Sprite("Dim", veil, {0, 0}, {6000, 1400}, "White", Look::Veil);
   platform::Label& paused = w.Text("Paused", veil, {0, 60}, 520, Look::Title, Look::OnSky);
   paused.SetEffect(platform::TextEffect::Shadow);
   paused.SetEffectColor(Look::SoftShadow);

@@ -399,7 +399,9 @@ Image ShapePainter::Paint(SpriteShape shape, int& border) {
   border = 0;
   switch (shape) {
     case SpriteShape::Square:
-      return platform::Paint(8, 8, [](float, float) { return Color::White(); });
+      // Large enough that a fill stretched over the screen keeps a sharp edge (the smoothing
+      // of a stretched sprite blurs half a source pixel at its rim).
+      return platform::Paint(32, 32, [](float, float) { return Color::White(); });
     case SpriteShape::Circle:
       return platform::Paint(
           128, 128, [](float x, float y) { return Distance(x, y, 64, 64) <= 62 ? Color::White() : Color::Clear(); });

@@ -1,0 +1,53 @@
+// A frame of the game's own scene during a run, in its 540 x 960 window with vsync off:
+// update, physics, drawing and present, through the renderer SDL picks (OpenGL on Mesa's
+// llvmpipe under Xvfb). Needs a display: run under xvfb-run -a.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "game/scene/GameScene.h"
+#include "platform/core/GameLoop.h"
+#include "platform/core/Scene.h"
+#include "platform/render/WindowBackend.h"
+
+namespace {
+
+void BM_GameSceneFrameDuringARun(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("No display: run under xvfb-run -a.");
+    return;
+  }
+  platform::WindowOptions options;
+  options.vsync = false;
+  std::unique_ptr<platform::WindowBackend> backend;
+  try {
+    backend = std::make_unique<platform::WindowBackend>(options);
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  platform::Scene scene;
+  const game::GameScene parts = game::GameScene::Build(scene);
+  platform::GameLoop loop(scene, *backend);
+  loop.RunFrames(3);
+  parts.engine->Play();
+  // Into the run: the first wind comes 3 s after the start, its object half a second later.
+  while (scene.Clock().Time() < 4) loop.RunFrame();
+  std::vector<double> frames;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    loop.RunFrame();
+    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(frames.begin(), frames.end());
+  state.counters["median_ms"] = frames[frames.size() / 2];
+  state.SetLabel(backend->RendererName());
+}
+
+}  // namespace
+
+BENCHMARK(BM_GameSceneFrameDuringARun)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);

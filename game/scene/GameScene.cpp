@@ -4,6 +4,7 @@
 #include "game/scene/BallTemplates.h"
 #include "game/scene/CollisionLayers.h"
 #include "game/scene/ContinueScreen.h"
+#include "game/scene/HitShake.h"
 #include "game/scene/ItemUnlockedScreen.h"
 #include "game/scene/MenuScreen.h"
 #include "game/scene/ResultScreen.h"
@@ -45,6 +46,9 @@ GameScene GameScene::Build(platform::Scene& scene) {
   engine.Winds = {*field.winds[0], *field.winds[1]};
   engine.Balls = *field.balls;
   engine.Panda = *field.panda;
+  auto& shake = built.camera->Owner().AddComponent<HitShake>();
+  shake.Watched = field.panda->Animator;
+  shake.States = {field.panda->HitAnimation.Name(), field.panda->FallAnimation.Name()};
   ui.Engine = engine;
   field.panda->UI = ui;
   field.panda->Engine = engine;

@@ -103,6 +103,9 @@ TEST_F(SceneFixture, EveryKindHasATemplateWithItsSpriteABodyATriggerAndABall) {
 // panda's hit areas about a second after it appears at x = +/-20 of the parent.
 TEST_F(SceneFixture, EveryKindReachesThePandaAboutOneSecondAfterItAppears) {
   game::Panda& panda = *parts.field.panda;
+  platform::Transform& camera = parts.camera->GetTransform();
+  const platform::Vector3 rest = camera.Position();
+  float shaken = 0;
   for (const BallId kind : AllKinds()) {
     for (const int side : {0, 1}) {
       for (const float lift : {0.0f, 150.0f, 299.0f}) {
@@ -126,10 +129,18 @@ TEST_F(SceneFixture, EveryKindReachesThePandaAboutOneSecondAfterItAppears) {
         EXPECT_GT(reached, 0.85f);
         EXPECT_LT(reached, 1.15f);
         platform::Destroy(ball.Owner());
-        world.Frames(40);
+        for (int frame = 0; frame < 40; ++frame) {
+          world.Frames(1);
+          shaken = std::max(shaken, std::abs(camera.Position().x - rest.x));
+        }
       }
     }
   }
+  // Every hit shakes the view a little, and it comes back to rest.
+  EXPECT_GT(shaken, 0.02f);
+  EXPECT_LT(shaken, 0.2f);
+  EXPECT_EQ(camera.Position().x, rest.x);
+  EXPECT_EQ(camera.Position().y, rest.y);
 }
 
 TEST_F(SceneFixture, ThrownObjectsTouchOnlyThePandaAndEachSideHasItsLayer) {

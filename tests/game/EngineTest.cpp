@@ -209,7 +209,10 @@ INSTANTIATE_TEST_SUITE_P(Rules, FollowUps,
                                            FollowUpCase{BallId::Football, 26, true, true, nullptr}));
 
 TEST_F(EngineTest, AfterTheFatalHitNoWindSwaysAndStopComesTwoSecondsLaterSavingTheBestScore) {
-  game::Profile::Instance().BestScore = std::int64_t{1};
+  game::Profile& profile = game::Profile::Instance();
+  profile.BestScore = std::int64_t{1};
+  // A known item: unlocking a new one would save the profile too.
+  profile.UnlockedItems = {BallId::Beach};
   world.engine->Play();
   world.RunDodging(30, 2);
   ASSERT_EQ(world.recorder.Count("fall"), 1);
@@ -222,7 +225,7 @@ TEST_F(EngineTest, AfterTheFatalHitNoWindSwaysAndStopComesTwoSecondsLaterSavingT
   EXPECT_NEAR(world.recorder.Times("stop")[0] - fall, 2, gptest::RunScene::Frame + 1e-4);
 
   EXPECT_EQ(game::Profile::Load().BestScore.Long(), 2) << "stored at once, with no pause or quit";
-  EXPECT_EQ(world.analytics->events, (Texts{"Play", "ItemUnlocked Item=Beach", "Score Score=2"}));
+  EXPECT_EQ(world.analytics->events, (Texts{"Play", "Score Score=2"}));
   world.Seconds(1);
   EXPECT_FLOAT_EQ(world.stage->GetTransform().LocalPosition().y, -15);
 }
@@ -249,6 +252,10 @@ TEST_F(EngineTest, AnAbortRightAfterTheFatalHitShowsNoResultAndReturnsToTheMenu)
   EXPECT_NE(world.menu->State(), common::TweenPanelState::Hidden);
   EXPECT_TRUE(world.ThrownObjects().empty());
   EXPECT_EQ(world.panda->Hearts(), 3) << "the menu resets the panda";
+
+  world.recorder.Clear();
+  PlayToFirstThrow();
+  EXPECT_EQ(world.recorder.Texts("throw"), Texts{"throw Beach 0 #0"}) << "a new run starts the pace again";
 }
 
 TEST_F(EngineTest, ContinueKeepsThePaceAndPoolAndStartsTwoSecondsLaterWithNoHeart) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -185,13 +186,31 @@ INSTANTIATE_TEST_SUITE_P(Names, OddObjects,
                          ::testing::Values("Tomato", "Balls/", "Balls/Nothing", "Balls/17", "Balls/99",
                                            "Balls/Beach,Tennis"));
 
-TEST_F(PandaTest, AnObjectWithoutSidewaysSpeedDoesNotFlattenThePose) {
+// Found missing only after the hearts had been taken, it would leave a fallen panda that never
+// ends the run.
+TEST_F(PandaTest, AnObjectWithoutItsBallCostsNothing) {
+  world.panda->Continue();
   game::Ball& ball = world.engine->CreateBall(BallId::Tomato, Left);
-  ball.GetTransform().SetLocalPosition({0, 3, 0});
-  world.Frames(1);
-  ball.Owner().GetComponent<platform::Rigidbody2D>()->SetVelocity({0, -20});
-  world.Seconds(0.5);
-  ASSERT_EQ(world.recorder.Count("hit"), 1);
+  platform::Destroy(ball);
+  world.Seconds(1.5);
+  EXPECT_EQ(world.panda->Hearts(), 0);
+  EXPECT_EQ(world.recorder.Count("fall"), 0);
+  EXPECT_TRUE(log.Contains("Balls/Tomato has no Ball."));
+}
+
+// During a dodge, objects falling straight down are hits: the first must neither flatten the
+// pose for good (a reflection of 0) nor leave the panda open to the second.
+TEST_F(PandaTest, ObjectsWithoutSidewaysSpeedHitOnceAndDoNotFlattenThePose) {
+  std::vector<game::Ball*> drops;
+  for (int i = 0; i < 2; ++i) drops.push_back(&world.engine->CreateBall(BallId::Tomato, Left));
+  world.Frames(2);
+  for (int i = 0; i < 2; ++i) {
+    drops[i]->GetTransform().SetLocalPosition({0, 8.0f + 2.0f * static_cast<float>(i), 0});
+    drops[i]->Owner().GetComponent<platform::Rigidbody2D>()->SetVelocity({0, -20});
+  }
+  world.panda->EvadeLeft();
+  world.Seconds(0.3);
+  EXPECT_EQ(world.recorder.Texts("hit"), Texts{"hit Tomato 2"});
   EXPECT_EQ(std::abs(Facing()), 1);
   world.Seconds(1);
   EXPECT_EQ(Facing(), 1);

@@ -61,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {Step::Down, 540, 500},
                    {Step::Move, 649, 500}},
                   {"Say left", "Say right"}},
+        SwipeCase{"JustShort", {{Step::Down, 540, 500}, {Step::Move, 432, 500}, {Step::Up, 432, 500}}, {}},
         SwipeCase{"ReleasedShort", {{Step::Down, 540, 500}, {Step::Up, 440, 500}, {Step::Move, 0, 500}}, {}},
         SwipeCase{"Vertical", {{Step::Down, 540, 500}, {Step::Move, 540, 10}, {Step::Move, 540, 950}}, {}},
         SwipeCase{"PressAndReleaseInOneFrame", {{Step::Tap, 540, 500}, {Step::Move, 0, 500}}, {}}),

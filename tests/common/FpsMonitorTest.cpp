@@ -50,6 +50,7 @@ TEST_F(FpsMonitorTest, ShowsTheAverageRateInItsLevelsColourOncePerWindow) {
       {60, 1, Culture::Invariant(), "60.00 FPS ", FpsMonitor::Green},
       {25, 1, Culture::Invariant(), "25.00 FPS ", FpsMonitor::Yellow},
       {9, 1, Culture::Invariant(), "9.00 FPS ", FpsMonitor::Red},
+      {10, 1, Culture::Invariant(), "10.00 FPS ", FpsMonitor::Yellow},
       {60, 1, Culture::Russian(), "60,00 FPS ", FpsMonitor::Green},
       // The rate of real frames; the window counts game time, so at half speed it lasts a
       // second of real time.

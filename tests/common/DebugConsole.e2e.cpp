@@ -5,16 +5,13 @@
 #include "common/DebugConsole.h"
 #include "common/FpsMonitor.h"
 #include "platform/base/Log.h"
-#include "platform/core/GameLoop.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Png.h"
-#include "platform/render/WindowBackend.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/UIRoot.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/ScriptedWindow.h"
+#include "tests/support/WindowWorld.h"
 
 namespace {
 
@@ -37,16 +34,9 @@ int Count(const Image& image, int x0, int y0, int x1, int y1, Test test) {
 
 TEST(DebugConsole, OpensOverTheSceneWithTheLogBesideTheFrameRate) {
   const gptest::LogCapture quiet;
-  WindowOptions options;
-  options.vsync = false;
-  options.keepLastFrame = true;
-  WindowBackend window(options);
-  gptest::ScriptedWindow backend(window);
-
-  Scene scene;
-  scene.CreateObject("Camera").AddComponent<Camera>();
-  GameObject& ui = scene.CreateObject("UI");
-  ui.AddComponent<UIRoot>();
+  gptest::WindowWorld world;
+  Scene& scene = world.scene;
+  GameObject& ui = world.ui;
   GameObject& panda = scene.CreateObject("Panda", &ui.GetTransform());
   panda.GetTransform().SetLocalPosition({0, -250, 0});
   auto& pandaSprite = panda.AddComponent<Sprite>();
@@ -70,17 +60,16 @@ TEST(DebugConsole, OpensOverTheSceneWithTheLogBesideTheFrameRate) {
   Log::Warning("The wind blows from the left");
   Log::Error("Panda was hit by a Rugby ball");
 
-  GameLoop loop(scene, backend);
-  loop.RunFrames(40);
-  const Image closed = window.LastFrame();
+  world.loop.RunFrames(40);
+  const Image closed = world.window.LastFrame();
   ASSERT_EQ(closed.Width(), 540);
   EXPECT_TRUE(IsSky(closed.GetPixel(270, 400))) << "only the button shows until the console opens";
   EXPECT_FALSE(IsSky(closed.GetPixel(100, 40))) << "the Console button";
 
-  backend.Script().Tap(KeyCode::BackQuote);
-  loop.RunFrames(3);
+  world.backend.Script().Tap(KeyCode::BackQuote);
+  world.loop.RunFrames(3);
   ASSERT_TRUE(console.Expanded());
-  const Image open = window.LastFrame();
+  const Image open = world.window.LastFrame();
   Png::Write(GP_BINARY_DIR "/debug-console-e2e.png", open);
 
   EXPECT_EQ(label.Text(), "60.00 FPS ");

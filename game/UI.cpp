@@ -137,12 +137,13 @@ void UI::UpdateHearts(int hearts) {
 void UI::UpdateSettings() { SoundButton->SetSpriteName(Profile::Instance().Sound.Bool() ? "Sound" : "NoSound"); }
 
 platform::Routine UI::SwipeLoop(float delay) {
-  co_await platform::WaitForSeconds(delay);
-  if (MenuPanels.at(1)->State() == common::TweenPanelState::Opened) {
-    _forward = !_forward;
-    for (platform::Tweener* tween : SwipeTip->GetComponents<platform::Tweener>()) tween->Play(_forward);
+  for (float wait = delay;; wait = SwipeHintPeriod) {
+    co_await platform::WaitForSeconds(wait);
+    if (MenuPanels.at(1)->State() == common::TweenPanelState::Opened) {
+      _forward = !_forward;
+      for (platform::Tweener* tween : SwipeTip->GetComponents<platform::Tweener>()) tween->Play(_forward);
+    }
   }
-  StartRoutine(SwipeLoop(SwipeHintPeriod));
 }
 
 const platform::MessageTable& UI::Messages() const {

@@ -74,8 +74,8 @@ class UI : public common::Script {
   void UpdateHearts(int hearts);
   // The sound switch's picture from the profile.
   void UpdateSettings();
-  // The swipe hint: after `delay` seconds it plays once, while the second menu panel is open,
-  // and starts itself again with a delay of 2 s.
+  // The swipe hint, for the life of the component: after `delay` seconds and then every 2 s
+  // its tweens play, forward and back in turn, while the second menu panel stands open.
   platform::Routine SwipeLoop(float delay);
 
   void Start() override;

@@ -136,6 +136,29 @@ bool RunScene::RunUntil(const std::function<bool()>& done, double seconds) {
   return true;
 }
 
+void RunScene::RunDodging(double seconds, int count) {
+  std::size_t seen = recorder.Entries().size();
+  std::vector<std::pair<float, int>> dodges;
+  const double end = scene.Clock().TimeAsDouble() + seconds;
+  while (scene.Clock().TimeAsDouble() < end) {
+    Frames(1);
+    for (; seen < recorder.Entries().size(); ++seen) {
+      const RunRecorder::Entry& entry = recorder.Entries()[seen];
+      if (count == 0 || !(entry.text.starts_with("throw ") || entry.text.starts_with("followup "))) continue;
+      // "throw Kind 0 ...": the side follows the kind; from the left it flies to the right.
+      const std::size_t side = entry.text.find(' ', entry.text.find(' ') + 1) + 1;
+      const bool fromLeft = entry.text[side] == '0';
+      dodges.emplace_back(entry.time + 0.7f, fromLeft ? 1 : -1);
+      --count;
+    }
+    std::erase_if(dodges, [this](const std::pair<float, int>& dodge) {
+      if (Time() < dodge.first) return false;
+      dodge.second > 0 ? panda->EvadeRight() : panda->EvadeLeft();
+      return true;
+    });
+  }
+}
+
 std::vector<game::Ball*> RunScene::ThrownObjects() const { return scene.FindObjectsOfType<game::Ball>(); }
 
 void RunScene::PandaAreas(bool on) {

@@ -58,6 +58,9 @@ struct RunScene : UIWorld {
 
   // Frames until `done` holds, at most `seconds` of game time; whether it held.
   bool RunUntil(const std::function<bool()>& done, double seconds);
+  // Frames for `seconds`, dodging the next `count` objects thrown, each 0.7 s after it appears
+  // (about 0.25 s before it arrives) in its direction of flight.
+  void RunDodging(double seconds, int count);
   // The thrown objects in the scene.
   std::vector<game::Ball*> ThrownObjects() const;
   // The panda's hit areas on or off (off: objects fly through).

@@ -169,6 +169,8 @@ PlayField PlayField::Build(platform::Scene& scene) {
   field.stage = &scene.CreateObject("Stage");
   platform::GameObject& perch = Child(scene, "Perch", *field.stage, {-2.4f, -1.72f, 0});
   AddSprite(perch, "Branch", {12, 2.25f}, PerchOrder);
+  // The limb goes on to the left beyond the widest view, over the perch's plain left end.
+  AddSprite(Child(scene, "Limb", perch, {-11.0f, 0, 0}), "Limb", {12, 2.25f}, PerchOrder + 1);
   field.panda = &BuildPanda(scene, *field.stage, field);
 
   field.branches = {&BuildBranch(scene, -1), &BuildBranch(scene, 1)};

@@ -65,6 +65,7 @@ constexpr std::array Table{
     Drawn("Leaf", SpriteShape::Leaf),
     Drawn("Branch", SpriteShape::Branch),
     Drawn("Bough", SpriteShape::Bough),
+    Drawn("Limb", SpriteShape::Limb),
     Drawn("Bead", SpriteShape::Bead),
     // The panda: its body, and its face in each pose.
     Drawn("PandaBody", SpriteShape::PandaBody),

@@ -115,9 +115,7 @@ AnimationClip Clips::PandaFall() {
   return pose.Make("PandaFall", 1.3f);
 }
 
-AnimationClip Clips::BranchStand() {
-  return BranchClip("BranchStand", 0.1f, Constant(0), Constant(1));
-}
+AnimationClip Clips::BranchStand() { return BranchClip("BranchStand", 0.1f, Constant(0), Constant(1)); }
 
 AnimationClip Clips::BranchLeft() { return Sway("BranchLeft", 1); }
 

@@ -173,7 +173,8 @@ std::optional<Color> LeafAt(const LeafShape& leaf, float x, float y) {
 float LimbDistance(float x, float y, std::span<const Vector2> path, float thick, float thin, float& along) {
   float best = 1e9f;
   float total = 0;
-  for (std::size_t i = 0; i + 1 < path.size(); ++i) total += std::hypot(path[i + 1].x - path[i].x, path[i + 1].y - path[i].y);
+  for (std::size_t i = 0; i + 1 < path.size(); ++i)
+    total += std::hypot(path[i + 1].x - path[i].x, path[i + 1].y - path[i].y);
   float walked = 0;
   for (std::size_t i = 0; i + 1 < path.size(); ++i) {
     const Vector2 a = path[i], b = path[i + 1];
@@ -213,8 +214,8 @@ float PerchLimbAt(float x, float y, bool& lit) {
 
 Image BranchArt() {
   static constexpr LeafShape leaves[] = {
-      {{96, 44}, {70, 6}, 26, true},    {{104, 46}, {134, 10}, 24, false}, {{110, 50}, {150, 40}, 20, true},
-      {{382, 50}, {356, 10}, 24, false}, {{390, 50}, {420, 12}, 26, true}, {{396, 52}, {436, 60}, 20, false},
+      {{96, 44}, {70, 6}, 26, true},     {{104, 46}, {134, 10}, 24, false}, {{110, 50}, {150, 40}, 20, true},
+      {{382, 50}, {356, 10}, 24, false}, {{390, 50}, {420, 12}, 26, true},  {{396, 52}, {436, 60}, 20, false},
       {{470, 46}, {506, 30}, 20, true},
   };
   return Paint(512, 96, [](float x, float y) {

@@ -172,11 +172,11 @@ TEST_F(DrawingFixture, ScreenshotsAndPngFilesKeepThePixels) {
 TEST(SpriteAtlas, HoldsEveryKindAndTheScreensSprites) {
   const SpriteAtlas& atlas = SpriteAtlas::Instance();
   for (const char* name :
-       {"Banana",      "Beach",      "Boomerang", "Cactus",   "Flowerpot",   "Football", "Grenade", "Hammer",
-        "Icecream",    "LightBeer",  "Pikachu",   "Pokeball", "PremiumBeer", "Rugby",    "Shoe",    "Tennis",
-        "ToiletPaper", "Tomato",     "Lifebuoy",  "Bread",    "Pause",       "Resume",   "Sound",   "NoSound",
-        "Heart",       "PandaStand", "PandaHit",  "Streak",   "RoundedRect", "Sky",      "Cloud",   "Leaf",
-        "Star",        "Glow",       "PandaBody", "Card",     "Button",      "RoundButton", "Branch", "Bough",
+       {"Banana",      "Beach",       "Boomerang",    "Cactus",   "Flowerpot",   "Football",    "Grenade", "Hammer",
+        "Icecream",    "LightBeer",   "Pikachu",      "Pokeball", "PremiumBeer", "Rugby",       "Shoe",    "Tennis",
+        "ToiletPaper", "Tomato",      "Lifebuoy",     "Bread",    "Pause",       "Resume",      "Sound",   "NoSound",
+        "Heart",       "PandaStand",  "PandaHit",     "Streak",   "RoundedRect", "Sky",         "Cloud",   "Leaf",
+        "Star",        "Glow",        "PandaBody",    "Card",     "Button",      "RoundButton", "Branch",  "Bough",
         "Rate",        "Leaderboard", "Achievements", "Abort"}) {
     const AtlasSprite* sprite = atlas.Find(name);
     ASSERT_NE(sprite, nullptr) << name;

@@ -8,6 +8,7 @@
 #include "game/PlayScript.h"
 #include "game/Profile.h"
 #include "game/ScriptedWindow.h"
+#include "game/SuspendingBackend.h"
 #include "game/scene/GameScene.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudioOutput.h"
@@ -83,9 +84,16 @@ int RunInWindow(const GameSettings& settings) {
     std::fprintf(stderr, "gustpanda: %s\n", error.what());
     return 1;
   }
+  // A scripted play runs on whatever the window's focus; a player's game stands still while
+  // the window is in the background.
   std::optional<ScriptedWindow> scripted;
-  if (script) scripted.emplace(*window, std::move(*script));
-  platform::Backend& backend = scripted ? static_cast<platform::Backend&>(*scripted) : *window;
+  std::optional<SuspendingBackend> suspending;
+  if (script) {
+    scripted.emplace(*window, std::move(*script));
+  } else {
+    suspending.emplace(*window);
+  }
+  platform::Backend& backend = scripted ? static_cast<platform::Backend&>(*scripted) : *suspending;
   platform::Scene scene;
   Populate(scene);
   platform::GameLoop loop(scene, backend);

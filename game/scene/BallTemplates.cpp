@@ -15,8 +15,9 @@
 namespace game {
 namespace {
 
-// Drawn above the panda and the branches, below the wind.
-constexpr int BallSortingOrder = 30;
+// Drawn over the perch but behind the panda: a dodged object passes behind it, one that hits
+// bounces off it.
+constexpr int BallSortingOrder = 15;
 
 // Masses for the drags used (see BallArt): the push of 40 / m units a second, damped by the
 // drag every step, covers the 18.7 units to the panda's hit area in 50 steps. Drags stay low

@@ -16,7 +16,8 @@
 namespace game {
 namespace {
 
-// Drawing order of the world, back to front (the sky and clouds lie further back).
+// Drawing order of the world, back to front (the sky and clouds lie further back, thrown
+// objects at 15: see BallTemplates).
 constexpr int BranchOrder = 5;
 constexpr int PerchOrder = 10;
 constexpr int TorsoOrder = 20;

@@ -25,7 +25,7 @@ void Collider2D::OnEnable() { GetScene().System<PhysicsWorld>().AddCollider(*thi
 void Collider2D::OnDisable() { GetScene().System<PhysicsWorld>().RemoveCollider(*this); }
 
 void Collider2D::ShapeChanged() {
-  if (IsActiveAndEnabled()) GetScene().System<PhysicsWorld>().AddCollider(*this);
+  if (PhysicsWorld* world = GetScene().FindSystem<PhysicsWorld>()) world->RebuildCollider(*this);
 }
 
 }  // namespace platform

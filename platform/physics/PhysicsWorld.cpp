@@ -348,6 +348,10 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
   _impl->fixtures.push_back(std::move(entry));
 }
 
+void PhysicsWorld::RebuildCollider(Collider2D& collider) {
+  if (Impl::Fixture* existing = _impl->Find(collider)) existing->dirty = true;
+}
+
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
   auto& fixtures = _impl->fixtures;
   const auto found =

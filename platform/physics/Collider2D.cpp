@@ -13,6 +13,12 @@ void Collider2D::SetIsTrigger(bool trigger) {
   ShapeChanged();
 }
 
+void Collider2D::SetHitArea(bool hitArea) {
+  if (hitArea == _hitArea) return;
+  _hitArea = hitArea;
+  ShapeChanged();
+}
+
 void Collider2D::SetOffset(Vector2 offset) {
   _offset = offset;
   ShapeChanged();

@@ -125,11 +125,13 @@ TEST_F(PhysicsFixture, DisabledDestroyedAndUiCollidersTouchNothing) {
   EXPECT_TRUE(Log(disabled).empty());
   EXPECT_TRUE(Log(button).empty());
 
-  // Enabled again, the area takes part from the next step on.
+  // Enabled again, the area takes part from the next step on; so does the button moved out of the UI.
   disabled.GetComponent<Collider2D>()->SetEnabled(true);
+  button.GetTransform().SetParent(nullptr);
   ball.GetTransform().SetPosition({2, 0, 0});
   world.Frames(8);
   EXPECT_EQ(Log(disabled), std::vector<std::string>{"Ball"});
+  EXPECT_EQ(Log(button), std::vector<std::string>{"Ball"});
 }
 
 // A template is built inside a construction scope, where its colliders are shaped before they

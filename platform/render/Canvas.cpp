@@ -206,7 +206,7 @@ struct Canvas::State {
   }
 
   SDL_Texture* LabelTexture(const Label& label, int pixelSize, int& width, int& height) {
-    const Handle handle = label.GetHandle();
+    const ObjectHandle handle = label.GetHandle();
     LabelImage& cached = labels[{handle.slot, handle.generation}];
     cached.used = true;
     const Color rgb{label.GetColor().r, label.GetColor().g, label.GetColor().b};

@@ -33,10 +33,10 @@ const std::vector<std::vector<std::string_view>> kPlatformFloors = {
     {"services"},
 };
 
-// The tree's own order: each includes only those before it. The test, benchmark and fuzz
-// folders stand above all of them.
+// The tree's own order: each includes only those before it. The folders of tests, benchmarks,
+// fuzz targets and packaging tools stand above all of them.
 const std::vector<std::string_view> kTreeOrder = {"platform", "common", "game", "app"};
-const std::vector<std::string_view> kOutsideFolders = {"tests", "bench", "fuzz"};
+const std::vector<std::string_view> kOutsideFolders = {"tests", "bench", "fuzz", "packaging"};
 
 struct ThirdPartyLibrary {
   std::string_view name;

@@ -16,30 +16,13 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
+#include "tests/support/ScriptedWindow.h"
 
 namespace {
 
 using namespace platform;
 
-// The real window, with the pointer from a script and frames of exactly 1/60 s, so that what
-// is on screen at a given frame is known.
-class ScriptedWindow final : public Backend {
- public:
-  explicit ScriptedWindow(WindowBackend& window) : _window(window) {}
-  ScriptedInput& Script() noexcept { return _script; }
-
-  Events PollInput(Input& input) override {
-    const Events events = _window.PollInput(input);
-    _script.Poll(input);
-    return events;
-  }
-  double NextFrameSeconds() override { return 1.0 / 60; }
-  void Present(Scene& scene) override { _window.Present(scene); }
-
- private:
-  WindowBackend& _window;
-  ScriptedInput _script;
-};
+using gptest::ScriptedWindow;
 
 bool Near(const Color& a, const Color& b, float tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;

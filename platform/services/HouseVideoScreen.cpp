@@ -39,9 +39,13 @@ float Wrap(float value, float span) { return value - span * std::floor(value / s
 HouseVideoScreen::HouseVideoScreen(float seconds, std::function<void(ShowResult)> onResult)
     : _seconds(std::max(seconds, 0.0f)), _onResult(std::move(onResult)) {}
 
-float HouseVideoScreen::Remaining() const noexcept { return std::max(0.0f, _seconds - _elapsed); }
+float HouseVideoScreen::Remaining() const noexcept { return static_cast<float>(std::max(0.0, _seconds - _elapsed)); }
+
+// Within what adding up the frames' durations may leave over.
+bool HouseVideoScreen::Ended() const noexcept { return _elapsed >= _seconds - 1e-6; }
 
 void HouseVideoScreen::Build() {
+  _openedAt = Clock().UnscaledTimeAsDouble();
   Transform& card = Card(CardSize);
   Text(card, Localized("Video.Title"), {0, 385}, {440, 40}, 24, FaintTextColor);
 
@@ -59,7 +63,8 @@ void HouseVideoScreen::Build() {
 
   _countdown = &Text(card, "", {0, -170}, {460, 50}, 32);
   Picture(card, "RoundedRect", {0, -225}, {ProgressWidth, 18}, ProgressTrack);
-  _progress = &Picture(card, "RoundedRect", {-ProgressWidth / 2, -225}, {ProgressWidth, 18}, AccentColor).GetTransform();
+  _progress =
+      &Picture(card, "RoundedRect", {-ProgressWidth / 2, -225}, {ProgressWidth, 18}, AccentColor).GetTransform();
 
   ScreenButton& button =
       Button(card, Localized("Video.Skip"), {0, -330}, {320, 96}, ButtonStyle::Secondary, [this] { CloseVideo(); });
@@ -68,11 +73,11 @@ void HouseVideoScreen::Build() {
   Animate();
 }
 
-void HouseVideoScreen::Tick(float unscaledDeltaSeconds) {
+void HouseVideoScreen::Tick() {
   const bool endedBefore = Ended();
-  _elapsed += unscaledDeltaSeconds;
+  _elapsed = Clock().UnscaledTimeAsDouble() - _openedAt;
   if (Ended() && !endedBefore) ShowEnd();
-  if (Ended() && _elapsed >= _seconds + ClosesAfterEndSeconds) {
+  if (Ended() && _elapsed >= _seconds + ClosesAfterEndSeconds - 1e-6) {
     CloseVideo();
     return;
   }
@@ -80,7 +85,7 @@ void HouseVideoScreen::Tick(float unscaledDeltaSeconds) {
 }
 
 void HouseVideoScreen::Animate() {
-  const float t = _elapsed;
+  const auto t = static_cast<float>(_elapsed);
   for (std::size_t i = 0; i < _balls.size(); ++i) {
     const float phase = Wrap(t / JugglePeriod + static_cast<float>(i) / _balls.size(), 1);
     // The first half of the period flies left to right, the second back.
@@ -102,7 +107,7 @@ void HouseVideoScreen::Animate() {
     cloud.SetAlpha(0.9f * std::clamp(std::min(x, span - x) / CloudFade, 0.0f, 1.0f));
   }
 
-  const float done = _seconds > 0 ? std::min(1.0f, _elapsed / _seconds) : 1;
+  const float done = _seconds > 0 ? std::min(1.0f, t / _seconds) : 1;
   const float width = std::max(ProgressWidth * done, 1.0f);
   _progress->SetLocalPosition({-ProgressWidth / 2 + width / 2, -225, 0});
   _progress->Owner().GetComponent<Sprite>()->SetSize({width, 18});

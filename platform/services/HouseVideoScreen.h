@@ -23,13 +23,13 @@ class HouseVideoScreen final : public ServiceScreen {
   HouseVideoScreen(float seconds, std::function<void(ShowResult)> onResult);
 
   float Remaining() const noexcept;
-  bool Ended() const noexcept { return _elapsed >= _seconds; }
+  bool Ended() const noexcept;
   // Closes the video as the close button does.
   void CloseVideo();
 
  protected:
   void Build() override;
-  void Tick(float unscaledDeltaSeconds) override;
+  void Tick() override;
   void OnBack() override { CloseVideo(); }
 
  private:
@@ -37,7 +37,9 @@ class HouseVideoScreen final : public ServiceScreen {
   void ShowEnd();
 
   float _seconds;
-  float _elapsed = 0;
+  // Real time, from the frames' clock.
+  double _openedAt = 0;
+  double _elapsed = 0;
   std::function<void(ShowResult)> _onResult;
   Transform* _panda = nullptr;
   std::array<Transform*, 3> _balls{};

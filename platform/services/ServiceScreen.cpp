@@ -6,7 +6,6 @@
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/services/ScreenButton.h"
-#include "platform/time/GameClock.h"
 #include "platform/ui/LocalizationTable.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
@@ -61,7 +60,7 @@ void ServiceScreen::Update() {
     OnBack();
     if (_closing) return;
   }
-  Tick(Clock().UnscaledDeltaTime());
+  Tick();
 }
 
 bool ServiceScreen::IsTopmost() const {

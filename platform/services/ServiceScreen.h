@@ -71,8 +71,8 @@ class ServiceScreen : public Component {
  protected:
   // Lays out the screen's widgets below its object.
   virtual void Build() = 0;
-  // Every frame in real time while the screen is open.
-  virtual void Tick(float /*unscaledDeltaSeconds*/) {}
+  // Every frame while the screen is open.
+  virtual void Tick() {}
   virtual void OnBack() { Close(); }
 
   // A white rounded card with a soft shadow, centred at `at`.

@@ -75,8 +75,18 @@ class ServiceScreen : public Component {
   virtual void Tick() {}
   virtual void OnBack() { Close(); }
 
+  // A text for a box about `letters` average letters wide (labels do not wrap): as it is when it fits; else
+  // with `twoLines` broken at the space nearest its middle; and in a smaller font when a line
+  // is still too long.
+  struct Fitted {
+    std::string text;
+    float fontSize;
+  };
+  static Fitted Fit(std::string text, float letters, float fontSize, bool twoLines = true);
+
   // A white rounded card with a soft shadow, centred at `at`.
   Transform& Card(Vector2 size, Vector2 at = {});
+  // A label; a line too long for the width is drawn smaller.
   Label& Text(Transform& parent, std::string text, Vector2 at, Vector2 size, float fontSize,
               const Color& color = TextColor, TextAlignment alignment = TextAlignment::Center);
   Sprite& Picture(Transform& parent, std::string spriteName, Vector2 at, Vector2 size,

@@ -3,17 +3,25 @@
 #include <optional>
 #include <string>
 
+#include "game/GameServiceIds.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Png.h"
 #include "platform/render/WindowBackend.h"
+#include "platform/services/AchievementsScreen.h"
+#include "platform/services/GamesDatabase.h"
 #include "platform/services/HouseVideo.h"
+#include "platform/services/LeaderboardScreen.h"
+#include "platform/services/LocalGamesService.h"
+#include "platform/services/SignInPrompt.h"
+#include "platform/system/Settings.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizationTable.h"
 #include "platform/ui/UIRoot.h"
 #include "tests/support/ScriptedWindow.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -72,6 +80,59 @@ TEST_F(ServiceScreensTest, TheHouseVideoPlaysItsClipUntilItIsSkipped) {
   EXPECT_NEAR(video.Showing()->Remaining(), HouseVideo::DefaultSeconds - 80.0f / 60, 1e-3);
   Tap({0, -330});
   EXPECT_EQ(result, ShowResult::Skipped);
+}
+
+// 2026-12-20 12:00 UTC, and the days before it.
+constexpr std::int64_t Noon = 1'797'768'000;
+constexpr std::int64_t Day = 86'400;
+
+TEST_F(ServiceScreensTest, TheGamesServiceAsksForTheSignInAndShowsTheBoardAndTheAchievements) {
+  const gptest::TempFolder folder;
+  const game::GameServiceIds ids = game::GameServiceIds::Read(Settings::Parse("{}", "defaults"));
+  {
+    GamesDatabase others(folder / "games.sqlite");
+    const std::pair<const char*, std::int64_t> scores[] = {
+        {"mei", 212}, {"bamboo_fan", 1480}, {"kit", 97}, {"oolong", 3}, {"Алиса", 655}};
+    for (std::size_t i = 0; i < std::size(scores); ++i)
+      others.RecordScore(ids.leaderboard_player_scores, scores[i].first, scores[i].second, Noon - Day * (i + 2));
+  }
+  std::int64_t now = Noon;
+  LocalGamesService service(folder / "games.sqlite", "panda", ids.Catalogue(), [&] { return now; });
+  service.Activate();
+  std::optional<bool> signedIn;
+  service.SignIn([&](bool accepted) { signedIn = accepted; });
+  Screenshot(20, "service-sign-in-e2e");
+  Tap({0, -145});
+  EXPECT_EQ(signedIn, true);
+
+  for (const auto item : {game::BallId::Hammer, game::BallId::Beach, game::BallId::ToiletPaper, game::BallId::Bread}) {
+    for (const auto& achievement : game::GameServiceIds::Achievements()) {
+      if (achievement.item == item) service.ReportProgress(ids.*achievement.id, 100, {});
+    }
+  }
+  service.ReportScore(ids.leaderboard_player_scores, 777, {});
+  loop->RunFrames(2);
+  service.ShowLeaderboard(ids.leaderboard_player_scores);
+  Screenshot(2, "service-leaderboard-e2e");
+  ASSERT_TRUE(service.Leaderboard());
+  Tap({0, -370});
+  loop->RunFrame();
+  EXPECT_FALSE(service.Leaderboard());
+
+  service.ShowAchievements();
+  Screenshot(2, "service-achievements-e2e");
+  ASSERT_TRUE(service.Achievements());
+  backend->Script().Tap(KeyCode::Escape);
+  loop->RunFrames(3);
+  EXPECT_FALSE(service.Achievements());
+
+  // Russian names run about a third longer.
+  LocalizationTable::SetLanguage("Russian");
+  service.ShowAchievements();
+  Screenshot(2, "service-achievements-russian-e2e");
+  service.Achievements()->Close();
+  service.ShowLeaderboard(ids.leaderboard_player_scores);
+  Screenshot(2, "service-leaderboard-russian-e2e");
 }
 
 }  // namespace

@@ -166,11 +166,8 @@ GamesDatabase::OpenResult GamesDatabase::TryOpen() {
     // The check comes before anything is written, so that a file set aside keeps its bytes.
     code = SqliteFile::CheckStructure(_db);
   }
-  if (code == SQLITE_OK) {
-    code = sqlite3_exec(_db, CreateTablesSql, nullptr, nullptr, nullptr);
-    // A read-only file that already has the tables can still be read.
-    if ((code & 0xFF) == SQLITE_READONLY) code = SQLITE_OK;
-  }
+  // On a read-only file that has the tables this changes nothing and succeeds.
+  if (code == SQLITE_OK) code = sqlite3_exec(_db, CreateTablesSql, nullptr, nullptr, nullptr);
   if (code == SQLITE_OK) code = CheckStatements(_db);
   if (code == SQLITE_OK) return OpenResult::Opened;
   Close();

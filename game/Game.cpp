@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "game/AnalyticsSetup.h"
+#include "game/GameServiceIds.h"
 #include "game/Profile.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudioOutput.h"
@@ -16,7 +18,9 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/render/Png.h"
 #include "platform/render/WindowBackend.h"
+#include "platform/services/LocalServices.h"
 #include "platform/system/Application.h"
+#include "platform/system/Settings.h"
 #include "platform/text/Culture.h"
 
 namespace game {
@@ -61,7 +65,10 @@ void FlushPreferences() {
 }
 
 // What every run's scene holds.
-void Populate(platform::Scene& scene) { scene.CreateObject("Profile").AddComponent<ProfileKeeper>(); }
+void Populate(platform::Scene& scene) {
+  scene.CreateObject("Profile").AddComponent<ProfileKeeper>();
+  scene.CreateObject("Analytics").AddComponent<AnalyticsSetup>();
+}
 
 int RunHeadless(const GameSettings& settings) {
   platform::Scene scene;
@@ -104,6 +111,8 @@ int Game::Run(const GameSettings& settings) {
   platform::Culture::SetCurrent(platform::Culture::System());
   if (settings.dataDir) platform::Application::SetDataFolder(*settings.dataDir);
   InstallPreferences(platform::Application::DataFolder());
+  platform::LocalServices::Install(platform::Application::DataFolder(), platform::Settings::Current(),
+                                   GameServiceIds::Current().Catalogue());
   InstallAudio(settings.headless);
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
@@ -112,6 +121,7 @@ int Game::Run(const GameSettings& settings) {
   const int exitCode = settings.headless ? RunHeadless(settings) : RunInWindow(settings);
   FlushPreferences();
   platform::Prefs::Install(nullptr);
+  platform::LocalServices::Uninstall();
   platform::Audio::Install(nullptr);
   return exitCode;
 }

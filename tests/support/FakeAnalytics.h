@@ -19,6 +19,7 @@ class FakeAnalytics final : public platform::AnalyticsClient {
   std::vector<Event> events;
 
   void SetApiKey(std::string_view key) override { apiKey = key; }
+  using platform::AnalyticsClient::ReportEvent;
   void ReportEvent(std::string_view name, const platform::AnalyticsParameters& parameters) override {
     events.push_back({std::string(name), parameters});
   }

@@ -13,6 +13,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/HeadlessBackend.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferences.h"
@@ -110,6 +111,8 @@ int RunInWindow(const GameSettings& settings) {
 int Game::Run(const GameSettings& settings) {
   platform::Culture::SetCurrent(platform::Culture::System());
   if (settings.dataDir) platform::Application::SetDataFolder(*settings.dataDir);
+  platform::Log::Info("Assets in " + platform::Resources::AssetsFolder().string() + ", data in " +
+                      platform::Application::DataFolder().string());
   InstallPreferences(platform::Application::DataFolder());
   platform::LocalServices::Install(platform::Application::DataFolder(), platform::Settings::Current(),
                                    GameServiceIds::Current().Catalogue());

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "platform/base/Log.h"
-#include "platform/system/Settings.h"
 
 namespace game {
 namespace {
@@ -37,18 +36,12 @@ bool IsSecureLink(std::string_view link) {
 
 }  // namespace
 
-std::string PlanformDependedSettings::AdsGameId(platform::RuntimePlatform platform) {
-  return AdsGameId(platform, platform::Settings::Current());
-}
-
 std::string PlanformDependedSettings::AdsGameId(platform::RuntimePlatform platform,
                                                 const platform::Settings& settings) {
   const bool android = platform == platform::RuntimePlatform::Android;
   return settings.Text(android ? AdsGameIdAndroidSetting : AdsGameIdOtherSetting,
                        android ? DefaultAdsGameIdAndroid : DefaultAdsGameIdOther, IsAdsGameId, "7 decimal digits");
 }
-
-std::optional<std::string> PlanformDependedSettings::StoreLink() { return StoreLink(platform::Settings::Current()); }
 
 std::optional<std::string> PlanformDependedSettings::StoreLink(const platform::Settings& settings) {
   std::string link = settings.Text(StoreLinkSetting, DefaultStoreLink);

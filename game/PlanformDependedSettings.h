@@ -5,10 +5,7 @@
 #include <string_view>
 
 #include "platform/system/Application.h"
-
-namespace platform {
-class Settings;
-}
+#include "platform/system/Settings.h"
 
 namespace game {
 
@@ -27,13 +24,12 @@ class PlanformDependedSettings {
 
   // The rewarded-video client's game identifier on `platform`: 7 decimal digits. A setting of
   // another form is reported by name and its default used.
-  static std::string AdsGameId(platform::RuntimePlatform platform);
-  static std::string AdsGameId(platform::RuntimePlatform platform, const platform::Settings& settings);
+  static std::string AdsGameId(platform::RuntimePlatform platform,
+                               const platform::Settings& settings = platform::Settings::Current());
 
   // The store page to open for rating the game: only a secure web link (https, with a host)
   // is opened. Any other setting is refused with a warning: nothing then.
-  static std::optional<std::string> StoreLink();
-  static std::optional<std::string> StoreLink(const platform::Settings& settings);
+  static std::optional<std::string> StoreLink(const platform::Settings& settings = platform::Settings::Current());
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "game/GameServiceIds.h"
 #include "game/PlanformDependedSettings.h"
 #include "platform/system/Settings.h"
-#include "tests/support/FakeAnalytics.h"
+#include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/InstalledClient.h"
 #include "tests/support/LogCapture.h"
@@ -112,7 +112,7 @@ TEST(PlanformDependedSettings, OnlyASecureWebLinkIsOpenedForTheStorePage) {
 
 TEST(AnalyticsSetup, TheSceneSetsTheClientsKeyToTheGooglePlayKeyWithoutLoggingIt) {
   const gptest::LogCapture log;
-  const gptest::InstalledClient<gptest::FakeAnalytics> analytics;
+  const gptest::InstalledClient<gptest::AnalyticsRecorder> analytics;
   gptest::HeadlessWorld world;
   {
     platform::Scene::ConstructionScope building(world.scene);

@@ -6,7 +6,10 @@
 
 namespace gptest {
 
-void FakeRewardedVideo::Initialize(std::string_view gameId) { calls.push_back("Initialize " + std::string(gameId)); }
+void FakeRewardedVideo::Initialize(std::string_view id) {
+  gameId = id;
+  calls.push_back("Initialize " + gameId);
+}
 
 void FakeRewardedVideo::Show(std::string_view placement, std::function<void(platform::ShowResult)> onResult) {
   calls.push_back("Show " + std::string(placement));

@@ -10,12 +10,14 @@
 
 namespace gptest {
 
-// A rewarded-video client for tests. It writes down its calls ("Initialize <id>", "Show
-// <placement>") and ends each video as the test says: with a result in the next frame, as a
-// real video would end later, or never (until FinishLate).
+// A rewarded-video client for tests. It is ready when the test says so, writes down its calls
+// ("Initialize <id>", "Show <placement>") and the game id it was given, and ends each video as
+// the test says: with a result in the next frame, as a real video would end later, or never
+// (until FinishLate).
 class FakeRewardedVideo final : public platform::RewardedVideoClient {
  public:
-  bool ready = true;
+  bool ready = false;
+  std::string gameId;
   // How the coming videos end, in order; nothing means never. Once used up, videos finish.
   std::deque<std::optional<platform::ShowResult>> results;
   std::vector<std::string> calls;

@@ -20,54 +20,39 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizationTable.h"
 #include "platform/ui/UIRoot.h"
-#include "tests/support/ScriptedWindow.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowWorld.h"
 
 namespace {
 
 using namespace platform;
 
-// A real window over a scene with the sky and a stand-in for the game's menu, in English.
+// A real window over a stand-in for the game's menu, in English.
 class ServiceScreensTest : public testing::Test {
  protected:
   ServiceScreensTest() {
     LocalizationTable::Load(Resources::LoadText("Common"));
     LocalizationTable::SetLanguage("English");
-    options.vsync = false;
-    options.keepLastFrame = true;
-  }
-
-  void SetUp() override {
-    window.emplace(options);
-    backend.emplace(*window);
-    scene.CreateObject("Camera").AddComponent<Camera>();
-    GameObject& menu = scene.CreateObject("Menu");
-    menu.AddComponent<UIRoot>();
-    auto& title = scene.CreateObject("Title", &menu.GetTransform()).AddComponent<Label>();
+    auto& title = world.scene.CreateObject("Title", &world.ui.GetTransform()).AddComponent<Label>();
     title.SetSize({500, 100});
     title.SetFontSize(72);
     title.SetText("Gust Panda");
     title.GetTransform().SetLocalPosition({0, 300, 0});
-    loop.emplace(scene, *backend);
   }
 
   // Runs `frames` frames and writes the last one to GP_BINARY_DIR/<name>.png.
   void Screenshot(int frames, const std::string& name) {
-    loop->RunFrames(frames);
-    Png::Write(std::string(GP_BINARY_DIR "/") + name + ".png", window->LastFrame());
+    world.loop.RunFrames(frames);
+    Png::Write(std::string(GP_BINARY_DIR "/") + name + ".png", world.window.LastFrame());
   }
   void Tap(Vector2 units) {
-    backend->Script().PointerDown(UIRoot::UIToScreen(units));
-    loop->RunFrame();
-    backend->Script().PointerUp(UIRoot::UIToScreen(units));
-    loop->RunFrame();
+    world.backend.Script().PointerDown(UIRoot::UIToScreen(units));
+    world.loop.RunFrame();
+    world.backend.Script().PointerUp(UIRoot::UIToScreen(units));
+    world.loop.RunFrame();
   }
 
-  WindowOptions options;
-  std::optional<WindowBackend> window;
-  std::optional<gptest::ScriptedWindow> backend;
-  Scene scene;
-  std::optional<GameLoop> loop;
+  gptest::WindowWorld world;
 };
 
 TEST_F(ServiceScreensTest, TheHouseVideoPlaysItsClipUntilItIsSkipped) {
@@ -111,19 +96,19 @@ TEST_F(ServiceScreensTest, TheGamesServiceAsksForTheSignInAndShowsTheBoardAndThe
     }
   }
   service.ReportScore(ids.leaderboard_player_scores, 777, {});
-  loop->RunFrames(2);
+  world.loop.RunFrames(2);
   service.ShowLeaderboard(ids.leaderboard_player_scores);
   Screenshot(2, "service-leaderboard-e2e");
   ASSERT_TRUE(service.Leaderboard());
   Tap({0, -370});
-  loop->RunFrame();
+  world.loop.RunFrame();
   EXPECT_FALSE(service.Leaderboard());
 
   service.ShowAchievements();
   Screenshot(2, "service-achievements-e2e");
   ASSERT_TRUE(service.Achievements());
-  backend->Script().Tap(KeyCode::Escape);
-  loop->RunFrames(3);
+  world.backend.Script().Tap(KeyCode::Escape);
+  world.loop.RunFrames(3);
   EXPECT_FALSE(service.Achievements());
 
   // Russian names run about a third longer.

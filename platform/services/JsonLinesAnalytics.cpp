@@ -27,8 +27,8 @@ void JsonLinesAnalytics::ReportEvent(std::string_view name, const AnalyticsParam
   if (!_enabled) return;
   nlohmann::ordered_json event = {{"time", IsoTime(_clock().ToUniversalTime())}, {"name", name}};
   nlohmann::ordered_json values = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : parameters) {
-    std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+  for (const auto& parameter : parameters) {
+    std::visit([&values, &parameter](const auto& v) { values[parameter.first] = v; }, parameter.second);
   }
   event["parameters"] = std::move(values);
   // Text that is not UTF-8 is written with replacement characters rather than not at all.

@@ -215,8 +215,6 @@ TimeSpan GamesServices::TimeOut() {
   return *timeOut;
 }
 
-void GamesServices::SetTimeOut(TimeSpan value) noexcept { timeOut = value; }
-
 void GamesServices::SetWallClock(platform::WallClock* clock) noexcept { wallClock = clock; }
 
 void GamesServices::CheckTimeOut() {

@@ -63,9 +63,8 @@ class GamesServices {
   static void AuthorizedAction(std::function<void()> action);
 
   // How long each call of a request may wait for the service's answer, in real time: the
-  // setting, read on first use, unless a value was set.
+  // setting (whole seconds, 1 to a day), read on first use.
   static platform::TimeSpan TimeOut();
-  static void SetTimeOut(platform::TimeSpan timeOut) noexcept;
   // The real time the time-out is measured in; nullptr is the machine's clock.
   static void SetWallClock(platform::WallClock* clock) noexcept;
   // Ends the request under way as failed when its answer is overdue. Each frame of the scene

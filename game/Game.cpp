@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "game/GameServiceIds.h"
 #include "game/PlayScript.h"
 #include "game/Profile.h"
 #include "game/ScriptedWindow.h"
@@ -21,7 +22,10 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/render/Png.h"
 #include "platform/render/WindowBackend.h"
+#include "platform/services/LocalServices.h"
 #include "platform/system/Application.h"
+#include "platform/system/Settings.h"
+#include "platform/system/SystemInfo.h"
 #include "platform/text/Culture.h"
 
 namespace game {
@@ -111,11 +115,13 @@ int RunInWindow(const GameSettings& settings) {
 }  // namespace
 
 int Game::Run(const GameSettings& settings) {
-  platform::Culture::SetCurrent(platform::Culture::System());
+  platform::Culture::SetCurrent(platform::SystemInfo::NumberCulture());
   if (settings.dataDir) platform::Application::SetDataFolder(*settings.dataDir);
   platform::Log::Info("Assets in " + platform::Resources::AssetsFolder().string() + ", data in " +
                       platform::Application::DataFolder().string());
   InstallPreferences(platform::Application::DataFolder());
+  platform::LocalServices::Install(platform::Application::DataFolder(), platform::Settings::Current(),
+                                   GameServiceIds::Current().Catalogue());
   InstallAudio(settings.headless);
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
@@ -124,6 +130,7 @@ int Game::Run(const GameSettings& settings) {
   const int exitCode = settings.headless ? RunHeadless(settings) : RunInWindow(settings);
   FlushPreferences();
   platform::Prefs::Install(nullptr);
+  platform::LocalServices::Uninstall();
   platform::Audio::Install(nullptr);
   return exitCode;
 }

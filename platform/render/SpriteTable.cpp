@@ -56,6 +56,7 @@ constexpr std::array Table{
     Emoji("HeartEmpty", "\U0001F90D"),
     Emoji("Warning", "\u26A0"),
     Emoji("Video", "\U0001F3AC"),
+    Emoji("Lock", "\U0001F512"),
     Emoji("Swipe", "\U0001F446"),
     Drawn("Star", SpriteShape::Star),
     Drawn("Glow", SpriteShape::Glow),

@@ -1,14 +1,16 @@
 #pragma once
 
-// What the windowed benchmarks share: their window, and the median of their frames.
+// What the windowed benchmarks share: their window, and the timing of their frames.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/GameLoop.h"
 #include "platform/render/WindowBackend.h"
 
 namespace bench {
@@ -31,8 +33,15 @@ inline std::unique_ptr<platform::WindowBackend> OpenWindow(benchmark::State& sta
   }
 }
 
-// Reports the median of the frame times, in milliseconds, and the renderer's name.
-inline void ReportMedian(benchmark::State& state, std::vector<double> frames, const platform::WindowBackend& window) {
+// Runs one frame of `loop` per iteration and reports the median frame time, in milliseconds,
+// and the renderer's name.
+inline void TimeFrames(benchmark::State& state, platform::GameLoop& loop, const platform::WindowBackend& window) {
+  std::vector<double> frames;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    loop.RunFrame();
+    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
   if (frames.empty()) return;
   std::sort(frames.begin(), frames.end());
   state.counters["median_ms"] = frames[frames.size() / 2];

@@ -3,9 +3,7 @@
 // llvmpipe under Xvfb). Needs a display: run under xvfb-run -a.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
-#include <vector>
 
 #include "bench/BenchWindow.h"
 #include "game/scene/GameScene.h"
@@ -25,13 +23,7 @@ void BM_GameSceneFrameDuringARun(benchmark::State& state) {
   parts.engine->Play();
   // Into the run: the first wind comes 3 s after the start, its object half a second later.
   while (scene.Clock().Time() < 4) loop.RunFrame();
-  std::vector<double> frames;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    loop.RunFrame();
-    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  bench::ReportMedian(state, std::move(frames), *backend);
+  bench::TimeFrames(state, loop, *backend);
 }
 
 }  // namespace

@@ -3,10 +3,8 @@
 // software renderer. Needs a display: run under xvfb-run -a.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "bench/BenchWindow.h"
 #include "platform/core/GameLoop.h"
@@ -51,13 +49,7 @@ void Frame(benchmark::State& state, const std::string& driver) {
   BuildScene(scene);
   platform::GameLoop loop(scene, *backend);
   loop.RunFrames(3);
-  std::vector<double> frames;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    loop.RunFrame();
-    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  bench::ReportMedian(state, std::move(frames), *backend);
+  bench::TimeFrames(state, loop, *backend);
 }
 
 void BM_FrameChosenRenderer(benchmark::State& state) { Frame(state, ""); }

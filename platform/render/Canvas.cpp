@@ -193,6 +193,18 @@ struct Canvas::State {
     }
   }
 
+  // Two triangles from the top colour to the bottom one, untextured and opaque: far cheaper to
+  // fill than a stretched sprite.
+  void DrawGradient(const Color& top, const Color& bottom, float width, float height) {
+    const auto vertex = [](float x, float y, const Color& c) {
+      return SDL_Vertex{{x, y}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), 255}, {0, 0}};
+    };
+    const SDL_Vertex corners[] = {vertex(0, 0, top), vertex(width, 0, top), vertex(width, height, bottom),
+                                  vertex(0, height, bottom)};
+    static constexpr int indices[] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, corners, 4, indices, 6);
+  }
+
   void DrawWorld(Scene& scene, const Camera& camera, float width, float height) {
     const WorldView view{camera, width, height};
     struct Item {
@@ -337,9 +349,11 @@ void Canvas::Draw(Scene& scene, const Camera* camera) {
   SDL_SetRenderDrawColor(renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b),
                          ToByte(background.a));
   SDL_RenderClear(renderer);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   const auto width = static_cast<float>(Width());
   const auto height = static_cast<float>(Height());
+  if (camera && camera->BackgroundBottomColor())
+    _state->DrawGradient(background, *camera->BackgroundBottomColor(), width, height);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   if (camera) _state->DrawWorld(scene, *camera, width, height);
   for (const UIRoot* root : scene.System<UISystem>().Roots()) {
     if (root->Owner().ActiveInHierarchy())

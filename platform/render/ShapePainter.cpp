@@ -49,8 +49,6 @@ constexpr Color Hex(unsigned rgb, float alpha = 1) {
 constexpr Color Bark = Hex(0x7A4E2D);
 constexpr Color LeafDark = Hex(0x4C9A2A);
 constexpr Color LeafLight = Hex(0x6FBF3B);
-constexpr Color SkyTop = Hex(0x5DB7F0);
-constexpr Color SkyBottom = Hex(0xBFE6FF);
 constexpr Color Fur = Hex(0xF7F7F4);
 constexpr Color FurDark = Hex(0x24252B);
 
@@ -265,11 +263,6 @@ Image BoughArt() {
   });
 }
 
-// The sky from top to bottom; the sprite is stretched over the whole view.
-Image SkyArt() {
-  return Paint(4, 256, [](float, float y) { return Color::Lerp(SkyTop, SkyBottom, y / 256); });
-}
-
 // A soft cloud of overlapping puffs with a flat, slightly shaded base.
 Image CloudArt() {
   struct Puff {
@@ -446,8 +439,6 @@ Image ShapePainter::Paint(SpriteShape shape, int& border) {
       return BeachBallArt();
     case SpriteShape::RedWhiteBall:
       return RedWhiteBallArt();
-    case SpriteShape::Sky:
-      return SkyArt();
     case SpriteShape::Cloud:
       return CloudArt();
     case SpriteShape::Leaf:

@@ -61,7 +61,6 @@ constexpr std::array Table{
     Drawn("Star", SpriteShape::Star),
     Drawn("Glow", SpriteShape::Glow),
     // The scenery.
-    Drawn("Sky", SpriteShape::Sky),
     Drawn("Cloud", SpriteShape::Cloud),
     Drawn("Leaf", SpriteShape::Leaf),
     Drawn("Branch", SpriteShape::Branch),

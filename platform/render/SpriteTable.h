@@ -18,7 +18,6 @@ enum class SpriteShape {
   Limb,          // a plain stretch of the perch's limb, to lengthen it
   BeachBall,     // a ball of coloured segments
   RedWhiteBall,  // a ball red above, white below, with a band and a button
-  Sky,           // the sky's vertical gradient, stretched over the view
   Cloud,         // a soft white cloud
   Leaf,          // one green leaf (blown by the wind)
   Star,          // a golden five-pointed star

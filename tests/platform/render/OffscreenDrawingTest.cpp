@@ -161,6 +161,15 @@ TEST_F(DrawingFixture, AWorldSpriteTurnedBelowAMirroredParentShowsItsMirrorImage
   EXPECT_GT(image.GetPixel(75, 36).a, 0.9f);
 }
 
+TEST_F(DrawingFixture, ABackgroundWithABottomColourIsAVerticalGradient) {
+  camera.SetBackgroundColor({0, 0, 1, 1});
+  camera.SetBackgroundBottomColor(Color{1, 1, 1, 1});
+  const Image image = Draw();
+  ExpectColor(image.GetPixel(10, 0), {0, 0, 1, 1}, 0.03f);
+  ExpectColor(image.GetPixel(190, 50), {0.5f, 0.5f, 1, 1}, 0.04f);
+  ExpectColor(image.GetPixel(100, 99), {1, 1, 1, 1}, 0.03f);
+}
+
 TEST_F(DrawingFixture, PanelAlphaAppliesToEverythingBelow) {
   GameObject& panel = world.scene.CreateObject("Panel", &ui.GetTransform());
   panel.AddComponent<Panel>().SetAlpha(0.5f);
@@ -195,12 +204,12 @@ TEST_F(DrawingFixture, ScreenshotsAndPngFilesKeepThePixels) {
 TEST(SpriteAtlas, HoldsEveryKindAndTheScreensSprites) {
   const SpriteAtlas& atlas = SpriteAtlas::Instance();
   for (const char* name :
-       {"Banana",      "Beach",       "Boomerang",    "Cactus",   "Flowerpot",   "Football",    "Grenade", "Hammer",
-        "Icecream",    "LightBeer",   "Pikachu",      "Pokeball", "PremiumBeer", "Rugby",       "Shoe",    "Tennis",
-        "ToiletPaper", "Tomato",      "Lifebuoy",     "Bread",    "Pause",       "Resume",      "Sound",   "NoSound",
-        "Heart",       "PandaStand",  "PandaHit",     "Streak",   "RoundedRect", "Sky",         "Cloud",   "Leaf",
-        "Star",        "Glow",        "PandaBody",    "Card",     "Button",      "RoundButton", "Branch",  "Bough",
-        "Rate",        "Leaderboard", "Achievements", "Abort"}) {
+       {"Banana",      "Beach",        "Boomerang", "Cactus",   "Flowerpot",   "Football", "Grenade", "Hammer",
+        "Icecream",    "LightBeer",    "Pikachu",   "Pokeball", "PremiumBeer", "Rugby",    "Shoe",    "Tennis",
+        "ToiletPaper", "Tomato",       "Lifebuoy",  "Bread",    "Pause",       "Resume",   "Sound",   "NoSound",
+        "Heart",       "PandaStand",   "PandaHit",  "Streak",   "RoundedRect", "Cloud",    "Leaf",    "Star",
+        "Glow",        "PandaBody",    "Card",      "Button",   "RoundButton", "Branch",   "Bough",   "Rate",
+        "Leaderboard", "Achievements", "Abort"}) {
     const AtlasSprite* sprite = atlas.Find(name);
     ASSERT_NE(sprite, nullptr) << name;
     // Something is drawn along its middle row.

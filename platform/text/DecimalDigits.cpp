@@ -27,9 +27,19 @@ DecimalDigits DecimalDigits::Of(std::uint64_t value) {
 
 DecimalDigits DecimalDigits::Of(double value, int significantDigits) {
   const int precision = significantDigits < 1 ? 1 : (significantDigits > 17 ? 17 : significantDigits);
-  // "%.*e" gives the correctly rounded digits: [-]d.ddde[+-]xx.
-  char text[40];
-  std::snprintf(text, sizeof text, "%.*e", precision - 1, value);
+  // printf rounds an exact tie to even, so it writes one digit more and the rounding happens
+  // here. That digit, correctly rounded, settles every case but a 5: then the value may lie
+  // just below, on or just above the midpoint, and only its exact digits tell.
+  DecimalDigits number = Printed(value, precision + 1);
+  if (number.DigitCount() == precision + 1 && number._digits.back() == '5') number = Printed(value, kExactDigits);
+  number.RoundToSignificant(precision);
+  return number;
+}
+
+DecimalDigits DecimalDigits::Printed(double value, int significantDigits) {
+  // [-]d.ddde[+-]xx with every digit of the widest exact expansion, sign and exponent.
+  char text[kExactDigits + 16];
+  std::snprintf(text, sizeof text, "%.*e", significantDigits - 1, value);
   DecimalDigits number;
   number._negative = text[0] == '-';
   const char* c = number._negative ? text + 1 : text;
@@ -59,8 +69,9 @@ void DecimalDigits::RoundToSignificant(int count) {
     std::size_t i = _digits.size();
     while (i > 0 && _digits[i - 1] == '9') --i;
     if (i == 0) {
-      // 9.99 rounds to 10: one digit more in front.
-      _digits = "1";
+      // 9.99 rounds to 10: one digit more in front. (Not `= "1"`: GCC 12 at -O3 reports a
+      // bogus -Wrestrict overlap for a one-character literal assigned to a string, its bug 105329.)
+      _digits.assign(1, '1');
       ++_exponent;
     } else {
       _digits.resize(i);
@@ -73,8 +84,8 @@ void DecimalDigits::RoundToSignificant(int count) {
 void DecimalDigits::WriteGeneral(std::string& out, int precision, const Culture& culture) const {
   DecimalDigits number = *this;
   number.RoundToSignificant(precision);
+  // Zero has one text: negative zero is written "0", as the fixed forms write it.
   if (number.IsZero()) {
-    if (_negative) out += culture.negativeSign;
     out += '0';
     return;
   }

@@ -69,9 +69,8 @@ void DecimalDigits::RoundToSignificant(int count) {
     std::size_t i = _digits.size();
     while (i > 0 && _digits[i - 1] == '9') --i;
     if (i == 0) {
-      // 9.99 rounds to 10: one digit more in front. (Not `= "1"`: GCC 12 at -O3 reports a
-      // bogus -Wrestrict overlap for a one-character literal assigned to a string, its bug 105329.)
-      _digits.assign(1, '1');
+      // 9.99 rounds to 10: one digit more in front.
+      _digits = "1";
       ++_exponent;
     } else {
       _digits.resize(i);

@@ -1,6 +1,8 @@
 #include "platform/text/DecimalDigits.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -31,13 +33,20 @@ DecimalDigits DecimalDigits::Of(double value, int significantDigits) {
   // here. That digit, correctly rounded, settles every case but a 5: then the value may lie
   // just below, on or just above the midpoint, and only its exact digits tell.
   DecimalDigits number = Printed(value, precision + 1);
-  if (number.DigitCount() == precision + 1 && number._digits.back() == '5') number = Printed(value, kExactDigits);
+  if (number.DigitCount() == precision + 1 && number._digits.back() == '5') {
+    // value = f * 2^e with 0.5 <= f < 1 is a whole multiple of 2^(e - 53), which has at most
+    // 53 - e digits after the decimal point: printed down to there, the digits are exact.
+    int binaryExponent = 0;
+    std::frexp(value, &binaryExponent);
+    const int fractionDigits = binaryExponent < 53 ? 53 - binaryExponent : 0;
+    number = Printed(value, std::min(kExactDigits, number._exponent + 1 + fractionDigits));
+  }
   number.RoundToSignificant(precision);
   return number;
 }
 
 DecimalDigits DecimalDigits::Printed(double value, int significantDigits) {
-  // [-]d.ddde[+-]xx with every digit of the widest exact expansion, sign and exponent.
+  // Room for [-]d.ddd...e[+-]xxx with as many digits as the longest exact expansion has.
   char text[kExactDigits + 16];
   std::snprintf(text, sizeof text, "%.*e", significantDigits - 1, value);
   DecimalDigits number;

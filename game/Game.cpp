@@ -18,6 +18,7 @@
 #include "platform/render/Png.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/system/Application.h"
+#include "platform/system/SystemInfo.h"
 #include "platform/text/Culture.h"
 
 namespace game {
@@ -102,7 +103,7 @@ int RunInWindow(const GameSettings& settings) {
 }  // namespace
 
 int Game::Run(const GameSettings& settings) {
-  platform::Culture::SetCurrent(platform::Culture::System());
+  platform::Culture::SetCurrent(platform::SystemInfo::NumberCulture());
   if (settings.dataDir) platform::Application::SetDataFolder(*settings.dataDir);
   platform::Log::Info("Assets in " + platform::Resources::AssetsFolder().string() + ", data in " +
                       platform::Application::DataFolder().string());

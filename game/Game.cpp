@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "game/AnalyticsSetup.h"
+#include "game/GameServiceIds.h"
 #include "game/Profile.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudioOutput.h"
@@ -17,7 +19,9 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/render/Png.h"
 #include "platform/render/WindowBackend.h"
+#include "platform/services/LocalServices.h"
 #include "platform/system/Application.h"
+#include "platform/system/Settings.h"
 #include "platform/system/SystemInfo.h"
 #include "platform/text/Culture.h"
 
@@ -63,7 +67,10 @@ void FlushPreferences() {
 }
 
 // What every run's scene holds.
-void Populate(platform::Scene& scene) { scene.CreateObject("Profile").AddComponent<ProfileKeeper>(); }
+void Populate(platform::Scene& scene) {
+  scene.CreateObject("Profile").AddComponent<ProfileKeeper>();
+  scene.CreateObject("Analytics").AddComponent<AnalyticsSetup>();
+}
 
 int RunHeadless(const GameSettings& settings) {
   platform::Scene scene;
@@ -108,6 +115,8 @@ int Game::Run(const GameSettings& settings) {
   platform::Log::Info("Assets in " + platform::Resources::AssetsFolder().string() + ", data in " +
                       platform::Application::DataFolder().string());
   InstallPreferences(platform::Application::DataFolder());
+  platform::LocalServices::Install(platform::Application::DataFolder(), platform::Settings::Current(),
+                                   GameServiceIds::Current().Catalogue());
   InstallAudio(settings.headless);
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
@@ -116,6 +125,7 @@ int Game::Run(const GameSettings& settings) {
   const int exitCode = settings.headless ? RunHeadless(settings) : RunInWindow(settings);
   FlushPreferences();
   platform::Prefs::Install(nullptr);
+  platform::LocalServices::Uninstall();
   platform::Audio::Install(nullptr);
   return exitCode;
 }

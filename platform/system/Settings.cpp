@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/system/Application.h"
@@ -27,10 +28,22 @@ void ReportWrongType(const std::string& origin, std::string_view name, std::stri
 
 Settings Settings::Defaults() { return Settings(std::make_shared<const Document>()); }
 
-const Settings& Settings::Current() {
-  static const Settings settings = Read(Application::DataFolder() / FileName);
+namespace {
+
+std::optional<Settings>& Installed() {
+  static std::optional<Settings> settings;
   return settings;
 }
+
+}  // namespace
+
+const Settings& Settings::Current() {
+  std::optional<Settings>& settings = Installed();
+  if (!settings) settings = Read(Application::DataFolder() / FileName);
+  return *settings;
+}
+
+void Settings::Install(std::optional<Settings> settings) { Installed() = std::move(settings); }
 
 Settings Settings::Read(const std::filesystem::path& file) {
   std::error_code error;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,11 @@ class Settings {
  public:
   static constexpr std::string_view FileName = "settings.json";
 
-  // The settings of Application::DataFolder(), read on first use.
+  // The settings of Application::DataFolder(), read on first use, or those installed.
   static const Settings& Current();
+  // Puts `settings` in place of the data folder's; nullopt reads the data folder's again on
+  // the next use.
+  static void Install(std::optional<Settings> settings);
   static Settings Read(const std::filesystem::path& file);
   // `origin` names the text in reports.
   static Settings Parse(std::string_view text, std::string_view origin);

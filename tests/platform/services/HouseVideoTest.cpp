@@ -60,9 +60,22 @@ TEST_F(HouseVideoTest, WatchedToItsEndTheVideoIsFinishedWhenClosedOrAMomentLater
   EXPECT_FALSE(video.Showing());
   EXPECT_TRUE(video.IsReady("rewardedVideo"));
 
+  // Return closes a video that has ended, and never skips one.
+  result.reset();
+  Show();
+  world.Seconds(2);
+  world.Input().Tap(KeyCode::Return);
+  world.Frames(2);
+  EXPECT_FALSE(result);
+  world.Seconds(3.2);
+  world.Tap(CloseButton);
+  EXPECT_EQ(result, ShowResult::Finished);
+  result.reset();
+  world.Frames(1);
   Show();
   world.Seconds(5.2);
-  world.Tap(CloseButton);
+  world.Input().Tap(KeyCode::Return);
+  world.Frames(2);
   EXPECT_EQ(result, ShowResult::Finished);
 }
 

@@ -410,6 +410,18 @@ TEST_F(DesktopScene, TheMenuOpensTheLeaderboardAndTheAchievementsWithThePlayersO
   EXPECT_FALSE(services.Games().Achievements());
   EXPECT_TRUE(Opened(parts.ui->MenuPanels[0])) << "Return closed the achievements only";
 
+  // The achievements' close button lies over the menu's leaderboard button: a tap closes the
+  // screen and presses nothing underneath.
+  world.Seconds(0.3);
+  Tap("AchievementsButton");
+  ASSERT_TRUE(RunUntil([&] { return services.Games().Achievements(); }, 0.5));
+  world.Seconds(0.3);
+  Tap("LeaderboardButton");
+  EXPECT_FALSE(services.Games().Achievements());
+  world.Seconds(0.5);
+  EXPECT_FALSE(services.Games().Leaderboard());
+  EXPECT_EQ(services.Events("PostScores"), 1);
+
   Key(platform::KeyCode::Escape);
   EXPECT_TRUE(platform::Application::QuitRequested()) << "the menu has its keys back";
   platform::Application::ClearQuitRequest();

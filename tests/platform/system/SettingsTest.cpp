@@ -64,8 +64,15 @@ TEST(Settings, CurrentReadsTheDataFolderAndAMissingFileIsNoError) {
   EXPECT_EQ(Settings::Read(folder / "settings.json").Text("A", "d"), "d");
   folder.Write("settings.json", R"({"A": "from the data folder"})");
   platform::Application::SetDataFolder(folder.Path());
+  // Read anew, whatever an earlier test of this process read.
+  Settings::Install(std::nullopt);
   EXPECT_EQ(Settings::Current().Text("A", "d"), "from the data folder");
   EXPECT_TRUE(log.Entries().empty());
+
+  Settings::Install(Settings::Parse(R"({"A": "installed"})", "test"));
+  EXPECT_EQ(Settings::Current().Text("A", "d"), "installed");
+  Settings::Install(std::nullopt);
+  EXPECT_EQ(Settings::Current().Text("A", "d"), "from the data folder");
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 
 namespace common {
 
+const bool GameButton::_sharedGuardResetsWithTheScene =
+    (platform::Scene::ResetWithEveryScene([] { TapTimeShared = 0; }), true);
+
 platform::Collider2D* GameButton::Collider() const {
   if (!_collider) _collider = Get<platform::Collider2D>();
   return _collider.Get();

@@ -92,7 +92,8 @@ class GameButton : public Script, public platform::PointerHandler {
 
   // Game time of this button's last accepted action under its own guard.
   float TapTime = 0;
-  // Game time of the last accepted action under the shared guard, of any button.
+  // Game time of the last accepted action under the shared guard, of any button of the scene
+  // being played; back to 0 when a new scene starts.
   static inline float TapTimeShared = 0;
 
  private:
@@ -100,6 +101,8 @@ class GameButton : public Script, public platform::PointerHandler {
   void TweenTo(const platform::Color& color, float scale, float duration);
   // Sets the colour and the scale at once, stopping tweens that would still move them.
   void ShowNow(const platform::Color& color);
+
+  static const bool _sharedGuardResetsWithTheScene;
 
   bool _pressed = false;
   // The texture the texture widget had before the first disabling; enabling puts it back.

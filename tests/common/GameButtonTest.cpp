@@ -92,6 +92,20 @@ TEST_P(FirstQuarterSecond, NoButtonFiresBeforeBothGuardsHaveSeenAQuarterSecondPa
 
 INSTANTIATE_TEST_SUITE_P(SharedAndOwnGuard, FirstQuarterSecond, ::testing::Bool());
 
+TEST(GameButtonScenes, EverySceneStartsWithAFreshSharedGuard) {
+  // The first scene's last action comes at 5 s of its clock; the second's clock starts at 0.
+  for (const double seconds : {5.0, 1.0}) {
+    gptest::UIWorld world;
+    auto& log = world.scene.CreateObject("Listener").AddComponent<gptest::ActionLog>();
+    GameButton& button = world.AddButton<GameButton>("A", Left);
+    button.Listener = &log;
+    button.Method = "Fire";
+    world.Seconds(seconds);
+    world.Tap(Left);
+    EXPECT_EQ(log.calls, Calls{"Fire"}) << "at " << seconds << " s";
+  }
+}
+
 TEST_F(GameButtonTest, TheGuardCountsGameTimeWhileTheTweensRunInRealTime) {
   GameButton& a = Button("A", Left);
   GameButton& unguarded = Button("P", Right);

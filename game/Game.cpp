@@ -17,6 +17,7 @@
 #include "platform/render/Png.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/system/Application.h"
+#include "platform/system/Settings.h"
 #include "platform/text/Culture.h"
 
 namespace game {
@@ -103,6 +104,7 @@ int RunInWindow(const GameSettings& settings) {
 int Game::Run(const GameSettings& settings) {
   platform::Culture::SetCurrent(platform::Culture::System());
   if (settings.dataDir) platform::Application::SetDataFolder(*settings.dataDir);
+  platform::Settings::Load(platform::Application::DataFolder());
   InstallPreferences(platform::Application::DataFolder());
   InstallAudio(settings.headless);
   std::signal(SIGINT, RequestQuit);

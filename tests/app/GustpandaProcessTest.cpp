@@ -43,6 +43,16 @@ TEST(GustpandaProcess, DamagedPreferencesAreSetAsideAndTheRunGoesOn) {
   EXPECT_FALSE(platform::SqlitePreferences(folder / "prefs.sqlite").SetAside());
 }
 
+TEST(GustpandaProcess, ABrokenSettingsFileIsReportedAtTheStart) {
+  const gptest::TempFolder folder;
+  folder.Write("settings.json", R"({"TimePort": 1e400})");
+  const gptest::ProcessResult result = RunGame({"--headless", "--frames", "1", "--data-dir", folder.Path().string()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.err.find("settings.json holds a value that cannot be read; the defaults are used."),
+            std::string::npos)
+      << result.err;
+}
+
 TEST(GustpandaProcess, HelpAndVersionPrintAndExit) {
   const gptest::ProcessResult help = RunGame({"--help"});
   EXPECT_EQ(help.exitCode, 0);

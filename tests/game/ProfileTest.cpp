@@ -15,6 +15,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/time/DateTime.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -39,6 +40,7 @@ class ProfileStore : public ::testing::Test {
 };
 
 TEST_F(ProfileStore, AFirstStartGivesTheDefaultsAndStoresNothing) {
+  if (!gptest::InAFreshProcess()) return;
   Profile& profile = Profile::Instance();
   EXPECT_EQ(profile.BestScore.Type(), common::ProtectedValue::ValueType::Int64);
   EXPECT_EQ(profile.BestScore.Long(), 0);
@@ -50,7 +52,7 @@ TEST_F(ProfileStore, AFirstStartGivesTheDefaultsAndStoresNothing) {
 }
 
 TEST_F(ProfileStore, TheDefaultProfileIsStoredAsTheDocumentOfSeventyOneBytes) {
-  ASSERT_TRUE(Profile::Instance().Save());
+  ASSERT_TRUE(Profile::Load().Save());
   const std::vector<std::uint8_t> stream = common::Base64::DecodeBytes(Prefs::GetString("T"));
   EXPECT_EQ(std::string(stream.begin(), stream.begin() + 4), "BZh9");
   const std::vector<std::uint8_t> document = platform::Bzip2::Decompress(stream, 1000);
@@ -98,6 +100,7 @@ TEST_F(ProfileStore, ItemsLoadFromNumbersAndNamesAndForgiveAMissingList) {
 }
 
 TEST_F(ProfileStore, AnUndecodableStoredProfileFailsToLoadAndStaysUnloaded) {
+  if (!gptest::InAFreshProcess()) return;
   std::string damaged = StoredText(R"({"BestScore": ["5", "1"], "Sound": ["True", "0"]})");
   damaged[damaged.size() / 2] = damaged[damaged.size() / 2] == 'A' ? 'B' : 'A';
   const std::pair<std::string, const char*> cases[] = {
@@ -127,6 +130,7 @@ TEST_F(ProfileStore, AnUndecodableStoredProfileFailsToLoadAndStaysUnloaded) {
 }
 
 TEST_F(ProfileStore, InstanceKeepsAnUndecodableProfileUnderItsOwnKeyAndGoesOn) {
+  if (!gptest::InAFreshProcess()) return;
   // Earlier copies, one for each second around now, are never overwritten.
   const std::int64_t second = platform::DateTime::TicksPerSecond;
   const platform::DateTime now = platform::DateTime::Now();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FreshProcess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -37,6 +38,7 @@ TEST(Application, DefaultDataFolderFollowsTheXdgRules) {
 }
 
 TEST(Application, DataFolderWithoutHomeIsInTheAccountsHomeFolder) {
+  if (!gptest::InAFreshProcess()) return;
   unsetenv("XDG_DATA_HOME");
   unsetenv("HOME");
   const passwd* const account = getpwuid(getuid());

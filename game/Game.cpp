@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/HeadlessBackend.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferences.h"
@@ -104,6 +105,8 @@ int RunInWindow(const GameSettings& settings) {
 int Game::Run(const GameSettings& settings) {
   platform::Culture::SetCurrent(platform::Culture::System());
   if (settings.dataDir) platform::Application::SetDataFolder(*settings.dataDir);
+  platform::Log::Info("Assets in " + platform::Resources::AssetsFolder().string() + ", data in " +
+                      platform::Application::DataFolder().string());
   platform::Settings::Load(platform::Application::DataFolder());
   InstallPreferences(platform::Application::DataFolder());
   InstallAudio(settings.headless);

@@ -18,8 +18,9 @@ std::map<std::string, Resources::TemplateBuilder, std::less<>>& Templates() {
 
 std::filesystem::path& AssetsSetting() {
   static std::filesystem::path folder = [] {
-    const char* configured = std::getenv("GUSTPANDA_ASSETS");
-    return std::filesystem::path(configured && *configured ? configured : GP_ASSETS_DIR);
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return Resources::AssetsFolderFor(std::getenv("GUSTPANDA_ASSETS"), executable, GP_ASSETS_DIR);
   }();
   return folder;
 }
@@ -90,6 +91,16 @@ std::string Resources::LoadText(std::string_view name) {
 }
 
 const std::filesystem::path& Resources::AssetsFolder() { return AssetsSetting(); }
+
+std::filesystem::path Resources::AssetsFolderFor(const char* configured, const std::filesystem::path& executable,
+                                                 const std::filesystem::path& sourceTree) {
+  if (configured && *configured) return configured;
+  const std::filesystem::path installed = executable.parent_path().parent_path() / "share" / "gustpanda";
+  std::error_code error;
+  if (std::filesystem::is_directory(installed, error)) return installed;
+  if (std::filesystem::is_directory(sourceTree, error)) return sourceTree;
+  return installed;
+}
 
 void Resources::SetAssetsFolder(std::filesystem::path folder) { AssetsSetting() = std::move(folder); }
 

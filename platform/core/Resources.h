@@ -32,9 +32,16 @@ class Resources {
   static std::vector<std::uint8_t> LoadBytes(std::string_view name);
   static std::string LoadText(std::string_view name);
 
-  // The assets folder: the GUSTPANDA_ASSETS environment value, else the source tree's.
+  // The assets folder, found once: AssetsFolderFor the GUSTPANDA_ASSETS environment value,
+  // this program (/proc/self/exe) and the source tree this build came from.
   static const std::filesystem::path& AssetsFolder();
   static void SetAssetsFolder(std::filesystem::path folder);
+  // `configured` when it is set and not empty; else share/gustpanda beside the folder of an
+  // installed `executable` (<prefix>/bin/gustpanda reads <prefix>/share/gustpanda) when that
+  // is a folder; else `sourceTree` when that is one (a program run from the build tree);
+  // else the installed place, so that what is missing is looked for where it belongs.
+  static std::filesystem::path AssetsFolderFor(const char* configured, const std::filesystem::path& executable,
+                                               const std::filesystem::path& sourceTree);
 };
 
 }  // namespace platform

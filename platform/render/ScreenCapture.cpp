@@ -11,13 +11,18 @@
 
 namespace platform {
 
-std::filesystem::path ScreenCapture::CaptureScreenshot(Scene& scene, const std::filesystem::path& file, int superSize) {
+Image ScreenCapture::Capture(Scene& scene, int superSize) {
   const int factor = std::max(1, superSize);
   RenderTexture target(Screen::Width() * factor, Screen::Height() * factor);
   target.GetCanvas().Draw(scene, Camera::FindMain());
+  return target.ReadPixels();
+}
+
+std::filesystem::path ScreenCapture::CaptureScreenshot(Scene& scene, const std::filesystem::path& file, int superSize) {
+  const Image image = Capture(scene, superSize);
   const std::filesystem::path path = file.is_absolute() ? file : Application::DataFolder() / file;
   std::filesystem::create_directories(path.parent_path());
-  Png::Write(path, target.ReadPixels());
+  Png::Write(path, image);
   return path;
 }
 

@@ -7,39 +7,18 @@
 #include "common/TweenPanel.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/Scene.h"
-#include "platform/input/ScriptedInput.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Png.h"
-#include "platform/render/WindowBackend.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
+#include "tests/support/WindowWorld.h"
 
 namespace {
 
 using namespace platform;
-
-// The real window, with the pointer from a script and frames of exactly 1/60 s, so that what
-// is on screen at a given frame is known.
-class ScriptedWindow final : public Backend {
- public:
-  explicit ScriptedWindow(WindowBackend& window) : _window(window) {}
-  ScriptedInput& Script() noexcept { return _script; }
-
-  Events PollInput(Input& input) override {
-    const Events events = _window.PollInput(input);
-    _script.Poll(input);
-    return events;
-  }
-  double NextFrameSeconds() override { return 1.0 / 60; }
-  void Present(Scene& scene) override { _window.Present(scene); }
-
- private:
-  WindowBackend& _window;
-  ScriptedInput _script;
-};
 
 bool Near(const Color& a, const Color& b, float tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
@@ -61,16 +40,9 @@ constexpr Color CardBlue{0.15f, 0.25f, 0.55f, 1};
 constexpr Color PressedGold{1, 0.8f, 0.2f, 1};
 
 TEST(ButtonsAndPanels, APanelFadesInMidSlideAboveAPressedButton) {
-  WindowOptions options;
-  options.vsync = false;
-  options.keepLastFrame = true;
-  WindowBackend window(options);
-  ScriptedWindow backend(window);
-
-  Scene scene;
-  scene.CreateObject("Camera").AddComponent<Camera>();
-  GameObject& ui = scene.CreateObject("UI");
-  ui.AddComponent<UIRoot>();
+  gptest::WindowWorld world;
+  Scene& scene = world.scene;
+  GameObject& ui = world.ui;
 
   // A card that slides in from the right over 0.8 s and fades in over the second half.
   GameObject& card = scene.CreateObject("Card", &ui.GetTransform());
@@ -102,19 +74,19 @@ TEST(ButtonsAndPanels, APanelFadesInMidSlideAboveAPressedButton) {
   button.ScaleDown = 1.1f;
   AddLabel(scene, play.GetTransform(), "Play", 60).SetColor({0.2f, 0.2f, 0.2f, 1});
 
-  GameLoop loop(scene, backend);
+  GameLoop& loop = world.loop;
   loop.RunFrame();
   panel.Hide(0);
   panel.Show();
   loop.RunFrames(30);
-  backend.Script().PointerDown(UIRoot::UIToScreen({0, -300}));
+  world.backend.Script().PointerDown(UIRoot::UIToScreen({0, -300}));
   loop.RunFrames(6);
   // 0.6 s into the show: three quarters of the way in, half faded in.
   ASSERT_TRUE(button.Pressed());
   EXPECT_NEAR(card.GetTransform().LocalPosition().x, 562.5f / 4, 2);
   EXPECT_NEAR(card.GetComponent<Panel>()->Alpha(), 0.5f, 0.05f);
 
-  const Image frame = window.LastFrame();
+  const Image frame = world.window.LastFrame();
   Png::Write(GP_BINARY_DIR "/buttons-and-panels-e2e.png", frame);
   ASSERT_EQ(frame.Width(), 540);
   ASSERT_EQ(frame.Height(), 960);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -67,6 +68,32 @@ TEST_F(TextResources, RefuseMissingAmbiguousAndOutsideNames) {
   EXPECT_THROW(platform::Resources::LoadText("../etc/passwd"), platform::IOException);
   EXPECT_THROW(platform::Resources::LoadText("/etc/passwd"), platform::IOException);
   EXPECT_THROW(platform::Resources::LoadText(""), platform::IOException);
+}
+
+struct AssetsCase {
+  const char* configured;
+  const char* executable;
+  const char* found;
+};
+
+TEST(Resources, TheAssetsFolderIsTheSettingElseBesideTheInstalledProgramElseTheSourceTree) {
+  const gptest::TempFolder root;
+  std::filesystem::create_directories(root / "usr/share/gustpanda");
+  std::filesystem::create_directories(root / "src/assets");
+  std::filesystem::create_directories(root / "build");
+  const AssetsCase cases[] = {
+      {"/opt/assets", "usr/bin/gustpanda", "/opt/assets"},    {"", "usr/bin/gustpanda", "usr/share/gustpanda"},
+      {nullptr, "usr/bin/gustpanda", "usr/share/gustpanda"},  {nullptr, "build/gustpanda", "src/assets"},
+      {nullptr, "build/tests/gustpanda_tests", "src/assets"},
+  };
+  for (const AssetsCase& c : cases) {
+    SCOPED_TRACE(c.executable);
+    const std::filesystem::path expected = c.configured && *c.configured ? c.found : root / c.found;
+    EXPECT_EQ(platform::Resources::AssetsFolderFor(c.configured, root / c.executable, root / "src/assets"), expected);
+  }
+  EXPECT_EQ(platform::Resources::AssetsFolderFor(nullptr, root / "opt/bin/gustpanda", root / "gone"),
+            root / "opt/share/gustpanda")
+      << "with neither folder there, the place an installed program would have";
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "common/Script.h"
+#include "platform/base/Log.h"
+#include "platform/base/Vector2.h"
+#include "platform/ui/Gui.h"
+
+namespace common {
+
+// An on-screen console: collects every message of the engine's log from its creation on, and
+// with Show draws a "Console" button over the game that opens and closes a scrolled text area
+// with the messages (the back-quote key does the same). It collects whether or not it is
+// shown, also where there is no GUI (headless runs).
+class DebugConsole : public Script, public platform::GuiDrawer {
+ public:
+  // In the GUI's screen pixels from the top-left corner.
+  platform::GuiRect ButtonRect{0, 0, 200, 80};
+  platform::GuiRect PosRect{0, 80, 1000, 1000};
+  // The scrolled content's area.
+  platform::GuiRect ViewRect{0, 0, 1000, 1000};
+  // Draw anything at all.
+  bool Show = false;
+  // Show the stack traces in the console too (GetLogs always has them).
+  bool StackTrace = false;
+
+  // Starts collecting; does nothing when it already does.
+  void Subscribe();
+  // Collects one message; the type is not used.
+  void HandleLog(const std::string& message, const std::string& stackTrace, platform::LogType type);
+  // Every message collected, each followed by its stack trace.
+  const std::string& GetLogs() const noexcept { return _fullLog; }
+  // What the text area shows.
+  const std::string& ShownLog() const noexcept { return _log; }
+  // Whether the text area is open (drawn while Show is set).
+  bool Expanded() const noexcept { return _expand; }
+
+  DebugConsole() = default;
+  // Stops collecting: the log outlives every scene.
+  ~DebugConsole() override;
+  DebugConsole(const DebugConsole&) = delete;
+  DebugConsole& operator=(const DebugConsole&) = delete;
+
+  void Awake() override;
+  void Update() override;
+  void OnGui() override;
+
+ private:
+  bool _expand = false;
+  platform::Vector2 _scrollPos;
+  std::string _log;
+  std::string _fullLog;
+  bool _subscribed = false;
+  int _subscription = 0;
+};
+
+}  // namespace common

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/DebugConsole.h"
+#include "common/FpsMonitor.h"
+#include "platform/base/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Png.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/WindowWorld.h"
+
+namespace {
+
+using namespace platform;
+
+bool IsSky(const Color& color) {
+  const Color sky = Camera::Sky();
+  return std::abs(color.r - sky.r) < 0.02f && std::abs(color.g - sky.g) < 0.02f && std::abs(color.b - sky.b) < 0.02f;
+}
+
+// Pixels of the rectangle [x0, x1) x [y0, y1) that `test` accepts.
+template <class Test>
+int Count(const Image& image, int x0, int y0, int x1, int y1, Test test) {
+  int count = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) count += test(image.GetPixel(x, y));
+  }
+  return count;
+}
+
+TEST(DebugConsole, OpensOverTheSceneWithTheLogBesideTheFrameRate) {
+  const gptest::LogCapture quiet;
+  gptest::WindowWorld world;
+  Scene& scene = world.scene;
+  GameObject& ui = world.ui;
+  GameObject& panda = scene.CreateObject("Panda", &ui.GetTransform());
+  panda.GetTransform().SetLocalPosition({0, -250, 0});
+  auto& pandaSprite = panda.AddComponent<Sprite>();
+  pandaSprite.SetSpriteName("Panda");
+  pandaSprite.SetSize({240, 240});
+  // The frame rate in the top-right corner (x 330 ... 540, y 10 ... 60 in pixels).
+  GameObject& rate = scene.CreateObject("Fps", &ui.GetTransform());
+  rate.GetTransform().SetLocalPosition({171, 465, 0});
+  auto& label = rate.AddComponent<Label>();
+  label.SetSize({220, 50});
+  label.SetFontSize(36);
+  label.SetAlignment(TextAlignment::Right);
+  label.SetEffect(TextEffect::Outline);
+  rate.AddComponent<common::FpsMonitor>().Text = &label;
+  auto& console = scene.CreateObject("Console").AddComponent<common::DebugConsole>();
+  console.Show = true;
+  console.PosRect = {0, 80, 540, 600};
+  console.ViewRect = {0, 0, 1000, 1000};
+
+  Log::Info("Run started");
+  Log::Warning("The wind blows from the left");
+  Log::Error("Panda was hit by a Rugby ball");
+
+  world.loop.RunFrames(40);
+  const Image closed = world.window.LastFrame();
+  ASSERT_EQ(closed.Width(), 540);
+  EXPECT_TRUE(IsSky(closed.GetPixel(270, 400))) << "only the button shows until the console opens";
+  EXPECT_FALSE(IsSky(closed.GetPixel(100, 40))) << "the Console button";
+
+  world.backend.Script().Tap(KeyCode::BackQuote);
+  world.loop.RunFrames(3);
+  ASSERT_TRUE(console.Expanded());
+  const Image open = world.window.LastFrame();
+  Png::Write(GP_BINARY_DIR "/debug-console-e2e.png", open);
+
+  EXPECT_EQ(label.Text(), "60.00 FPS ");
+  const auto green = [](const Color& c) { return c.g > 0.8f && c.r < 0.3f && c.b < 0.3f; };
+  EXPECT_GT(Count(open, 330, 10, 540, 60, green), 50) << "the green frame rate";
+  EXPECT_EQ(Count(open, 20, 100, 400, 600, IsSky), 0) << "the text area covers the scene";
+  const auto letter = [](const Color& c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
+  EXPECT_GT(Count(open, 0, 80, 300, 140, letter), 30) << "the first log lines";
+}
+
+}  // namespace

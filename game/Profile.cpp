@@ -5,7 +5,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/time/DateTime.h"
+#include "platform/system/AsideName.h"
 
 namespace game {
 namespace {
@@ -13,14 +13,6 @@ namespace {
 constexpr std::string_view kBestScore = "BestScore";
 constexpr std::string_view kSound = "Sound";
 constexpr std::string_view kUnlockedItems = "UnlockedItems";
-
-// "20261223-071800", local time.
-std::string TimeStamp() {
-  const platform::DateTime now = platform::DateTime::Now();
-  const auto two = [](int value) { return std::string(value < 10 ? "0" : "") + std::to_string(value); };
-  return std::to_string(now.Year()) + two(now.Month()) + two(now.Day()) + "-" + two(now.Hour()) + two(now.Minute()) +
-         two(now.Second());
-}
 
 }  // namespace
 
@@ -94,9 +86,9 @@ Profile Profile::FromJson(const platform::JsonNode& json) {
 }
 
 std::string Profile::KeepUndecodable(const std::string& text) {
-  const std::string base = std::string(ProfileKey) + ".corrupt." + TimeStamp();
-  std::string key = base;
-  for (int n = 2; platform::Prefs::HasKey(key); ++n) key = base + "-" + std::to_string(n);
+  const std::string key = platform::AsideName::Free(std::string(ProfileKey) + ".corrupt.", [](const std::string& name) {
+    return platform::Prefs::HasKey(name);
+  });
   platform::Prefs::SetString(key, text);
   try {
     platform::Prefs::Flush();

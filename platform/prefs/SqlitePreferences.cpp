@@ -2,11 +2,11 @@
 
 #include <sqlite3.h>
 
-#include <ctime>
 #include <utility>
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
+#include "platform/system/AsideName.h"
 
 namespace platform {
 namespace {
@@ -83,15 +83,6 @@ int ReadValues(sqlite3* db, std::map<std::string, std::string, std::less<>>& val
   return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
-std::string TimeStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
 void Execute(sqlite3* db, const char* sql) {
   char* message = nullptr;
   const int code = sqlite3_exec(db, sql, nullptr, nullptr, &message);
@@ -157,9 +148,11 @@ void SqlitePreferences::Close() noexcept {
 }
 
 std::filesystem::path SqlitePreferences::MoveAside() const {
-  const std::string base = _file.string() + ".corrupt-" + TimeStamp();
-  std::filesystem::path target = base;
-  for (int n = 2; std::filesystem::exists(target); ++n) target = base + "-" + std::to_string(n);
+  const std::filesystem::path target = AsideName::Free(_file.string() + ".corrupt-", [](const std::string& name) {
+    std::error_code error;
+    // A name that cannot be looked at counts as taken.
+    return std::filesystem::exists(name, error) || error;
+  });
   std::error_code error;
   std::filesystem::rename(_file, target, error);
   if (error) throw IOException("Cannot move the damaged preferences " + _file.string() + " aside: " + error.message());

@@ -162,6 +162,54 @@ TEST_F(ProfileStore, InstanceKeepsAnUndecodableProfileUnderItsOwnKeyAndGoesOn) {
   EXPECT_EQ(Prefs::GetString(key), "damaged text");
 }
 
+TEST_F(ProfileStore, AFieldOfTheWrongKindGetsItsDefaultAndTheStoredTextIsKeptAside) {
+  const struct {
+    const char* bestScore;
+    const char* sound;
+    std::int64_t loadedScore;
+    bool loadedSound;
+    const char* warned;
+  } cases[] = {
+      {R"(["abc", "3"])", R"(["False", "0"])", 0, false, "profile's BestScore had"},
+      {R"(["5.5", "2"])", R"(["False", "0"])", 0, false, "profile's BestScore had"},
+      {R"(["7", "1"])", R"(["", "3"])", 7, true, "profile's Sound had"},
+      {R"(["7", "1"])", R"(["1", "1"])", 7, true, "profile's Sound had"},
+      {R"(["True", "0"])", R"(["7", "1"])", 0, true, "profile's BestScore and Sound had"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.warned);
+    const gptest::LogCapture caseLog;
+    const std::string stored = StoredText(std::string(R"({"BestScore": )") + c.bestScore + R"(, "Sound": )" +
+                                          c.sound + R"(, "UnlockedItems": ["7"]})");
+    Prefs::SetString("T", stored);
+    const Profile& profile = Profile::Load();
+    EXPECT_EQ(profile.BestScore.Long(), c.loadedScore);
+    EXPECT_EQ(profile.Sound.Bool(), c.loadedSound);
+    EXPECT_TRUE(profile.BestScore < common::ProtectedValue(100));
+    EXPECT_EQ(profile.UnlockedItems, std::vector<BallId>{BallId::Hammer});
+    ASSERT_EQ(caseLog.Count(platform::LogType::Warning), 1);
+    const std::string& warning = caseLog.Entries()[0].message;
+    EXPECT_NE(warning.find(c.warned), std::string::npos) << warning;
+    const std::size_t keyStart = warning.find("T.corrupt.");
+    ASSERT_NE(keyStart, std::string::npos) << warning;
+    EXPECT_EQ(Prefs::GetString(warning.substr(keyStart, warning.find_last_not_of('.') + 1 - keyStart)), stored);
+    EXPECT_EQ(Prefs::GetString("T"), stored) << "nothing is written over the stored profile";
+  }
+}
+
+TEST_F(ProfileStore, ItemsOutsideTheTwentyKindsAreKeptButNotKnown) {
+  Prefs::SetString("T", StoredText(R"({"BestScore": ["5", "1"], "Sound": ["True", "0"],)"
+                                   R"( "UnlockedItems": ["7", "25", "19", "-1", "0"]})"));
+  Profile& profile = Profile::Load();
+  const std::vector<BallId> stored{BallId::Hammer, static_cast<BallId>(25), BallId::Bread, static_cast<BallId>(-1),
+                                   BallId::Banana};
+  EXPECT_EQ(profile.UnlockedItems, stored);
+  EXPECT_EQ(profile.KnownItems(), (std::vector<BallId>{BallId::Hammer, BallId::Bread, BallId::Banana}));
+  ASSERT_TRUE(profile.Save());
+  EXPECT_EQ(Profile::Load().UnlockedItems, stored);
+  EXPECT_TRUE(log.Entries().empty());
+}
+
 TEST_F(ProfileStore, AFailedSaveIsReportedAndNotTakenForDone) {
   prefs->FailFlushes(true);
   EXPECT_FALSE(Profile::Instance().Save());

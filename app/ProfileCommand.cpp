@@ -11,7 +11,7 @@
 #include "game/ProfileText.h"
 #include "platform/base/Exceptions.h"
 #include "platform/json/JsonText.h"
-#include "platform/prefs/Prefs.h"
+#include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/system/Application.h"
 
@@ -30,13 +30,9 @@ std::string TrimmedInput(std::string text) {
 }
 
 std::string ShowProfile(const game::Profile& profile) {
-  using ValueType = common::ProtectedValue::ValueType;
-  std::string text = "{\"BestScore\": ";
-  text += profile.BestScore.Type() == ValueType::Int64 ? std::to_string(profile.BestScore.Long())
-                                                       : platform::JsonText::Quote(profile.BestScore.ToString());
+  std::string text = "{\"BestScore\": " + std::to_string(profile.BestScore.Long());
   text += ", \"Sound\": ";
-  text += profile.Sound.Type() == ValueType::Boolean ? (profile.Sound.Bool() ? "true" : "false")
-                                                     : platform::JsonText::Quote(profile.Sound.ToString());
+  text += profile.Sound.Bool() ? "true" : "false";
   text += ", \"UnlockedItems\": [";
   for (std::size_t i = 0; i < profile.UnlockedItems.size(); ++i) {
     if (i > 0) text += ", ";
@@ -45,23 +41,30 @@ std::string ShowProfile(const game::Profile& profile) {
   return text + "]}";
 }
 
+// Opens the data folder's database for reading only: looking sets nothing aside, makes no
+// database or table and writes nothing.
 int Show(std::ostream& out, std::ostream& err) {
   const std::filesystem::path file = platform::Application::DataFolder() / "prefs.sqlite";
+  std::unique_ptr<platform::PreferencesStore> store;
   try {
-    // Looking must not make a database where there is none.
-    if (std::filesystem::exists(file)) platform::Prefs::Install(std::make_unique<platform::SqlitePreferences>(file));
+    if (std::filesystem::exists(file)) {
+      store = std::make_unique<platform::SqlitePreferences>(file, platform::SqlitePreferences::Access::ReadOnly);
+    } else {
+      store = std::make_unique<platform::MemoryPreferences>();
+    }
   } catch (const std::exception& error) {
     err << "gustpanda: cannot open the preferences: " << error.what() << "\n";
     return kBadInput;
   }
+  std::vector<std::string> wrongKinds;
   try {
-    out << ShowProfile(game::Profile::Load()) << "\n";
+    out << ShowProfile(game::Profile::Read(*store, wrongKinds)) << "\n";
   } catch (const std::exception& error) {
     err << "gustpanda: the stored profile cannot be read: " << platform::DescribeException(error) << "\n";
-    platform::Prefs::Install(nullptr);
     return kBadInput;
   }
-  platform::Prefs::Install(nullptr);
+  for (const std::string& field : wrongKinds)
+    err << "gustpanda: the stored " << field << " has a value of the wrong kind; its default is shown\n";
   return 0;
 }
 

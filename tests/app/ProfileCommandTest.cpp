@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "platform/json/JsonText.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/SqliteConnection.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -49,6 +52,56 @@ TEST_F(ProfileCommand, ShowPrintsTheProfileOfTheDataFolderWithoutMakingOne) {
       gptest::RunProcess({kProgram, "profile", "show", "--data-dir", data.Path().string()});
   EXPECT_EQ(shown.exitCode, 0) << shown.err;
   EXPECT_EQ(shown.out, "{\"BestScore\": 57, \"Sound\": false, \"UnlockedItems\": [\"Hammer\", \"Bread\"]}\n");
+}
+
+// Every file of the data folder with the size and a hash of its bytes.
+std::map<std::string, std::string> FolderContent(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> content;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string bytes = gptest::ReadFileBytes(entry.path());
+    content[entry.path().filename().string()] =
+        std::to_string(bytes.size()) + " bytes, hash " + std::to_string(std::hash<std::string>()(bytes));
+  }
+  return content;
+}
+
+TEST_F(ProfileCommand, ShowChangesNothingInTheDataFolder) {
+  const auto file = data / "prefs.sqlite";
+  const std::string wrongKinds =
+      game::ProfileText::Encode(platform::JsonText::Parse(R"({"BestScore": ["abc", "3"], "Sound": ["", "3"]})"));
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    int exitCode;
+    const char* shown;
+  } cases[] = {
+      {"not a database", [&] { gptest::WriteFileBytes(file, "best score 12\n"); }, 1, ""},
+      {"another program's database", [&] { gptest::SqliteConnection(file).Execute("CREATE TABLE scores(n)"); }, 1,
+       ""},
+      {"a damaged key index",
+       [&] {
+         platform::SqlitePreferences(file).SetString("T", game::ProfileText::Encode(platform::JsonText::Parse(kDocument)));
+         gptest::SqliteConnection connection(file);
+         const int page = std::stoi(connection.Text("SELECT rootpage FROM sqlite_master WHERE name LIKE 'sqlite_autoindex%'"));
+         const int pageSize = std::stoi(connection.Text("PRAGMA page_size"));
+         std::string bytes = gptest::ReadFileBytes(file);
+         bytes.replace(static_cast<std::size_t>((page - 1) * pageSize), 8, "damaged!");
+         gptest::WriteFileBytes(file, bytes);
+       },
+       0, "{\"BestScore\": 57, \"Sound\": false, \"UnlockedItems\": [\"Hammer\", \"Bread\"]}\n"},
+      {"values of the wrong kind", [&] { platform::SqlitePreferences(file).SetString("T", wrongKinds); }, 0,
+       "{\"BestScore\": 0, \"Sound\": true, \"UnlockedItems\": []}\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    const auto before = FolderContent(data.Path());
+    const gptest::ProcessResult result = Run({"profile", "show"});
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+    EXPECT_EQ(result.out, c.shown);
+    EXPECT_EQ(FolderContent(data.Path()), before);
+    std::filesystem::remove(file);
+  }
 }
 
 TEST_F(ProfileCommand, BadInputGivesOneLineAndExitCodeOne) {

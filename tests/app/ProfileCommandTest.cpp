@@ -54,6 +54,21 @@ TEST_F(ProfileCommand, ShowPrintsTheProfileOfTheDataFolderWithoutMakingOne) {
   EXPECT_EQ(shown.out, "{\"BestScore\": 57, \"Sound\": false, \"UnlockedItems\": [\"Hammer\", \"Bread\"]}\n");
 }
 
+// A database holding kDocument's profile, with eight bytes written over its key index.
+void StoreWithDamagedKeyIndex(const std::filesystem::path& file) {
+  platform::SqlitePreferences(file).SetString("T", game::ProfileText::Encode(platform::JsonText::Parse(kDocument)));
+  int page = 0;
+  int pageSize = 0;
+  {
+    gptest::SqliteConnection connection(file);
+    page = std::stoi(connection.Text("SELECT rootpage FROM sqlite_master WHERE name LIKE 'sqlite_autoindex%'"));
+    pageSize = std::stoi(connection.Text("PRAGMA page_size"));
+  }
+  std::string bytes = gptest::ReadFileBytes(file);
+  bytes.replace(static_cast<std::size_t>((page - 1) * pageSize), 8, "damaged!");
+  gptest::WriteFileBytes(file, bytes);
+}
+
 // Every file of the data folder with the size and a hash of its bytes.
 std::map<std::string, std::string> FolderContent(const std::filesystem::path& folder) {
   std::map<std::string, std::string> content;
@@ -78,17 +93,7 @@ TEST_F(ProfileCommand, ShowChangesNothingInTheDataFolder) {
       {"not a database", [&] { gptest::WriteFileBytes(file, "best score 12\n"); }, 1, ""},
       {"another program's database", [&] { gptest::SqliteConnection(file).Execute("CREATE TABLE scores(n)"); }, 1,
        ""},
-      {"a damaged key index",
-       [&] {
-         platform::SqlitePreferences(file).SetString("T", game::ProfileText::Encode(platform::JsonText::Parse(kDocument)));
-         gptest::SqliteConnection connection(file);
-         const int page = std::stoi(connection.Text("SELECT rootpage FROM sqlite_master WHERE name LIKE 'sqlite_autoindex%'"));
-         const int pageSize = std::stoi(connection.Text("PRAGMA page_size"));
-         std::string bytes = gptest::ReadFileBytes(file);
-         bytes.replace(static_cast<std::size_t>((page - 1) * pageSize), 8, "damaged!");
-         gptest::WriteFileBytes(file, bytes);
-       },
-       0, "{\"BestScore\": 57, \"Sound\": false, \"UnlockedItems\": [\"Hammer\", \"Bread\"]}\n"},
+      {"a damaged key index", [&] { StoreWithDamagedKeyIndex(file); }, 0, "{\"BestScore\": 57, \"Sound\": false, \"UnlockedItems\": [\"Hammer\", \"Bread\"]}\n"},
       {"values of the wrong kind", [&] { platform::SqlitePreferences(file).SetString("T", wrongKinds); }, 0,
        "{\"BestScore\": 0, \"Sound\": true, \"UnlockedItems\": []}\n"},
   };
@@ -122,6 +127,15 @@ TEST_F(ProfileCommand, BadInputGivesOneLineAndExitCodeOne) {
   const Arguments malformed[] = {
       {"profile"}, {"profile", "list"}, {"profile", "show", "extra"}, {"profile", "decode", "a", "b"}};
   for (const Arguments& arguments : malformed) EXPECT_EQ(Run(arguments).exitCode, 2) << arguments.back();
+}
+
+TEST_F(ProfileCommand, TheGameKeepsTheProfileOfADatabaseWithADamagedIndex) {
+  StoreWithDamagedKeyIndex(data / "prefs.sqlite");
+  const gptest::ProcessResult game = Run({"--headless", "--frames", "1"});
+  ASSERT_EQ(game.exitCode, 0) << game.err;
+  EXPECT_NE(game.err.find("with the 1 entry that could still be read"), std::string::npos) << game.err;
+  EXPECT_EQ(Run({"profile", "show"}).out,
+            "{\"BestScore\": 57, \"Sound\": false, \"UnlockedItems\": [\"Hammer\", \"Bread\"]}\n");
 }
 
 TEST_F(ProfileCommand, TheGameRecoversFromADamagedStoredProfile) {

@@ -54,14 +54,6 @@ class ProfileKeeper final : public platform::Component {
   void OnApplicationQuit() override { Profile::Instance().Save(); }
 };
 
-void FlushPreferences() {
-  try {
-    platform::Prefs::Flush();
-  } catch (const std::exception& error) {
-    platform::Log::Error(error.what());
-  }
-}
-
 // What every run's scene holds.
 void Populate(platform::Scene& scene) { scene.CreateObject("Profile").AddComponent<ProfileKeeper>(); }
 
@@ -115,7 +107,8 @@ int Game::Run(const GameSettings& settings) {
   // The first read loads the stored profile, or keeps an undecodable one aside.
   Profile::Instance();
   const int exitCode = settings.headless ? RunHeadless(settings) : RunInWindow(settings);
-  FlushPreferences();
+  // Closing the store writes what is still pending; a save that failed on quitting was
+  // reported then and is not waited for again.
   platform::Prefs::Install(nullptr);
   platform::Audio::Install(nullptr);
   return exitCode;

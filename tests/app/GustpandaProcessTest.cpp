@@ -6,6 +6,7 @@
 
 #include "platform/prefs/SqlitePreferences.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/SqliteConnection.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -51,6 +52,23 @@ TEST(GustpandaProcess, ABrokenSettingsFileIsReportedAtTheStart) {
   EXPECT_NE(result.err.find("settings.json holds a value that cannot be read; the defaults are used."),
             std::string::npos)
       << result.err;
+}
+
+TEST(GustpandaProcess, ASaveThatAnotherProcessBlocksIsReportedOnce) {
+  const gptest::TempFolder folder;
+  platform::SqlitePreferences(folder / "prefs.sqlite").SetString("kept", "yes");
+  // A reader in the middle of a transaction lets the game start but not commit.
+  gptest::SqliteConnection reader(folder / "prefs.sqlite");
+  reader.Execute("BEGIN; SELECT count(*) FROM prefs");
+  const gptest::ProcessResult result = RunGame({"--headless", "--frames", "1", "--data-dir", folder.Path().string()});
+  reader.Execute("ROLLBACK");
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  std::size_t errors = 0;
+  for (std::size_t at = result.err.find("[error]"); at != std::string::npos; at = result.err.find("[error]", at + 1))
+    ++errors;
+  EXPECT_EQ(errors, 1u) << result.err;
+  EXPECT_NE(result.err.find("The profile could not be saved"), std::string::npos) << result.err;
+  EXPECT_FALSE(platform::SqlitePreferences(folder / "prefs.sqlite").HasKey("T"));
 }
 
 TEST(GustpandaProcess, HelpAndVersionPrintAndExit) {

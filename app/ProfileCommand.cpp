@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kBadInput = 1;
 constexpr int kBadCommandLine = 2;
+constexpr std::size_t kMaxJsonInput = game::ProfileText::MaxDocumentLength;
 constexpr const char* kUsage = "usage: gustpanda [--data-dir DIR] profile show | decode [TEXT] | encode [JSON]";
 
 std::string TrimmedInput(std::string text) {
@@ -69,6 +70,10 @@ int Show(std::ostream& out, std::ostream& err) {
 }
 
 int Decode(const std::string& text, std::ostream& out, std::ostream& err) {
+  if (text.empty()) {
+    err << "gustpanda: the input is empty; give a stored profile text\n";
+    return kBadInput;
+  }
   try {
     out << platform::JsonText::Write(game::ProfileText::Decode(text)) << "\n";
     return 0;
@@ -79,13 +84,34 @@ int Decode(const std::string& text, std::ostream& out, std::ostream& err) {
 }
 
 int Encode(const std::string& json, std::ostream& out, std::ostream& err) {
+  // Checked before parsing, so that memory stays in proportion to what a profile can be.
+  if (json.size() > kMaxJsonInput) {
+    err << "gustpanda: the JSON document is larger than 1 MiB, more than a stored profile holds\n";
+    return kBadInput;
+  }
+  platform::JsonNode document;
   try {
-    out << game::ProfileText::Encode(platform::JsonText::Parse(json)) << "\n";
-    return 0;
+    document = platform::JsonText::Parse(json);
   } catch (const std::exception& error) {
     err << "gustpanda: not a JSON document of texts: " << platform::DescribeException(error) << "\n";
     return kBadInput;
   }
+  try {
+    out << game::ProfileText::Encode(document) << "\n";
+    return 0;
+  } catch (const std::exception& error) {
+    err << "gustpanda: the document cannot be stored: " << error.what() << "\n";
+    return kBadInput;
+  }
+}
+
+// All of `in`, or for encode no more than one byte past what it takes.
+std::string ReadInput(std::istream& in, bool encoding) {
+  if (!encoding) return std::string(std::istreambuf_iterator<char>(in), {});
+  std::string text(kMaxJsonInput + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return text;
 }
 
 }  // namespace
@@ -122,8 +148,9 @@ std::optional<int> ProfileCommand::Run(const std::vector<std::string>& arguments
   }
   if (dataDir) platform::Application::SetDataFolder(*dataDir);
   if (action == "show") return Show(out, err);
-  const std::string input = words.size() == 2 ? words[1] : std::string(std::istreambuf_iterator<char>(in), {});
-  return action == "decode" ? Decode(TrimmedInput(input), out, err) : Encode(input, out, err);
+  const bool encoding = action == "encode";
+  const std::string input = words.size() == 2 ? words[1] : ReadInput(in, encoding);
+  return encoding ? Encode(input, out, err) : Decode(TrimmedInput(input), out, err);
 }
 
 }  // namespace app

@@ -129,6 +129,37 @@ TEST_F(ProfileCommand, BadInputGivesOneLineAndExitCodeOne) {
   for (const Arguments& arguments : malformed) EXPECT_EQ(Run(arguments).exitCode, 2) << arguments.back();
 }
 
+TEST_F(ProfileCommand, InputIsLimitedToWhatAStoredProfileHolds) {
+  // Each empty array takes 3 bytes of text and 5 of the binary node form.
+  std::string arrays = "[[]";
+  while (arrays.size() + 4 < game::ProfileText::MaxDocumentLength) arrays += ",[]";
+  arrays += "]";
+  const struct {
+    const char* what;
+    std::string input;
+    const char* refusal;
+  } cases[] = {
+      {"a text over 1 MiB", "[\"" + std::string(game::ProfileText::MaxDocumentLength, 'x') + "\"]",
+       "gustpanda: the JSON document is larger than 1 MiB, more than a stored profile holds\n"},
+      {"a binary form over 1 MiB", arrays,
+       "bytes in the binary node form; a stored profile holds at most 1048576.\n"},
+      {"empty input to decode", "", "gustpanda: the input is empty; give a stored profile text\n"},
+      {"blank input to decode", " \n\t", "gustpanda: the input is empty; give a stored profile text\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const gptest::ProcessResult result = Run({"profile", c.input.size() < 8 ? "decode" : "encode"}, c.input);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(result.err.starts_with("gustpanda: ") && result.err.ends_with(c.refusal)) << result.err;
+  }
+  // 5 bytes for the array, 1 for the tag, 3 for the length, then the text: 1 MiB exactly.
+  const std::string largest = R"([")" + std::string(game::ProfileText::MaxDocumentLength - 9, 'x') + R"("])";
+  const gptest::ProcessResult encoded = Run({"profile", "encode"}, largest);
+  ASSERT_EQ(encoded.exitCode, 0) << encoded.err;
+  EXPECT_EQ(Run({"profile", "decode"}, encoded.out).out, largest + "\n") << "what encode writes, decode reads";
+}
+
 TEST_F(ProfileCommand, TheGameKeepsTheProfileOfADatabaseWithADamagedIndex) {
   StoreWithDamagedKeyIndex(data / "prefs.sqlite");
   const gptest::ProcessResult game = Run({"--headless", "--frames", "1"});

@@ -42,6 +42,7 @@ std::string Usage() {
          "  --frames N        run N frames, then close the game as a player would\n"
          "  --size WxH        open the window W x H pixels large (default: 540x960)\n"
          "  --screenshot FILE write a PNG of the last frame drawn to FILE when the game closes\n"
+         "                    (in a window: not with --headless)\n"
          "\n"
          "gustpanda [--data-dir DIR] profile show | decode [TEXT] | encode [JSON]: the stored profile as JSON\n";
 }
@@ -78,6 +79,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       return {options, "unknown option: " + argument};
     }
   }
+  if (options.headless && options.screenshot) return {options, "--screenshot needs a window, so not --headless"};
   return parsed;
 }
 

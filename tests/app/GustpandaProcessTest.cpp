@@ -103,6 +103,8 @@ TEST(GustpandaProcess, BadCommandLinesPrintTheUsageAndExitWithTwo) {
       {{"--data-dir", data, "--frames", "ten"}, "--frames needs a positive whole number"},
       {{"--data-dir"}, "--data-dir needs a folder"},
       {{"--data-dir", ""}, "--data-dir needs a folder"},
+      {{"--headless", "--screenshot", data + ".png"}, "--screenshot needs a window, so not --headless"},
+      {{"--screenshot", data + ".png", "--frames", "1", "--headless"}, "--screenshot needs a window, so not --headless"},
   };
   for (const BadCommandLine& c : cases) {
     const gptest::ProcessResult result = RunGame(c.arguments);
@@ -113,6 +115,7 @@ TEST(GustpandaProcess, BadCommandLinesPrintTheUsageAndExitWithTwo) {
     EXPECT_EQ(result.out, "");
   }
   EXPECT_FALSE(std::filesystem::exists(data));
+  EXPECT_FALSE(std::filesystem::exists(data + ".png"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "game/AnalyticsSetup.h"
+#include "game/GameServiceIds.h"
 #include "game/Profile.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudioOutput.h"
@@ -17,8 +19,10 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/render/Png.h"
 #include "platform/render/WindowBackend.h"
+#include "platform/services/LocalServices.h"
 #include "platform/system/Application.h"
 #include "platform/system/Settings.h"
+#include "platform/system/SystemInfo.h"
 #include "platform/text/Culture.h"
 
 namespace game {
@@ -55,7 +59,10 @@ class ProfileKeeper final : public platform::Component {
 };
 
 // What every run's scene holds.
-void Populate(platform::Scene& scene) { scene.CreateObject("Profile").AddComponent<ProfileKeeper>(); }
+void Populate(platform::Scene& scene) {
+  scene.CreateObject("Profile").AddComponent<ProfileKeeper>();
+  scene.CreateObject("Analytics").AddComponent<AnalyticsSetup>();
+}
 
 int RunHeadless(const GameSettings& settings) {
   platform::Scene scene;
@@ -95,12 +102,14 @@ int RunInWindow(const GameSettings& settings) {
 }  // namespace
 
 int Game::Run(const GameSettings& settings) {
-  platform::Culture::SetCurrent(platform::Culture::System());
+  platform::Culture::SetCurrent(platform::SystemInfo::NumberCulture());
   if (settings.dataDir) platform::Application::SetDataFolder(*settings.dataDir);
   platform::Log::Info("Assets in " + platform::Resources::AssetsFolder().string() + ", data in " +
                       platform::Application::DataFolder().string());
   platform::Settings::Load(platform::Application::DataFolder());
   InstallPreferences(platform::Application::DataFolder());
+  platform::LocalServices::Install(platform::Application::DataFolder(), platform::Settings::Current(),
+                                   GameServiceIds::Current().Catalogue());
   InstallAudio(settings.headless);
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
@@ -110,6 +119,7 @@ int Game::Run(const GameSettings& settings) {
   // Closing the store writes what is still pending; a save that failed on quitting was
   // reported then and is not waited for again.
   platform::Prefs::Install(nullptr);
+  platform::LocalServices::Uninstall();
   platform::Audio::Install(nullptr);
   return exitCode;
 }

@@ -69,6 +69,8 @@ std::int64_t GameLoop::Run(std::int64_t maxFrames) {
     ++frames;
   }
   _scene.BroadcastApplicationQuit();
+  // Answered: a later Run (the next test, the next simulated game) runs again.
+  Application::ClearQuitRequest();
   return frames;
 }
 

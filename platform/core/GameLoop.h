@@ -21,8 +21,8 @@ class GameLoop {
   // Frames of the backend's duration until `seconds` of real time have passed.
   void RunFor(double seconds);
   // Frames until the player or the game asks to quit, or until `maxFrames` have run (0: no
-  // limit); then the game is closed as a player closing it would (OnApplicationQuit).
-  // Returns the number of frames run.
+  // limit); then the game is closed as a player closing it would (OnApplicationQuit) and a
+  // quit request is forgotten. Returns the number of frames run.
   std::int64_t Run(std::int64_t maxFrames = 0);
 
   // Sends OnApplicationPause to every component when the state changes.

@@ -112,6 +112,7 @@ class Scene {
 
  private:
   friend class GameObject;
+  friend class Transform;
 
   struct TimedDestroy {
     double due;
@@ -120,6 +121,7 @@ class Scene {
   };
 
   void Register(Component& component);
+  void NotifyParentChanged(GameObject& object);
   void Awaken(Component& component);
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);

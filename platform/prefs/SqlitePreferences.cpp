@@ -7,7 +7,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
-#include "platform/system/AsideName.h"
+#include "platform/prefs/SqliteStatement.h"
 
 namespace platform {
 namespace {
@@ -20,56 +20,11 @@ constexpr const char* kUpsertSql =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
 constexpr const char* kDeleteSql = "DELETE FROM prefs WHERE key = ?1";
 
-// A prepared statement that finalizes itself.
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) { _result = sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr); }
-  ~Statement() { sqlite3_finalize(_statement); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  int PrepareResult() const noexcept { return _result; }
-  void Bind(int index, std::string_view text) {
-    sqlite3_bind_text(_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-  }
-  int Step() noexcept { return sqlite3_step(_statement); }
-  void Reset() noexcept {
-    sqlite3_reset(_statement);
-    sqlite3_clear_bindings(_statement);
-  }
-  std::string Column(int index) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, index));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, index))) : std::string();
-  }
-  std::int64_t ColumnInt64(int index) const noexcept { return sqlite3_column_int64(_statement, index); }
-  bool ColumnIsNull(int index) const noexcept { return sqlite3_column_type(_statement, index) == SQLITE_NULL; }
-
- private:
-  sqlite3_stmt* _statement = nullptr;
-  int _result;
-};
-
-// Codes that mean the file itself is not a usable database, as opposed to not reachable now.
-bool MeansUnusableFile(int code) {
-  const int primary = code & 0xFF;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR || primary == SQLITE_FORMAT;
-}
-
-// SQLITE_CORRUPT when a page of any table or index is damaged, also one that reading the
-// values never touches (the key index, which only writes use).
-int CheckStructure(sqlite3* db) {
-  Statement check(db, "PRAGMA quick_check");
-  if (check.PrepareResult() != SQLITE_OK) return check.PrepareResult();
-  const int code = check.Step();
-  if (code != SQLITE_ROW) return code;
-  return check.Column(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
-}
-
 // SQLITE_ERROR when the prefs table cannot take the writes of Flush: other columns, no unique
 // key, a view.
 int CheckWritable(sqlite3* db) {
   for (const char* sql : {kUpsertSql, kDeleteSql}) {
-    const int code = Statement(db, sql).PrepareResult();
+    const int code = SqliteStatement(db, sql).PrepareResult();
     if (code != SQLITE_OK) return code;
   }
   return SQLITE_OK;
@@ -80,7 +35,7 @@ using Values = std::map<std::string, std::string, std::less<>>;
 // Every row of the prefs table into `values`, as far as it can be read; a later row of a
 // repeated key wins.
 int ReadValues(sqlite3* db, Values& values) {
-  Statement select(db, kSelectSql);
+  SqliteStatement select(db, kSelectSql);
   if (select.PrepareResult() != SQLITE_OK) return select.PrepareResult();
   int code;
   while ((code = select.Step()) == SQLITE_ROW) {
@@ -92,11 +47,11 @@ int ReadValues(sqlite3* db, Values& values) {
 using RowsById = std::map<std::int64_t, std::pair<std::string, std::string>>;
 
 // The rows of `select` (rowid, key, value) into `rows` until the end or the first failure.
-int CollectRows(Statement& select, RowsById& rows) {
+int CollectRows(SqliteStatement& select, RowsById& rows) {
   int code;
   while ((code = select.Step()) == SQLITE_ROW) {
     if (!select.ColumnIsNull(1) && !select.ColumnIsNull(2))
-      rows.try_emplace(select.ColumnInt64(0), select.Column(1), select.Column(2));
+      rows.try_emplace(select.ColumnInteger(0), select.Column(1), select.Column(2));
   }
   return code;
 }
@@ -108,11 +63,11 @@ Values ReadWhatCan(const std::filesystem::path& file) {
   Values values;
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    Statement forward(db, "SELECT rowid, key, value FROM prefs NOT INDEXED ORDER BY rowid");
+    SqliteStatement forward(db, "SELECT rowid, key, value FROM prefs NOT INDEXED ORDER BY rowid");
     if (forward.PrepareResult() == SQLITE_OK) {
       RowsById rows;
       if (CollectRows(forward, rows) != SQLITE_DONE) {
-        Statement backward(db, "SELECT rowid, key, value FROM prefs NOT INDEXED ORDER BY rowid DESC");
+        SqliteStatement backward(db, "SELECT rowid, key, value FROM prefs NOT INDEXED ORDER BY rowid DESC");
         if (backward.PrepareResult() == SQLITE_OK) CollectRows(backward, rows);
       }
       for (auto& [rowid, entry] : rows) values[std::move(entry.first)] = std::move(entry.second);
@@ -146,7 +101,7 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file, Access access)
   }
   if (TryOpen() == OpenResult::Opened) return;
   Values carried = ReadWhatCan(_file);
-  _setAside = MoveAside();
+  _setAside = SqliteFile::SetAside(_file);
   Log::Warning("The preferences file " + _file.string() + " was not a usable database; it was moved to " +
                _setAside->string() + " and a new one was made with the " + std::to_string(carried.size()) +
                (carried.size() == 1 ? " entry" : " entries") + " that could still be read from it.");
@@ -181,13 +136,13 @@ SqlitePreferences::OpenResult SqlitePreferences::TryOpen() {
   if (code != SQLITE_OK) {
     const std::string reason = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
     Close();
-    if (!readOnly && MeansUnusableFile(code)) return OpenResult::Unusable;
+    if (!readOnly && SqliteFile::MeansUnusable(code)) return OpenResult::Unusable;
     throw IOException("Cannot open the preferences " + _file.string() + ": " + reason);
   }
   sqlite3_busy_timeout(_db, kBusyTimeoutMilliseconds);
   if (!readOnly) {
     // The check comes before anything is written, so that a file set aside keeps its bytes.
-    code = CheckStructure(_db);
+    code = SqliteFile::CheckStructure(_db);
     if (code == SQLITE_OK) code = sqlite3_exec(_db, kCreateTableSql, nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) code = CheckWritable(_db);
   }
@@ -196,30 +151,13 @@ SqlitePreferences::OpenResult SqlitePreferences::TryOpen() {
   const std::string reason = sqlite3_errmsg(_db);
   Close();
   _values.clear();
-  if (!readOnly && MeansUnusableFile(code)) return OpenResult::Unusable;
+  if (!readOnly && SqliteFile::MeansUnusable(code)) return OpenResult::Unusable;
   throw IOException("Cannot read the preferences " + _file.string() + ": " + reason);
 }
 
 void SqlitePreferences::Close() noexcept {
   if (_db) sqlite3_close(_db);
   _db = nullptr;
-}
-
-std::filesystem::path SqlitePreferences::MoveAside() const {
-  const std::filesystem::path target = AsideName::Free(_file.string() + ".corrupt-", [](const std::string& name) {
-    std::error_code error;
-    // A name that cannot be looked at counts as taken.
-    return std::filesystem::exists(name, error) || error;
-  });
-  std::error_code error;
-  std::filesystem::rename(_file, target, error);
-  if (error) throw IOException("Cannot move the damaged preferences " + _file.string() + " aside: " + error.message());
-  // A journal belongs with its database.
-  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-    const std::filesystem::path companion = _file.string() + suffix;
-    if (std::filesystem::exists(companion, error)) std::filesystem::rename(companion, target.string() + suffix, error);
-  }
-  return target;
 }
 
 std::optional<std::string> SqlitePreferences::GetString(std::string_view key) const {
@@ -268,12 +206,12 @@ void SqlitePreferences::Write() {
     throw IOException("Cannot write the preferences " + _file.string() + ": " + error.what());
   }
   try {
-    Statement upsert(_db, kUpsertSql);
-    Statement remove(_db, kDeleteSql);
+    SqliteStatement upsert(_db, kUpsertSql);
+    SqliteStatement remove(_db, kDeleteSql);
     if (upsert.PrepareResult() != SQLITE_OK || remove.PrepareResult() != SQLITE_OK)
       throw IOException(sqlite3_errmsg(_db));
     for (const auto& [key, value] : _changes) {
-      Statement& statement = value ? upsert : remove;
+      SqliteStatement& statement = value ? upsert : remove;
       statement.Bind(1, key);
       if (value) statement.Bind(2, *value);
       if (statement.Step() != SQLITE_DONE) throw IOException(sqlite3_errmsg(_db));

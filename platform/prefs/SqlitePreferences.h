@@ -55,7 +55,6 @@ class SqlitePreferences final : public PreferencesStore {
   enum class OpenResult { Opened, Unusable };
   OpenResult TryOpen();
   void Close() noexcept;
-  std::filesystem::path MoveAside() const;
   void Write();
 
   std::filesystem::path _file;

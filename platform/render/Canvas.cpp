@@ -12,11 +12,11 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
+#include "platform/core/EnabledComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderWorld.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRasterizer.h"
@@ -175,7 +175,7 @@ struct Canvas::State {
     }
   }
 
-  void DrawWorld(const RenderWorld& world, const Camera& camera, float width, float height) {
+  void DrawWorld(Scene& scene, const Camera& camera, float width, float height) {
     const WorldView view{camera, width, height};
     struct Item {
       int order;
@@ -183,9 +183,9 @@ struct Canvas::State {
       const ParticleSystem* particles;
     };
     std::vector<Item> items;
-    for (const SpriteRenderer* sprite : world.All<SpriteRenderer>())
+    for (const SpriteRenderer* sprite : scene.System<EnabledComponents<SpriteRenderer>>().All())
       items.push_back({sprite->SortingOrder(), sprite, nullptr});
-    for (const ParticleSystem* system : world.All<ParticleSystem>()) {
+    for (const ParticleSystem* system : scene.System<EnabledComponents<ParticleSystem>>().All()) {
       items.push_back({system->Settings().SortingOrder, nullptr, system});
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
@@ -206,7 +206,7 @@ struct Canvas::State {
   }
 
   SDL_Texture* LabelTexture(const Label& label, int pixelSize, int& width, int& height) {
-    const Handle handle = label.GetHandle();
+    const ObjectHandle handle = label.GetHandle();
     LabelImage& cached = labels[{handle.slot, handle.generation}];
     cached.used = true;
     const Color rgb{label.GetColor().r, label.GetColor().g, label.GetColor().b};
@@ -315,7 +315,7 @@ void Canvas::Draw(Scene& scene, const Camera* camera) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   const auto width = static_cast<float>(Width());
   const auto height = static_cast<float>(Height());
-  if (camera) _state->DrawWorld(scene.System<RenderWorld>(), *camera, width, height);
+  if (camera) _state->DrawWorld(scene, *camera, width, height);
   for (const UIRoot* root : scene.System<UISystem>().Roots()) {
     if (root->Owner().ActiveInHierarchy())
       _state->DrawUi(root->GetTransform(), {root->GetTransform(), width, height}, 1);

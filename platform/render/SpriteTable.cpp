@@ -52,6 +52,7 @@ constexpr std::array Table{
     Emoji("Leaderboard", "\U0001F3C6"),
     Emoji("Achievements", "\U0001F3C5"),
     Emoji("Video", "\U0001F3AC"),
+    Emoji("Lock", "\U0001F512"),
     Emoji("Swipe", "\U0001F446"),
     Emoji("Cloud", "\u2601"),
     Emoji("Leaf", "\U0001F343"),

@@ -57,6 +57,7 @@ void ReapWhenFinished(pid_t child) {
 
 void Application::Quit() noexcept { g_quitRequested = true; }
 bool Application::QuitRequested() noexcept { return g_quitRequested; }
+void Application::ClearQuitRequest() noexcept { g_quitRequested = false; }
 
 const std::filesystem::path& Application::DataFolder() { return DataFolderSetting(); }
 void Application::SetDataFolder(std::filesystem::path folder) { DataFolderSetting() = std::move(folder); }

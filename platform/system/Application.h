@@ -15,6 +15,8 @@ class Application {
   // Asks the game loop to close the game after the current frame; safe in a signal handler.
   static void Quit() noexcept;
   static bool QuitRequested() noexcept;
+  // Forgets the request once the game loop has closed the game.
+  static void ClearQuitRequest() noexcept;
 
   // Where the game keeps its files: --data-dir, else $XDG_DATA_HOME/gustpanda, else
   // ~/.local/share/gustpanda. Created when first needed by whoever writes there.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Scene.h"
+#include "platform/system/Application.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace {
@@ -87,6 +88,14 @@ TEST(GameLoop, ClosingTheWindowEndsTheRun) {
   gptest::HeadlessWorld world;
   world.backend.RequestClose();
   EXPECT_EQ(world.loop.Run(), 1);
+}
+
+TEST(GameLoop, AQuitRequestEndsOneRunOnly) {
+  gptest::HeadlessWorld world;
+  platform::Application::Quit();
+  EXPECT_EQ(world.loop.Run(5), 0);
+  EXPECT_FALSE(platform::Application::QuitRequested());
+  EXPECT_EQ(world.loop.Run(5), 5);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 namespace {
 
+using gptest::GarbleRootPage;
 using platform::IOException;
 using platform::SqlitePreferences;
 
@@ -98,27 +99,6 @@ TEST_F(SqlitePreferencesTest, FlushIsOneCommittedTransaction) {
   // Visible to another connection while the store stays open: committed, not held.
   EXPECT_EQ(other.Text("SELECT group_concat(key || '=' || value, ',') FROM (SELECT * FROM prefs ORDER BY key)"),
             "a=1,b=2,c=3");
-}
-
-// Overwrites page `page` (counted from 1) of the database with bytes that form no b-tree page.
-void GarblePage(const std::filesystem::path& file, int page, int pageSize) {
-  std::string bytes = gptest::ReadFileBytes(file);
-  const auto start = static_cast<std::size_t>((page - 1) * pageSize);
-  for (std::size_t i = start; i < start + static_cast<std::size_t>(pageSize) && i < bytes.size(); ++i)
-    bytes[i] = '\x5A';
-  gptest::WriteFileBytes(file, bytes);
-}
-
-// Damages the root page of the named table or index of a stored database.
-void GarbleRootPage(const std::filesystem::path& file, const std::string& name) {
-  int page = 0;
-  int pageSize = 0;
-  {
-    gptest::SqliteConnection connection(file);
-    page = std::stoi(connection.Text("SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'"));
-    pageSize = std::stoi(connection.Text("PRAGMA page_size"));
-  }
-  GarblePage(file, page, pageSize);
 }
 
 struct UnusableFile {
@@ -214,13 +194,10 @@ TEST_F(SqlitePreferencesTest, ADamagedPageLosesOnlyTheEntriesOnIt) {
     for (int i = 0; i < 20; ++i) store.SetString(Key(i), std::string(1000, 'a' + i % 26));
   }
   std::vector<int> leaves;
-  int pageSize = 0;
   {
-    gptest::SqliteConnection connection(file);
-    pageSize = std::stoi(connection.Text("PRAGMA page_size"));
-    const std::string pages =
-        connection.Text("SELECT group_concat(pageno) FROM (SELECT pageno FROM dbstat WHERE name = 'prefs' AND "
-                        "pagetype = 'leaf' ORDER BY pageno)");
+    const std::string pages = gptest::SqliteConnection(file).Text(
+        "SELECT group_concat(pageno) FROM (SELECT pageno FROM dbstat WHERE name = 'prefs' AND pagetype = 'leaf' "
+        "ORDER BY pageno)");
     for (std::size_t start = 0; start < pages.size();) {
       const std::size_t comma = std::min(pages.find(',', start), pages.size());
       leaves.push_back(std::stoi(pages.substr(start, comma - start)));
@@ -228,7 +205,7 @@ TEST_F(SqlitePreferencesTest, ADamagedPageLosesOnlyTheEntriesOnIt) {
     }
   }
   ASSERT_GE(leaves.size(), 3u);
-  GarblePage(file, leaves[leaves.size() / 2], pageSize);
+  gptest::GarblePage(file, leaves[leaves.size() / 2]);
 
   const SqlitePreferences store(file);
   ASSERT_TRUE(store.SetAside());

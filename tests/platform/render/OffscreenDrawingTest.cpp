@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/anim/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Png.h"
@@ -64,6 +65,28 @@ TEST_F(DrawingFixture, WorldSpritesByOrderOverATransparentBackground) {
   ExpectColor(image.GetPixel(115, 50), {0, 0, 1, 0.5f});  // blue alone, half transparent
   ExpectColor(image.GetPixel(5, 5), Color::Clear());
   EXPECT_EQ(image.Width(), 200);
+}
+
+TEST_F(DrawingFixture, ParticlesDrawAmongTheSpritesWhileTheirSystemIsEnabled) {
+  auto& sprite = world.scene.CreateObject("Red").AddComponent<SpriteRenderer>();
+  sprite.SetSpriteName("White");
+  sprite.SetColor({1, 0, 0, 1});
+  sprite.SetSize({4, 4});
+  auto& particles = world.scene.CreateObject("Gust").AddComponent<ParticleSystem>();
+  ParticleSettings settings;
+  settings.Burst = 1;
+  settings.VelocityMin = settings.VelocityMax = {0, 0};
+  settings.LifetimeMin = settings.LifetimeMax = 10;
+  settings.ParticleSize = {2, 2};
+  settings.StartColor = settings.EndColor = {0, 1, 0, 1};
+  settings.SpriteName = "White";
+  settings.SortingOrder = 1;
+  particles.SetSettings(settings);
+  particles.Play();
+
+  ExpectColor(Draw().GetPixel(100, 50), {0, 1, 0, 1});
+  particles.SetEnabled(false);
+  ExpectColor(Draw().GetPixel(100, 50), {1, 0, 0, 1});
 }
 
 TEST_F(DrawingFixture, LabelsShowTheirMarkupColoursAndAreMadeOnlyWhenTheyChange) {

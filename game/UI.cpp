@@ -1,0 +1,163 @@
+#include "game/UI.h"
+
+#include <algorithm>
+
+#include "common/EnumMembers.h"
+#include "common/GameButton.h"
+#include "common/TextExtensions.h"
+#include "game/AudioPlayer.h"
+#include "game/Engine.h"
+#include "game/Later.h"
+#include "game/Panda.h"
+#include "game/PlanformDependedSettings.h"
+#include "game/Profile.h"
+#include "platform/base/Guard.h"
+#include "platform/services/Services.h"
+#include "platform/system/Application.h"
+#include "platform/ui/TweenPosition.h"
+#include "platform/ui/Tweener.h"
+
+namespace game {
+namespace {
+
+constexpr float IngameDelay = 0.5f;
+constexpr float AbortDelay = 2;
+constexpr float StageSlideSeconds = 0.5f;
+constexpr float FirstSwipeHint = 1;
+constexpr float SwipeHintPeriod = 2;
+
+}  // namespace
+
+// Steps that reach a scene object run in the engine's guard, each on its own: a panel or
+// widget missing from the scene is logged and costs that step only, never the way back to
+// the menu.
+void UI::Start() {
+  platform::Guarded([this] { UpdateSettings(); });
+  platform::Guarded([this] { OpenMenu(); });
+  StartRoutine(SwipeLoop(FirstSwipeHint));
+  platform::Services::Advertising().Initialize(PlanformDependedSettings::AdsGameId(platform::Application::Platform()));
+}
+
+void UI::ShowAll(const std::vector<platform::Ref<common::TweenPanel>>& panels) {
+  for (const auto& panel : panels) platform::Guarded([&panel] { panel->Show(); });
+}
+
+void UI::HideAll(const std::vector<platform::Ref<common::TweenPanel>>& panels) {
+  for (const auto& panel : panels) platform::Guarded([&panel] { panel->Hide(); });
+}
+
+void UI::EnableButton(platform::GameObject& button, bool enable) {
+  auto* gameButton = button.GetComponent<common::GameButton>();
+  if (!gameButton) throw platform::NullReferenceException(button.Name() + " has no GameButton.");
+  gameButton->Enable(enable, enable ? gameButton->TweenTimeUp : gameButton->TweenTimeDown);
+}
+
+void UI::OpenMenu() {
+  ShowAll(MenuPanels);
+  platform::Guarded([this] { Engine->Panda->Reset(); });
+  platform::Guarded([this] { platform::TweenPosition::Begin(*Engine->Stage, StageSlideSeconds, {0, 0, 0}); });
+}
+
+void UI::OpenIngame() {
+  HideAll(MenuPanels);
+  platform::Guarded([this] { EnableButton(*AbortButton, true); });
+  platform::Guarded([this] { EnableButton(PauseButton->Owner(), true); });
+  Later(*this, IngameDelay, [](UI& ui) { ui.ShowAll(ui.IngamePanels); });
+}
+
+void UI::OpenResult(int score, bool continued) {
+  platform::Guarded([this, score] { common::Extensions::SetText(Result, static_cast<float>(score)); });
+  platform::Guarded([this] { common::Extensions::SetText(MaxScore, "MAX: {0}", Profile::Instance().BestScore); });
+  HideAll(IngamePanels);
+  if (continued || !platform::Services::Advertising().IsReady()) {
+    OpenResult();
+    return;
+  }
+  ContinuePanel->Show();
+}
+
+void UI::OpenResult() {
+  const BallId item = Engine->Panda->Item();
+  Profile& profile = Profile::Instance();
+  if (std::find(profile.UnlockedItems.begin(), profile.UnlockedItems.end(), item) != profile.UnlockedItems.end()) {
+    ResultPanel->Show();
+    return;
+  }
+  profile.UnlockedItems.push_back(item);
+  profile.Save();
+  const std::string name = common::EnumName(item);
+  platform::Guarded([this, &name] { UnlockedItem->SetSpriteName(name); });
+  platform::Guarded([this] { ItemUnlockedPanel->Show(); });
+  platform::Guarded([] {
+    AudioPlayer& audio = *AudioPlayer::Instance();
+    audio.PlayEffect(audio.ItemUnlocked, false);
+  });
+  platform::Services::Analytics().ReportEvent("ItemUnlocked", {{"Item", name}});
+}
+
+void UI::CloseItemUnlocked() {
+  platform::Guarded([this] { ItemUnlockedPanel->Hide(); });
+  ResultPanel->Show();
+}
+
+void UI::ReturnToMenu() {
+  platform::Guarded([this] { ResultPanel->Hide(); });
+  OpenMenu();
+}
+
+void UI::Pause() {
+  platform::GameClock& clock = MutableClock();
+  clock.SetTimeScale(clock.TimeScale() > 0 ? 0.0f : 1.0f);
+  PauseButton->SetSpriteName(clock.TimeScale() > 0 ? "Pause" : "Resume");
+}
+
+void UI::Abort() {
+  MutableClock().SetTimeScale(1);
+  // The game runs again, so the pause button must offer to pause, not to resume.
+  platform::Guarded([this] { PauseButton->SetSpriteName("Pause"); });
+  platform::Guarded([this] { EnableButton(*AbortButton, false); });
+  platform::Guarded([this] { EnableButton(PauseButton->Owner(), false); });
+  platform::Guarded([this] { Engine->Panda->Fall(); });
+  Later(*this, AbortDelay, [](UI& ui) {
+    platform::Guarded([&ui] { ui.Engine->Abort(); });
+    ui.OpenMenu();
+  });
+  HideAll(IngamePanels);
+}
+
+void UI::UpdateScore(int score) { common::Extensions::SetText(Score, static_cast<float>(score)); }
+
+void UI::UpdateHearts(int hearts) {
+  for (std::size_t i = 0; i < Hearts.size(); ++i) {
+    platform::Guarded([this, i, hearts] { Hearts[i]->SetEnabled(static_cast<int>(i) < hearts); });
+  }
+  Warning->SetActive(hearts <= 0);
+}
+
+void UI::UpdateSettings() { SoundButton->SetSpriteName(Profile::Instance().Sound.Bool() ? "Sound" : "NoSound"); }
+
+platform::Routine UI::SwipeLoop(float delay) {
+  for (float wait = delay;; wait = SwipeHintPeriod) {
+    co_await platform::WaitForSeconds(wait);
+    if (MenuPanels.at(1)->State() == common::TweenPanelState::Opened) {
+      _forward = !_forward;
+      for (platform::Tweener* tween : SwipeTip->GetComponents<platform::Tweener>()) tween->Play(_forward);
+    }
+  }
+}
+
+const platform::MessageTable& UI::Messages() const {
+  static const auto table = platform::MessageTable::Of<UI>({
+      {"OpenMenu", &UI::OpenMenu},
+      {"OpenIngame", &UI::OpenIngame},
+      {"OpenResult", &UI::OpenResult},
+      {"CloseItemUnlocked", &UI::CloseItemUnlocked},
+      {"ReturnToMenu", &UI::ReturnToMenu},
+      {"Pause", &UI::Pause},
+      {"Abort", &UI::Abort},
+      {"UpdateSettings", &UI::UpdateSettings},
+  });
+  return table;
+}
+
+}  // namespace game

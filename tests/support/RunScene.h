@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "common/GameButton.h"
+#include "common/TweenPanel.h"
+#include "game/Ball.h"
+#include "game/BallId.h"
+#include "game/Beads.h"
+#include "game/Branch.h"
+#include "game/Engine.h"
+#include "game/Panda.h"
+#include "game/Swipe.h"
+#include "game/UI.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "tests/support/AnalyticsRecorder.h"
+#include "tests/support/FakeRewardedVideo.h"
+#include "tests/support/RunRecorder.h"
+#include "tests/support/UIWorld.h"
+
+namespace gptest {
+
+// The least scene that the run's components need, on a headless UI world of 540 x 960 pixels
+// (a camera 20 units high, so the view is 11.25 units wide): the stage with the panda at the
+// origin, its two hit areas side by side (the right one through a PandaCollider), the branches,
+// the wind effects, the beads and the swipe area; a template for every kind (mass 2, no
+// gravity: 20 units a second flat, a little rise, so each reaches the panda about 0.95 s after
+// it appears); the panels, buttons, labels and hearts of the screens; an audio player.
+//
+// It also resets what lives in the process: pending tasks, the random sources (CRandom always
+// draws 0, GameRandom seeded with 1), the preferences (in memory) and the profile, the
+// collision layers; and installs an analytics recorder, a fake video and a run recorder.
+// No frame has run when the constructor returns.
+struct RunScene : UIWorld {
+  static constexpr float EvadeSeconds = 0.4f;
+  static constexpr float HitSeconds = 0.6f;
+  static constexpr float FallSeconds = 1.2f;
+  static constexpr float SwaySeconds = 0.5f;
+  static constexpr float BeadFallSeconds = 0.8f;
+  // Every frame takes 1/60 s.
+  static constexpr double Frame = 1.0 / 60.0;
+
+  RunScene();
+  ~RunScene();
+
+  // Every CRandom draw gives `value` (so a pool index of value modulo its length).
+  static void DrawAlways(int value);
+  // CRandom draws from a generator seeded with `seed`.
+  static void DrawSeeded(std::uint32_t seed);
+  // Instantiating this kind fails as a missing template does.
+  static void BreakTemplate(game::BallId kind);
+
+  // Frames until `done` holds, at most `seconds` of game time; whether it held.
+  bool RunUntil(const std::function<bool()>& done, double seconds);
+  // Frames for `seconds`, dodging the next `count` objects thrown, each 0.7 s after it appears
+  // (about 0.25 s before it arrives) in its direction of flight.
+  void RunDodging(double seconds, int count);
+  // The thrown objects in the scene.
+  std::vector<game::Ball*> ThrownObjects() const;
+  // The panda's hit areas on or off (off: objects fly through).
+  void PandaAreas(bool on);
+
+  platform::MemoryPreferences* prefs = nullptr;
+  AnalyticsRecorder* analytics = nullptr;
+  FakeRewardedVideo* video = nullptr;
+  RunRecorder recorder{scene.Clock()};
+
+  game::Engine* engine = nullptr;
+  game::Panda* panda = nullptr;
+  game::UI* ui = nullptr;
+  game::Beads* beads = nullptr;
+  game::Swipe* swipe = nullptr;
+  std::array<game::Branch*, 2> branches{};
+  std::array<platform::ParticleSystem*, 2> winds{};
+  platform::GameObject* stage = nullptr;
+  platform::GameObject* balls = nullptr;
+  platform::GameObject* pose = nullptr;
+  common::TweenPanel* menu = nullptr;
+  common::TweenPanel* menuHint = nullptr;
+  common::TweenPanel* ingame = nullptr;
+  common::TweenPanel* continueOffer = nullptr;
+  common::TweenPanel* result = nullptr;
+  common::TweenPanel* itemUnlocked = nullptr;
+  common::GameButton* pauseButton = nullptr;
+  common::GameButton* abortButton = nullptr;
+  std::array<platform::Sprite*, 3> hearts{};
+  platform::GameObject* warning = nullptr;
+  platform::Label* score = nullptr;
+  platform::Label* maxScore = nullptr;
+  platform::Label* resultScore = nullptr;
+  platform::Sprite* soundButton = nullptr;
+  platform::Sprite* unlockedItem = nullptr;
+  platform::GameObject* swipeTip = nullptr;
+
+ private:
+  void Build();
+  void BuildStage();
+  void BuildScreens();
+};
+
+}  // namespace gptest

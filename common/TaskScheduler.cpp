@@ -61,12 +61,14 @@ platform::Routine Wait(std::shared_ptr<Record> record, float delay) {
   if (record->pending) Remove(*record);
 }
 
-// A scheduler left in an earlier scene that still lives hosts none of the new scene's tasks.
-[[maybe_unused]] const bool kTasksResetWithTheScene = (platform::Scene::ResetWithEveryScene([] {
-                                                          TaskScheduler::Kill();
-                                                          State().instance = nullptr;
-                                                        }),
-                                                        true);
+// The pending tasks belong to the scene being played; a scheduler left in an earlier scene
+// that still lives hosts none of the next scene's tasks.
+void ForgetTheLastScene() {
+  TaskScheduler::Kill();
+  State().instance = nullptr;
+}
+
+[[maybe_unused]] const bool kTasksResetWithTheScene = (platform::Scene::ResetWithEveryScene(ForgetTheLastScene), true);
 
 }  // namespace
 

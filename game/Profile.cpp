@@ -133,9 +133,8 @@ Profile Profile::FromJson(const platform::JsonNode& json, std::vector<std::strin
 }
 
 std::string Profile::KeepAside(const std::string& text) {
-  const std::string key = platform::AsideName::Free(std::string(ProfileKey) + ".corrupt.", [](const std::string& name) {
-    return platform::Prefs::HasKey(name);
-  });
+  const std::string key = platform::AsideName::Free(
+      std::string(ProfileKey) + ".corrupt.", [](const std::string& name) { return platform::Prefs::HasKey(name); });
   platform::Prefs::SetString(key, text);
   try {
     platform::Prefs::Flush();

@@ -182,7 +182,8 @@ void SqlitePreferences::DeleteKey(std::string_view key) {
 
 void SqlitePreferences::Flush() {
   if (_changes.empty()) return;
-  if (_access == Access::ReadOnly) throw IOException("The preferences " + _file.string() + " are open for reading only.");
+  if (_access == Access::ReadOnly)
+    throw IOException("The preferences " + _file.string() + " are open for reading only.");
   if (!_db) throw IOException("The preferences database is closed.");
   // Whoever flushed last was told that these changes could not be written; trying them again
   // must not keep the game waiting for a lock a second time.

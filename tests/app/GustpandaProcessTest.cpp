@@ -104,7 +104,8 @@ TEST(GustpandaProcess, BadCommandLinesPrintTheUsageAndExitWithTwo) {
       {{"--data-dir"}, "--data-dir needs a folder"},
       {{"--data-dir", ""}, "--data-dir needs a folder"},
       {{"--headless", "--screenshot", data + ".png"}, "--screenshot needs a window, so not --headless"},
-      {{"--screenshot", data + ".png", "--frames", "1", "--headless"}, "--screenshot needs a window, so not --headless"},
+      {{"--screenshot", data + ".png", "--frames", "1", "--headless"},
+       "--screenshot needs a window, so not --headless"},
   };
   for (const BadCommandLine& c : cases) {
     const gptest::ProcessResult result = RunGame(c.arguments);

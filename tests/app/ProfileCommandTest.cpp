@@ -91,9 +91,9 @@ TEST_F(ProfileCommand, ShowChangesNothingInTheDataFolder) {
     const char* shown;
   } cases[] = {
       {"not a database", [&] { gptest::WriteFileBytes(file, "best score 12\n"); }, 1, ""},
-      {"another program's database", [&] { gptest::SqliteConnection(file).Execute("CREATE TABLE scores(n)"); }, 1,
-       ""},
-      {"a damaged key index", [&] { StoreWithDamagedKeyIndex(file); }, 0, "{\"BestScore\": 57, \"Sound\": false, \"UnlockedItems\": [\"Hammer\", \"Bread\"]}\n"},
+      {"another program's database", [&] { gptest::SqliteConnection(file).Execute("CREATE TABLE scores(n)"); }, 1, ""},
+      {"a damaged key index", [&] { StoreWithDamagedKeyIndex(file); }, 0,
+       "{\"BestScore\": 57, \"Sound\": false, \"UnlockedItems\": [\"Hammer\", \"Bread\"]}\n"},
       {"values of the wrong kind", [&] { platform::SqlitePreferences(file).SetString("T", wrongKinds); }, 0,
        "{\"BestScore\": 0, \"Sound\": true, \"UnlockedItems\": []}\n"},
   };
@@ -141,8 +141,7 @@ TEST_F(ProfileCommand, InputIsLimitedToWhatAStoredProfileHolds) {
   } cases[] = {
       {"a text over 1 MiB", "[\"" + std::string(game::ProfileText::MaxDocumentLength, 'x') + "\"]",
        "gustpanda: the JSON document is larger than 1 MiB, more than a stored profile holds\n"},
-      {"a binary form over 1 MiB", arrays,
-       "bytes in the binary node form; a stored profile holds at most 1048576.\n"},
+      {"a binary form over 1 MiB", arrays, "bytes in the binary node form; a stored profile holds at most 1048576.\n"},
       {"empty input to decode", "", "gustpanda: the input is empty; give a stored profile text\n"},
       {"blank input to decode", " \n\t", "gustpanda: the input is empty; give a stored profile text\n"},
   };

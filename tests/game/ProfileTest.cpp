@@ -179,8 +179,8 @@ TEST_F(ProfileStore, AFieldOfTheWrongKindGetsItsDefaultAndTheStoredTextIsKeptAsi
   for (const auto& c : cases) {
     SCOPED_TRACE(c.warned);
     const gptest::LogCapture caseLog;
-    const std::string stored = StoredText(std::string(R"({"BestScore": )") + c.bestScore + R"(, "Sound": )" +
-                                          c.sound + R"(, "UnlockedItems": ["7"]})");
+    const std::string stored = StoredText(std::string(R"({"BestScore": )") + c.bestScore + R"(, "Sound": )" + c.sound +
+                                          R"(, "UnlockedItems": ["7"]})");
     Prefs::SetString("T", stored);
     const Profile& profile = Profile::Load();
     EXPECT_EQ(profile.BestScore.Long(), c.loadedScore);

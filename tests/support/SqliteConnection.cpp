@@ -53,7 +53,8 @@ void GarblePage(const std::filesystem::path& file, int page) {
 }
 
 void GarbleRootPage(const std::filesystem::path& file, const std::string& name) {
-  const int page = std::stoi(SqliteConnection(file).Text("SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'"));
+  const int page =
+      std::stoi(SqliteConnection(file).Text("SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'"));
   GarblePage(file, page);
 }
 

@@ -111,8 +111,7 @@ struct UnusableFile {
 
 TEST_F(SqlitePreferencesTest, UnusableFilesAreSetAsideAndReplaced) {
   const UnusableFile cases[] = {
-      {"text", [](const std::filesystem::path& f) { gptest::WriteFileBytes(f, "best score: 12\nsound: on\n"); },
-       false},
+      {"text", [](const std::filesystem::path& f) { gptest::WriteFileBytes(f, "best score: 12\nsound: on\n"); }, false},
       {"damaged header",
        [](const std::filesystem::path& f) {
          {

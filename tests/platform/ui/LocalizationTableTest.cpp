@@ -6,8 +6,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizedLabel.h"
-#include "tests/support/HeadlessWorld.h"
 #include "tests/support/FreshProcess.h"
+#include "tests/support/HeadlessWorld.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -43,6 +43,9 @@ std::string Usage() {
          "  --size WxH        open the window W x H pixels large (default: 540x960)\n"
          "  --screenshot FILE write a PNG of the last frame drawn to FILE when the game closes\n"
          "                    (in a window: not with --headless)\n"
+         "  --script FILE     play the steps of FILE in the window, in frames of 1/60 s: lines such as\n"
+         "                    \"2.0 key Return\", \"4.5 tap 0 -215\", \"6 swipe 100 -100 0\", \"7 shot a.png\",\n"
+         "                    \"0 language Russian\", \"0 seed 7\", \"20 quit\"\n"
          "\n"
          "gustpanda [--data-dir DIR] profile show | decode [TEXT] | encode [JSON]: the stored profile as JSON\n";
 }
@@ -75,6 +78,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (argument == "--screenshot") {
       if (!hasValue || arguments[i + 1].empty()) return {options, "--screenshot needs a file name"};
       options.screenshot = arguments[++i];
+    } else if (argument == "--script") {
+      if (!hasValue || arguments[i + 1].empty()) return {options, "--script needs a file name"};
+      options.script = arguments[++i];
     } else {
       return {options, "unknown option: " + argument};
     }

@@ -20,6 +20,8 @@ struct Options {
   std::optional<std::pair<int, int>> windowSize;
   // Where to write a PNG of the last frame drawn.
   std::optional<std::filesystem::path> screenshot;
+  // A play script that drives the window.
+  std::optional<std::filesystem::path> script;
 };
 
 struct ParsedCommandLine {

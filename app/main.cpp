@@ -32,5 +32,6 @@ int main(int argc, char** argv) {
   settings.frames = options.frames;
   if (options.windowSize) std::tie(settings.windowWidth, settings.windowHeight) = *options.windowSize;
   settings.screenshot = options.screenshot;
+  settings.script = options.script;
   return game::Game::Run(settings);
 }

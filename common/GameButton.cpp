@@ -1,5 +1,8 @@
 #include "common/GameButton.h"
 
+#include "platform/core/Scene.h"
+#include "platform/core/SceneSystem.h"
+
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
@@ -7,9 +10,15 @@
 #include "platform/ui/TweenScale.h"
 
 namespace common {
+namespace {
 
-const bool GameButton::_sharedGuardResetsWithTheScene =
-    (platform::Scene::ResetWithEveryScene([] { TapTimeShared = 0; }), true);
+// The shared tap guard belongs to the scene: game time starts at 0 again in every scene.
+struct SharedGuard final : platform::SceneSystem {
+  explicit SharedGuard(platform::Scene&) {}
+  float time = 0;
+};
+
+}  // namespace
 
 platform::Collider2D* GameButton::Collider() const {
   if (!_collider) _collider = Get<platform::Collider2D>();
@@ -72,6 +81,8 @@ void GameButton::OnDragOut() {
 }
 
 void GameButton::Awake() {
+  // Made now, not while the UI goes through the scene's systems to route a press.
+  GetScene().System<SharedGuard>();
   if (SpriteEnabled.empty()) {
     if (const platform::Sprite* sprite = Sprite()) SpriteEnabled = sprite->SpriteName();
   }
@@ -90,6 +101,8 @@ bool GameButton::SecureAction() {
   Action();
   return true;
 }
+
+float& GameButton::GuardTime() { return Shared ? GetScene().System<SharedGuard>().time : TapTime; }
 
 void GameButton::Action() {
   if (!Listener || !Method) return;

@@ -87,22 +87,17 @@ class GameButton : public Script, public platform::PointerHandler {
   virtual void Action();
   // Starts the press look (true) or the release look (false).
   virtual void Tween(bool down);
-  // The guard in use: TapTimeShared with `Shared`, else TapTime.
-  float& GuardTime() noexcept { return Shared ? TapTimeShared : TapTime; }
+  // The guard in use: the scene's shared one with `Shared`, else TapTime.
+  float& GuardTime();
 
   // Game time of this button's last accepted action under its own guard.
   float TapTime = 0;
-  // Game time of the last accepted action under the shared guard, of any button of the scene
-  // being played; back to 0 when a new scene starts.
-  static inline float TapTimeShared = 0;
 
  private:
   platform::Collider2D& HitArea() const;
   void TweenTo(const platform::Color& color, float scale, float duration);
   // Sets the colour and the scale at once, stopping tweens that would still move them.
   void ShowNow(const platform::Color& color);
-
-  static const bool _sharedGuardResetsWithTheScene;
 
   bool _pressed = false;
   // The texture the texture widget had before the first disabling; enabling puts it back.

@@ -3,14 +3,17 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
-#include "game/AnalyticsSetup.h"
 #include "game/GameServiceIds.h"
+#include "game/PlayScript.h"
 #include "game/Profile.h"
+#include "game/ScriptedWindow.h"
+#include "game/SuspendingBackend.h"
+#include "game/scene/GameScene.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudioOutput.h"
 #include "platform/base/Log.h"
-#include "platform/core/Component.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/HeadlessBackend.h"
 #include "platform/core/Resources.h"
@@ -49,20 +52,8 @@ void InstallAudio(bool headless) {
   }
 }
 
-// Writes the profile whenever the application is sent to the background or closed.
-class ProfileKeeper final : public platform::Component {
- public:
-  void OnApplicationPause(bool paused) override {
-    if (paused) Profile::Instance().Save();
-  }
-  void OnApplicationQuit() override { Profile::Instance().Save(); }
-};
-
-// What every run's scene holds.
-void Populate(platform::Scene& scene) {
-  scene.CreateObject("Profile").AddComponent<ProfileKeeper>();
-  scene.CreateObject("Analytics").AddComponent<AnalyticsSetup>();
-}
+// The game's scene; Engine in it saves the profile when the application is paused or quits.
+void Populate(platform::Scene& scene) { GameScene::Build(scene); }
 
 int RunHeadless(const GameSettings& settings) {
   platform::Scene scene;
@@ -74,24 +65,38 @@ int RunHeadless(const GameSettings& settings) {
 }
 
 int RunInWindow(const GameSettings& settings) {
-  std::unique_ptr<platform::WindowBackend> backend;
+  std::unique_ptr<platform::WindowBackend> window;
+  std::optional<PlayScript> script;
   try {
+    if (settings.script) script = PlayScript::Load(*settings.script);
     platform::WindowOptions options;
     options.width = settings.windowWidth;
     options.height = settings.windowHeight;
     options.keepLastFrame = settings.screenshot.has_value();
-    backend = std::make_unique<platform::WindowBackend>(options);
+    // A scripted play draws as fast as it can, in frames of a fixed length.
+    options.vsync = !script;
+    window = std::make_unique<platform::WindowBackend>(options);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "gustpanda: %s\n", error.what());
     return 1;
   }
+  // A scripted play runs on whatever the window's focus; a player's game stands still while
+  // the window is in the background.
+  std::optional<ScriptedWindow> scripted;
+  std::optional<SuspendingBackend> suspending;
+  if (script) {
+    scripted.emplace(*window, std::move(*script));
+  } else {
+    suspending.emplace(*window);
+  }
+  platform::Backend& backend = scripted ? static_cast<platform::Backend&>(*scripted) : *suspending;
   platform::Scene scene;
   Populate(scene);
-  platform::GameLoop loop(scene, *backend);
+  platform::GameLoop loop(scene, backend);
   loop.Run(settings.frames);
   if (!settings.screenshot) return 0;
   try {
-    platform::Png::Write(*settings.screenshot, backend->LastFrame());
+    platform::Png::Write(*settings.screenshot, window->LastFrame());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "gustpanda: %s\n", error.what());
     return 1;

@@ -15,6 +15,8 @@ struct GameSettings {
   int windowHeight = 960;
   // Where to write a PNG of the last frame drawn when the game closes (window only).
   std::optional<std::filesystem::path> screenshot;
+  // A play script (see PlayScript) that drives the window in frames of exactly 1/60 s.
+  std::optional<std::filesystem::path> script;
 };
 
 // Starts the game: the data folder, the stored preferences, the scene and the game loop.

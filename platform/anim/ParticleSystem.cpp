@@ -1,14 +1,23 @@
 #include "platform/anim/ParticleSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/EnabledComponents.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 
 namespace platform {
 
 void ParticleSystem::Play() {
+  PlayHere();
+  for (const Transform* child : GetTransform().Children()) {
+    for (ParticleSystem* system : child->Owner().GetComponents<ParticleSystem>()) system->Play();
+  }
+}
+
+void ParticleSystem::PlayHere() {
   _emitting = true;
   _emitTime = 0;
   _owed = 0;
@@ -28,6 +37,10 @@ void ParticleSystem::Emit(int count) {
     particle.velocity = {Between(_settings.VelocityMin.x, _settings.VelocityMax.x),
                          Between(_settings.VelocityMin.y, _settings.VelocityMax.y)};
     particle.lifetime = Between(_settings.LifetimeMin, _settings.LifetimeMax);
+    if (_settings.Spin != 0) {
+      particle.angle = Between(0, 360);
+      particle.spin = Between(-_settings.Spin, _settings.Spin);
+    }
     _particles.push_back(particle);
   }
 }
@@ -37,11 +50,17 @@ Color ParticleSystem::ColorOf(const Particle& particle) const {
   return Color::Lerp(_settings.StartColor, _settings.EndColor, t);
 }
 
+float ParticleSystem::AngleOf(const Particle& particle) const {
+  if (_settings.Spin != 0) return particle.angle;
+  return std::atan2(particle.velocity.y, particle.velocity.x) * 57.29578f;
+}
+
 void ParticleSystem::Update() {
   const float step = Clock().DeltaTime();
   for (Particle& particle : _particles) {
     particle.age += step;
     particle.position = particle.position + particle.velocity * step;
+    particle.angle += particle.spin * step;
   }
   std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
   if (!_emitting) return;

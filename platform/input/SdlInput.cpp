@@ -52,6 +52,8 @@ std::optional<KeyCode> KeyOf(SDL_GameControllerButton button) {
       return KeyCode::Escape;
     case SDL_CONTROLLER_BUTTON_A:
       return KeyCode::Return;
+    case SDL_CONTROLLER_BUTTON_START:
+      return KeyCode::Space;
     default:
       return std::nullopt;
   }

@@ -56,6 +56,24 @@ struct Placement {
 
 float Degrees(const Transform& transform) { return transform.Rotation().EulerAngles().z; }
 
+// How a world sprite's transform turns and scales it, read from where its local axes point,
+// so that a turn below a mirrored parent shows mirrored too (a pose and its mirror image).
+struct Orientation {
+  float degrees;
+  Vector3 scale;
+};
+
+Orientation OrientationOf(const Transform& transform) {
+  const Vector3 origin = transform.TransformPoint(Vector3(0, 0, 0));
+  const Vector3 right = transform.TransformPoint(Vector3(1, 0, 0)) - origin;
+  const Vector3 up = transform.TransformPoint(Vector3(0, 1, 0)) - origin;
+  const bool mirrored = right.x * up.y - right.y * up.x < 0;
+  // A mirrored sprite is flipped left to right first; its right side then points against `right`.
+  const float radians = mirrored ? std::atan2(-right.y, -right.x) : std::atan2(right.y, right.x);
+  const float width = std::hypot(right.x, right.y);
+  return {radians * 57.29578f, Vector3(mirrored ? -width : width, std::hypot(up.x, up.y), 1)};
+}
+
 // World units to output pixels for one camera.
 struct WorldView {
   const Camera& camera;
@@ -175,6 +193,18 @@ struct Canvas::State {
     }
   }
 
+  // Two triangles from the top colour to the bottom one, untextured and opaque: far cheaper to
+  // fill than a stretched sprite.
+  void DrawGradient(const Color& top, const Color& bottom, float width, float height) {
+    const auto vertex = [](float x, float y, const Color& c) {
+      return SDL_Vertex{{x, y}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), 255}, {0, 0}};
+    };
+    const SDL_Vertex corners[] = {vertex(0, 0, top), vertex(width, 0, top), vertex(width, height, bottom),
+                                  vertex(0, height, bottom)};
+    static constexpr int indices[] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, corners, 4, indices, 6);
+  }
+
   void DrawWorld(Scene& scene, const Camera& camera, float width, float height) {
     const WorldView view{camera, width, height};
     struct Item {
@@ -192,13 +222,15 @@ struct Canvas::State {
     for (const Item& item : items) {
       if (item.sprite) {
         const Transform& t = item.sprite->GetTransform();
-        DrawSprite(item.sprite->SpriteName(), view.Place(t.Position(), item.sprite->Size(), Degrees(t), t.LossyScale()),
+        const Orientation orientation = OrientationOf(t);
+        DrawSprite(item.sprite->SpriteName(),
+                   view.Place(t.Position(), item.sprite->Size(), orientation.degrees, orientation.scale),
                    item.sprite->GetColor());
         continue;
       }
       const ParticleSettings& settings = item.particles->Settings();
       for (const ParticleSystem::Particle& p : item.particles->Particles()) {
-        const float degrees = std::atan2(p.velocity.y, p.velocity.x) * 57.29578f;
+        const float degrees = item.particles->AngleOf(p);
         DrawSprite(settings.SpriteName, view.Place(Vector3(p.position), settings.ParticleSize, degrees, Vector3::One()),
                    item.particles->ColorOf(p));
       }
@@ -252,9 +284,14 @@ struct Canvas::State {
       int width = 0, height = 0;
       SDL_Texture* texture = LabelTexture(*label, pixelSize, width, height);
       if (!texture) return;
-      // The text is made at the label's size; the object's scale (a pressed button's, say) stretches it.
+      // The text is made at the label's size; the object's scale (a pressed button's, say)
+      // stretches it, and a text wider than its label shrinks to fit (a longer translation).
       const Vector3 scale = view.ScaleOf(widget.GetTransform());
-      const float w = width * std::abs(scale.x), h = height * std::abs(scale.y);
+      float w = width * std::abs(scale.x), h = height * std::abs(scale.y);
+      if (w > at.width && at.width > 0) {
+        h *= at.width / w;
+        w = at.width;
+      }
       float x = at.centerX;
       if (label->Alignment() == TextAlignment::Left) x = at.centerX - at.width / 2 + w / 2;
       if (label->Alignment() == TextAlignment::Right) x = at.centerX + at.width / 2 - w / 2;
@@ -312,9 +349,11 @@ void Canvas::Draw(Scene& scene, const Camera* camera) {
   SDL_SetRenderDrawColor(renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b),
                          ToByte(background.a));
   SDL_RenderClear(renderer);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   const auto width = static_cast<float>(Width());
   const auto height = static_cast<float>(Height());
+  if (camera && camera->BackgroundBottomColor())
+    _state->DrawGradient(background, *camera->BackgroundBottomColor(), width, height);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   if (camera) _state->DrawWorld(scene, *camera, width, height);
   for (const UIRoot* root : scene.System<UISystem>().Roots()) {
     if (root->Owner().ActiveInHierarchy())

@@ -38,37 +38,47 @@ constexpr std::array Table{
     Emoji("Tomato", "\U0001F345"),
     Emoji("Lifebuoy", "\U0001F6DF"),
     Emoji("Bread", "\U0001F35E"),
-    // Buttons and the screens.
-    Emoji("Pause", "\u23F8"),
-    Emoji("Resume", "\u25B6"),
-    Emoji("Play", "\u25B6"),
-    Emoji("Sound", "\U0001F50A"),
-    Emoji("NoSound", "\U0001F507"),
+    // Buttons: white icons, tinted where they are shown.
+    Drawn("Pause", SpriteShape::IconPause),
+    Drawn("Resume", SpriteShape::IconPlay),
+    Drawn("Play", SpriteShape::IconPlay),
+    Drawn("Sound", SpriteShape::IconSound),
+    Drawn("NoSound", SpriteShape::IconNoSound),
+    Drawn("Abort", SpriteShape::IconCross),
+    Drawn("Rate", SpriteShape::IconStar),
+    Drawn("Leaderboard", SpriteShape::IconPodium),
+    Drawn("Achievements", SpriteShape::IconMedal),
+    Drawn("Card", SpriteShape::Card),
+    Drawn("Button", SpriteShape::Button),
+    Drawn("RoundButton", SpriteShape::RoundButton),
+    // The screens.
     Emoji("Heart", "\u2764"),
     Emoji("HeartEmpty", "\U0001F90D"),
     Emoji("Warning", "\u26A0"),
-    Emoji("Abort", "\u274C"),
-    Emoji("Rate", "\u2B50"),
-    Emoji("Leaderboard", "\U0001F3C6"),
-    Emoji("Achievements", "\U0001F3C5"),
     Emoji("Video", "\U0001F3AC"),
     Emoji("Lock", "\U0001F512"),
     Emoji("Swipe", "\U0001F446"),
-    Emoji("Cloud", "\u2601"),
-    Emoji("Leaf", "\U0001F343"),
-    // The panda's poses: its face, and what shows how it moves.
+    Drawn("Star", SpriteShape::Star),
+    Drawn("Glow", SpriteShape::Glow),
+    // The scenery.
+    Drawn("Cloud", SpriteShape::Cloud),
+    Drawn("Leaf", SpriteShape::Leaf),
+    Drawn("Branch", SpriteShape::Branch),
+    Drawn("Bough", SpriteShape::Bough),
+    Drawn("Limb", SpriteShape::Limb),
+    Drawn("Bead", SpriteShape::Bead),
+    // The panda: its body, and its face in each pose.
+    Drawn("PandaBody", SpriteShape::PandaBody),
     Emoji("Panda", "\U0001F43C"),
     Emoji("PandaStand", "\U0001F43C"),
     WithOverlay("PandaEvade", "\U0001F43C", "\U0001F4A8", 0.55f, 0.55f, 0.45f),
     WithOverlay("PandaHit", "\U0001F43C", "\U0001F4AB", 0.3f, 0.0f, 0.45f),
     WithOverlay("PandaFall", "\U0001F43C", "\U0001F4A5", 0.5f, 0.5f, 0.5f),
-    // Drawn shapes.
+    // Plain shapes.
     Drawn("White", SpriteShape::Square),
     Drawn("Circle", SpriteShape::Circle),
     Drawn("RoundedRect", SpriteShape::RoundedRect),
     Drawn("Streak", SpriteShape::Streak),
-    Drawn("Bead", SpriteShape::Bead),
-    Drawn("Branch", SpriteShape::Branch),
 };
 
 }  // namespace

@@ -41,6 +41,8 @@ class WindowBackend final : public Backend {
   // The pixels of the last frame drawn (with keepLastFrame; empty otherwise or before the
   // first frame).
   const Image& LastFrame() const noexcept { return _lastFrame; }
+  // Starts or stops keeping every frame's pixels (reading them costs a copy per frame).
+  void SetKeepLastFrame(bool keep) noexcept { _keepLastFrame = keep; }
   // The name of the renderer in use, e.g. "opengl" or "software".
   std::string RendererName() const;
   Canvas& GetCanvas();

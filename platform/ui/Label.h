@@ -13,7 +13,8 @@ enum class TextEffect { None, Shadow, Outline };
 
 // A widget that shows a text with the toolkit's inline colour mark-up ("[c83232]" colours what
 // follows, "[-]" ends it) and line feeds, in DejaVu Sans. Lines are aligned within the
-// widget's width and the block is centred on its height. An empty text shows nothing.
+// widget's width and the block is centred on its height; a text wider than the widget is
+// drawn smaller, to fit its width. An empty text shows nothing.
 class Label : public Widget {
  public:
   const std::string& Text() const noexcept { return _text; }

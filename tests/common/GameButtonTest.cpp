@@ -92,17 +92,16 @@ TEST_P(FirstQuarterSecond, NoButtonFiresBeforeBothGuardsHaveSeenAQuarterSecondPa
 
 INSTANTIATE_TEST_SUITE_P(SharedAndOwnGuard, FirstQuarterSecond, ::testing::Bool());
 
-TEST(GameButtonScenes, EverySceneStartsWithAFreshSharedGuard) {
-  // The first scene's last action comes at 5 s of its clock; the second's clock starts at 0.
-  for (const double seconds : {5.0, 1.0}) {
+TEST(GameButtonScenes, TheSharedGuardForgetsATapOfAnEarlierScene) {
+  for (const double wait : {2.0, 0.5}) {
     gptest::UIWorld world;
     auto& log = world.scene.CreateObject("Listener").AddComponent<gptest::ActionLog>();
-    GameButton& button = world.AddButton<GameButton>("A", Left);
+    auto& button = world.AddButton<GameButton>("A", Left);
     button.Listener = &log;
     button.Method = "Fire";
-    world.Seconds(seconds);
+    world.Seconds(wait);
     world.Tap(Left);
-    EXPECT_EQ(log.calls, Calls{"Fire"}) << "at " << seconds << " s";
+    EXPECT_EQ(log.calls, Calls{"Fire"}) << "after " << wait << " s of a new scene";
   }
 }
 

@@ -121,4 +121,30 @@ TEST(ParticleSystem, EmitsForItsDurationAndParticlesLiveTheirLifetime) {
   EXPECT_FALSE(particles.IsPlaying());
 }
 
+TEST(ParticleSystem, PlayingStartsTheSystemsBelowAndSpinningOnesTurnInsteadOfFollowingTheirMotion) {
+  gptest::HeadlessWorld world;
+  GameObject& gust = world.scene.CreateObject("Gust");
+  auto& streaks = gust.AddComponent<ParticleSystem>();
+  ParticleSettings settings;
+  settings.Burst = 2;
+  settings.Rate = 0;
+  settings.VelocityMin = settings.VelocityMax = {0, 5};
+  streaks.SetSettings(settings);
+  GameObject& leaves = world.scene.CreateObject("Leaves", &gust.GetTransform());
+  auto& leafSystem = leaves.AddComponent<ParticleSystem>();
+  settings.Spin = 90;
+  leafSystem.SetSettings(settings);
+  world.Frames(1);
+
+  streaks.Play();
+  ASSERT_EQ(leafSystem.Particles().size(), 2u) << "the leaves come with the streaks";
+  EXPECT_NEAR(streaks.AngleOf(streaks.Particles().front()), 90, 1e-3) << "along the motion, straight up";
+  const ParticleSystem::Particle leaf = leafSystem.Particles().front();
+  EXPECT_LE(std::abs(leaf.spin), 90);
+  world.Frames(30);
+  EXPECT_NEAR(leafSystem.AngleOf(leafSystem.Particles().front()), leaf.angle + leaf.spin * 0.5f, 1e-2);
+  leafSystem.Play();
+  EXPECT_EQ(streaks.Particles().size(), 2u) << "a system below does not start the one above";
+}
+
 }  // namespace

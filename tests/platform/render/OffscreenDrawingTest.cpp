@@ -122,6 +122,54 @@ TEST_F(DrawingFixture, LabelsShowTheirMarkupColoursAndAreMadeOnlyWhenTheyChange)
   EXPECT_EQ(target.GetCanvas().LabelImagesMade(), 4);
 }
 
+TEST_F(DrawingFixture, ATextWiderThanItsLabelShrinksToFit) {
+  GameObject& text = world.scene.CreateObject("Long", &ui.GetTransform());
+  auto& label = text.AddComponent<Label>();
+  label.SetFontSize(300);
+  label.SetText("\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588");
+  // 1000 units wide: 100 of the 200 pixels, about half what the text needs at its size.
+  label.SetSize({1000, 1000});
+  const Image image = Draw();
+  int left = image.Width(), right = -1, top = image.Height(), bottom = -1;
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      if (image.GetPixel(x, y).a < 0.5f) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  EXPECT_GE(left, 49);
+  EXPECT_LE(right, 150);
+  EXPECT_GT(right - left, 80) << "it fills its width";
+  EXPECT_LT(bottom - top, 30) << "and keeps its proportions: the letters are smaller";
+}
+
+TEST_F(DrawingFixture, AWorldSpriteTurnedBelowAMirroredParentShowsItsMirrorImage) {
+  // A bar 6 units long, turned 30 degrees counter-clockwise below a parent mirrored left to
+  // right: it shows turned 30 degrees clockwise, its right end low.
+  GameObject& mirror = world.scene.CreateObject("Mirror");
+  mirror.GetTransform().SetLocalScale({-1, 1, 1});
+  GameObject& bar = world.scene.CreateObject("Bar", &mirror.GetTransform());
+  bar.GetTransform().SetLocalEulerAngles({0, 0, 30});
+  auto& sprite = bar.AddComponent<SpriteRenderer>();
+  sprite.SetSpriteName("White");
+  sprite.SetSize({6, 0.4f});
+  const Image image = Draw();
+  // 2.5 units right of the centre the bar lies 1.44 units below it (pixel row 64), not above.
+  EXPECT_GT(image.GetPixel(125, 64).a, 0.9f);
+  EXPECT_LT(image.GetPixel(125, 36).a, 0.1f);
+  EXPECT_GT(image.GetPixel(75, 36).a, 0.9f);
+}
+
+TEST_F(DrawingFixture, ABackgroundWithABottomColourIsAVerticalGradient) {
+  camera.SetBackgroundColor({0, 0, 1, 1});
+  camera.SetBackgroundBottomColor(Color{1, 1, 1, 1});
+  const Image image = Draw();
+  ExpectColor(image.GetPixel(10, 0), {0, 0, 1, 1}, 0.03f);
+  ExpectColor(image.GetPixel(190, 50), {0.5f, 0.5f, 1, 1}, 0.04f);
+  ExpectColor(image.GetPixel(100, 99), {1, 1, 1, 1}, 0.03f);
+}
+
 TEST_F(DrawingFixture, PanelAlphaAppliesToEverythingBelow) {
   GameObject& panel = world.scene.CreateObject("Panel", &ui.GetTransform());
   panel.AddComponent<Panel>().SetAlpha(0.5f);
@@ -178,10 +226,12 @@ TEST(Png, APictureThatCannotBeWrittenSaysWhy) {
 TEST(SpriteAtlas, HoldsEveryKindAndTheScreensSprites) {
   const SpriteAtlas& atlas = SpriteAtlas::Instance();
   for (const char* name :
-       {"Banana",      "Beach",      "Boomerang", "Cactus",   "Flowerpot",   "Football", "Grenade", "Hammer",
-        "Icecream",    "LightBeer",  "Pikachu",   "Pokeball", "PremiumBeer", "Rugby",    "Shoe",    "Tennis",
-        "ToiletPaper", "Tomato",     "Lifebuoy",  "Bread",    "Pause",       "Resume",   "Sound",   "NoSound",
-        "Heart",       "PandaStand", "PandaHit",  "Streak",   "RoundedRect"}) {
+       {"Banana",      "Beach",        "Boomerang", "Cactus",   "Flowerpot",   "Football", "Grenade", "Hammer",
+        "Icecream",    "LightBeer",    "Pikachu",   "Pokeball", "PremiumBeer", "Rugby",    "Shoe",    "Tennis",
+        "ToiletPaper", "Tomato",       "Lifebuoy",  "Bread",    "Pause",       "Resume",   "Sound",   "NoSound",
+        "Heart",       "PandaStand",   "PandaHit",  "Streak",   "RoundedRect", "Cloud",    "Leaf",    "Star",
+        "Glow",        "PandaBody",    "Card",      "Button",   "RoundButton", "Branch",   "Bough",   "Rate",
+        "Leaderboard", "Achievements", "Abort"}) {
     const AtlasSprite* sprite = atlas.Find(name);
     ASSERT_NE(sprite, nullptr) << name;
     // Something is drawn along its middle row.

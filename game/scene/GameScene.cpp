@@ -1,0 +1,60 @@
+#include "game/scene/GameScene.h"
+
+#include "game/AnalyticsSetup.h"
+#include "game/scene/AudioRig.h"
+#include "game/scene/BallTemplates.h"
+#include "game/scene/CollisionLayers.h"
+#include "game/scene/ContinueScreen.h"
+#include "game/scene/HitShake.h"
+#include "game/scene/ItemUnlockedScreen.h"
+#include "game/scene/MenuScreen.h"
+#include "game/scene/ResultScreen.h"
+#include "game/scene/RunScreen.h"
+#include "game/scene/ScreenKit.h"
+#include "game/scene/Sky.h"
+#include "game/scene/Widgets.h"
+#include "platform/ui/UIRoot.h"
+
+namespace game {
+
+GameScene GameScene::Build(platform::Scene& scene) {
+  CollisionLayers::Install();
+  BallTemplates::Register();
+  GameScene built;
+  const platform::Scene::ConstructionScope scope(scene);
+  Engine& engine = scene.CreateObject("Engine").AddComponent<Engine>();
+  built.engine = &engine;
+  built.camera = &Sky::Build(scene);
+  built.field = PlayField::Build(scene);
+  built.audio = &AudioRig::Build(scene);
+  scene.CreateObject("Analytics").AddComponent<AnalyticsSetup>();
+
+  platform::GameObject& root = scene.CreateObject("UI Root");
+  root.AddComponent<platform::UIRoot>();
+  game::UI& ui = root.AddComponent<game::UI>();
+  built.ui = &ui;
+  Widgets widgets(scene);
+  ScreenKit kit{widgets, root, ui, engine};
+  MenuScreen::Build(kit);
+  RunScreen::Build(kit);
+  ContinueScreen::Build(kit);
+  ItemUnlockedScreen::Build(kit);
+  ResultScreen::Build(kit);
+
+  const PlayField& field = built.field;
+  engine.UI = ui;
+  engine.Stage = *field.stage;
+  engine.Branches = {*field.branches[0], *field.branches[1]};
+  engine.Winds = {*field.winds[0], *field.winds[1]};
+  engine.Balls = *field.balls;
+  engine.Panda = *field.panda;
+  auto& shake = built.camera->Owner().AddComponent<HitShake>();
+  shake.Watched = field.panda->Animator;
+  shake.States = {field.panda->HitAnimation.Name(), field.panda->FallAnimation.Name()};
+  ui.Engine = engine;
+  field.panda->UI = ui;
+  field.panda->Engine = engine;
+  return built;
+}
+
+}  // namespace game

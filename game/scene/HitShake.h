@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/anim/Animator.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Vector3.h"
+#include "platform/core/Component.h"
+
+namespace game {
+
+// Shakes its object (the camera) briefly whenever `Watched` starts one of `States` (the
+// panda's hit and fall): a few hundredths of the view, for about a tenth of a second of game
+// time, so that a pause freezes it too.
+class HitShake final : public platform::Component {
+ public:
+  platform::Ref<platform::Animator> Watched;
+  std::vector<std::string> States;
+  float Amplitude = 0.14f;
+  float Duration = 0.12f;
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  platform::Vector3 _rest;
+  float _lastStateTime = 0;
+  float _shaking = -1;
+};
+
+}  // namespace game

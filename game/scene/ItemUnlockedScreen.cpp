@@ -1,0 +1,47 @@
+#include "game/scene/ItemUnlockedScreen.h"
+
+#include <string>
+
+#include "common/TextExtensions.h"
+#include "game/Localizer.h"
+#include "game/scene/KeyShortcut.h"
+#include "game/scene/LiveText.h"
+#include "game/scene/Look.h"
+#include "game/scene/StarBurst.h"
+
+namespace game {
+namespace {
+
+constexpr int StarCount = 10;
+
+}  // namespace
+
+void ItemUnlockedScreen::Build(ScreenKit& kit) {
+  Widgets& w = kit.widgets;
+  common::TweenPanel& panel = w.Panel("ItemUnlocked", kit.root, common::TweenDirection::Right);
+  platform::GameObject& card = w.Card(panel.Owner(), {0, 10}, {460, 560}).Owner();
+  w.Text("ItemUnlocked.Title", card, {0, 210}, 400, Look::Button, Look::Text);
+
+  platform::GameObject& burst = w.Object("Stars", card, {0, 50});
+  w.Sprite("Glow", burst, {0, 0}, {300, 300}, "Glow", RgbHex(0xFFE27A, 0.8f));
+  auto& stars = burst.AddComponent<StarBurst>();
+  for (int i = 0; i < StarCount; ++i) stars.Stars.push_back(w.Sprite("Star", burst, {0, 0}, {44, 44}, "Star"));
+  platform::Sprite& item = w.Sprite("Item", card, {0, 50}, {190, 190}, "Banana");
+  kit.ui.UnlockedItem = item;
+
+  // The item's name and, on a second line, that it joins the collection.
+  platform::Label& name = w.Label("Name", card, {0, -98}, 430, Look::Body, Look::Accent);
+  name.SetSize({430, Look::Body * 2.6f});
+  const platform::Ref<platform::Sprite> shown = item;
+  name.Owner().AddComponent<LiveText>().Source = [shown] {
+    if (!shown) return std::string();
+    const std::string itemName = Localizer::Get("%Item." + shown->SpriteName() + "%");
+    return common::Extensions::LocalizedFormat("ItemUnlocked.Text", itemName);
+  };
+  common::GameButton& close =
+      w.PrimaryButton("CloseButton", card, {0, -200}, {300, 100}, "ItemUnlocked.Close", kit.ui, "CloseItemUnlocked");
+  close.Owner().AddComponent<KeyShortcut>().Key = platform::KeyCode::Return;
+  kit.ui.ItemUnlockedPanel = panel;
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/input/KeyCode.h"
+
+namespace game {
+
+// Presses the GameButton on its object with a key (or the gamepad button mapped to it) as the
+// pointer would: down with the key, the action on its release. Only while every screen panel
+// above the button stands open, so that a key never reaches a panel that is sliding or gone.
+class KeyShortcut final : public platform::Component {
+ public:
+  platform::KeyCode Key = platform::KeyCode::Return;
+
+  void Update() override;
+
+ private:
+  bool Reachable() const;
+
+  bool _down = false;
+};
+
+}  // namespace game

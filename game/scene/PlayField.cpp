@@ -1,0 +1,198 @@
+#include "game/scene/PlayField.h"
+
+#include <cstdint>
+#include <string>
+
+#include "game/PandaCollider.h"
+#include "game/scene/Clips.h"
+#include "game/scene/CollisionLayers.h"
+#include "game/scene/Sky.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Screen.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace game {
+namespace {
+
+// Drawing order of the world, back to front (the sky and clouds lie further back, thrown
+// objects at 15: see BallTemplates).
+constexpr int BranchOrder = 5;
+constexpr int PerchOrder = 10;
+constexpr int TorsoOrder = 20;
+constexpr int HeadOrder = 22;
+constexpr int BeadOrder = 24;
+constexpr int WindOrder = 40;
+
+// The corner branches' size in world units.
+constexpr float BoughSize = 4.6f;
+
+platform::SpriteRenderer& AddSprite(platform::GameObject& object, std::string name, platform::Vector2 size, int order) {
+  auto& sprite = object.AddComponent<platform::SpriteRenderer>();
+  sprite.SetSpriteName(std::move(name));
+  sprite.SetSize(size);
+  sprite.SetSortingOrder(order);
+  return sprite;
+}
+
+platform::GameObject& Child(platform::Scene& scene, std::string name, platform::GameObject& parent,
+                            platform::Vector3 at = {}) {
+  platform::GameObject& object = scene.CreateObject(std::move(name), &parent.GetTransform());
+  object.GetTransform().SetLocalPosition(at);
+  return object;
+}
+
+float ViewHalfWidth() { return Sky::HalfHeight * static_cast<float>(platform::Screen::Aspect()); }
+
+Beads& BuildBeads(platform::Scene& scene, platform::GameObject& body) {
+  platform::GameObject& string = Child(scene, "Beads", body, {0, -0.04f, 0});
+  for (int i = 0; i < Clips::BeadCount; ++i) {
+    const platform::Vector2 at = Clips::BeadPosition(i);
+    platform::GameObject& bead = Child(scene, "Bead" + std::to_string(i), string, {at.x, at.y, 0});
+    AddSprite(bead, "Bead", {0.2f, 0.2f}, BeadOrder);
+  }
+  auto& animator = string.AddComponent<platform::Animator>();
+  auto& beads = string.AddComponent<Beads>();
+  beads.BeadAnimator = animator;
+  beads.BeadStandAnimation = Clips::BeadStand();
+  beads.BeadFallAnimation = Clips::BeadFall();
+  animator.AddClip(beads.BeadStandAnimation);
+  animator.AddClip(beads.BeadFallAnimation);
+  return beads;
+}
+
+Panda& BuildPanda(platform::Scene& scene, platform::GameObject& stage, PlayField& field) {
+  platform::GameObject& root = Child(scene, "Panda", stage);
+  platform::GameObject& pose = Child(scene, "Pose", root);
+  platform::GameObject& body = Child(scene, "Body", pose);
+  AddSprite(Child(scene, "Torso", body, {0, -0.42f, 0}), "PandaBody", {2.5f, 2.5f}, TorsoOrder);
+  platform::GameObject& head = Child(scene, "Head", body, {0, 0.92f, 0});
+  AddSprite(head, "PandaStand", {2.14f, 2.0f}, HeadOrder);
+  field.beads = &BuildBeads(scene, body);
+
+  // Hit areas: the body on the panda's own object, which stays put while the pose moves, and
+  // the head, which moves with it and passes its contacts on.
+  root.SetLayer(CollisionLayers::Panda);
+  auto& bodyArea = root.AddComponent<platform::BoxCollider2D>();
+  bodyArea.SetIsTrigger(true);
+  bodyArea.SetSize({1.6f, 2.3f});
+  bodyArea.SetOffset({0, -0.3f});
+  head.SetLayer(CollisionLayers::Panda);
+  auto& headArea = head.AddComponent<platform::CircleCollider2D>();
+  headArea.SetIsTrigger(true);
+  headArea.SetRadius(0.78f);
+
+  auto& animator = root.AddComponent<platform::Animator>();
+  auto& panda = root.AddComponent<Panda>();
+  head.AddComponent<PandaCollider>().Panda = panda;
+  panda.Stage = pose;
+  panda.Colliders = {bodyArea, headArea};
+  panda.Beads = *field.beads;
+  panda.Animator = animator;
+  panda.StandAnimation = Clips::PandaStand();
+  panda.EvadeAnimation = Clips::PandaEvade();
+  panda.HitAnimation = Clips::PandaHit();
+  panda.FallAnimation = Clips::PandaFall();
+  for (const auto* clip : {&panda.StandAnimation, &panda.EvadeAnimation, &panda.HitAnimation, &panda.FallAnimation})
+    animator.AddClip(*clip);
+  return panda;
+}
+
+// A corner branch, placed where Branch puts it on wide views, so that both look alike.
+Branch& BuildBranch(platform::Scene& scene, float side) {
+  platform::GameObject& object = scene.CreateObject(side < 0 ? "BranchLeft" : "BranchRight");
+  const float x = side * (ViewHalfWidth() + 0.2f);
+  object.GetTransform().SetPosition({x, Sky::HalfHeight - BoughSize / 2 + 0.2f, 0});
+  // The art grows from the left edge; the right one is its mirror image.
+  object.GetTransform().SetLocalScale({side < 0 ? 1.0f : -1.0f, 1, 1});
+  AddSprite(object, "Bough", {BoughSize, BoughSize}, BranchOrder);
+  auto& animator = object.AddComponent<platform::Animator>();
+  auto& branch = object.AddComponent<Branch>();
+  branch.Animator = animator;
+  branch.StandAnimation = Clips::BranchStand();
+  branch.LeftAnimation = Clips::BranchLeft();
+  branch.RightAnimation = Clips::BranchRight();
+  for (const auto* clip : {&branch.StandAnimation, &branch.LeftAnimation, &branch.RightAnimation})
+    animator.AddClip(*clip);
+  return branch;
+}
+
+platform::ParticleSystem& AddParticles(platform::GameObject& object, const platform::ParticleSettings& settings,
+                                       std::uint32_t seed) {
+  auto& system = object.AddComponent<platform::ParticleSystem>();
+  system.SetSettings(settings);
+  system.SetSeed(seed);
+  return system;
+}
+
+// A gust from `side` (-1 the left, 1 the right): white streaks across the view and a few
+// leaves tumbling after them.
+platform::ParticleSystem& BuildWind(platform::Scene& scene, float side) {
+  platform::GameObject& object = scene.CreateObject(side < 0 ? "WindLeft" : "WindRight");
+  object.GetTransform().SetPosition({side * (ViewHalfWidth() + 0.8f), 0.6f, 0});
+  const float away = -side;
+  const std::uint32_t seed = side < 0 ? 11 : 12;
+  platform::ParticleSystem& wind = AddParticles(object,
+                                                {.Duration = 0.55f,
+                                                 .Rate = 48,
+                                                 .Burst = 4,
+                                                 .AreaSize = {0.6f, 9},
+                                                 .VelocityMin = {away * 12, -0.5f},
+                                                 .VelocityMax = {away * 17, 0.5f},
+                                                 .LifetimeMin = 0.55f,
+                                                 .LifetimeMax = 0.9f,
+                                                 .ParticleSize = {2.4f, 0.16f},
+                                                 .StartColor = {1, 1, 1, 1},
+                                                 .SortingOrder = WindOrder},
+                                                seed);
+  AddParticles(Child(scene, "Leaves", object),
+               {.Duration = 0.5f,
+                .Rate = 10,
+                .Burst = 2,
+                .AreaSize = {0.4f, 6},
+                .VelocityMin = {away * 7, -1.2f},
+                .VelocityMax = {away * 11, 1.4f},
+                .LifetimeMin = 1.0f,
+                .LifetimeMax = 1.6f,
+                .ParticleSize = {0.56f, 0.3f},
+                .StartColor = {1, 1, 1, 1},
+                .SpriteName = "Leaf",
+                .Spin = 420,
+                .SortingOrder = WindOrder},
+               seed + 10);
+  return wind;
+}
+
+}  // namespace
+
+PlayField PlayField::Build(platform::Scene& scene) {
+  PlayField field;
+  field.stage = &scene.CreateObject("Stage");
+  platform::GameObject& perch = Child(scene, "Perch", *field.stage, {-2.4f, -1.72f, 0});
+  AddSprite(perch, "Branch", {12, 2.25f}, PerchOrder);
+  // The limb goes on to the left beyond the widest view, over the perch's plain left end.
+  AddSprite(Child(scene, "Limb", perch, {-11.0f, 0, 0}), "Limb", {12, 2.25f}, PerchOrder + 1);
+  field.panda = &BuildPanda(scene, *field.stage, field);
+
+  field.branches = {&BuildBranch(scene, -1), &BuildBranch(scene, 1)};
+  field.winds = {&BuildWind(scene, -1), &BuildWind(scene, 1)};
+
+  field.balls = &scene.CreateObject("Balls");
+  field.balls->GetTransform().SetPosition({0, BallsHeight, 0});
+
+  // Swipes may begin anywhere on the view; the area touches nothing in the physics world.
+  platform::GameObject& swipeArea = scene.CreateObject("SwipeArea");
+  swipeArea.SetLayer(CollisionLayers::Swipe);
+  auto& area = swipeArea.AddComponent<platform::BoxCollider2D>();
+  area.SetIsTrigger(true);
+  area.SetSize({200, 200});
+  auto& swipe = swipeArea.AddComponent<Swipe>();
+  swipe.Sensitivity = 0.08f;
+  swipe.OnLeft = {field.panda->Owner(), "EvadeLeft", std::nullopt};
+  swipe.OnRight = {field.panda->Owner(), "EvadeRight", std::nullopt};
+  field.swipe = &swipe;
+  return field;
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "game/Beads.h"
+#include "game/Branch.h"
+#include "game/Panda.h"
+#include "game/Swipe.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+
+namespace game {
+
+// The world the run happens in, built around the panda at the origin: the stage (the perch,
+// the panda with its hit areas and beads), the two corner branches, the two wind effects, the
+// parent of thrown objects and the swipe area.
+struct PlayField {
+  platform::GameObject* stage = nullptr;
+  Panda* panda = nullptr;
+  Beads* beads = nullptr;
+  std::array<Branch*, 2> branches{};
+  // Element 0 blows from the left, element 1 from the right.
+  std::array<platform::ParticleSystem*, 2> winds{};
+  platform::GameObject* balls = nullptr;
+  Swipe* swipe = nullptr;
+
+  // Where the thrown objects' parent stands: level with the panda's chest.
+  static constexpr float BallsHeight = 0.1f;
+
+  // Builds it all; the panda's Engine and UI are set by whoever builds those.
+  static PlayField Build(platform::Scene& scene);
+};
+
+}  // namespace game

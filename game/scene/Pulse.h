@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace game {
+
+// Gently pulses its object's scale and the alpha of its widgets, in real time: a warning that
+// asks to be seen without flashing.
+class Pulse final : public platform::Component {
+ public:
+  float Period = 1.1f;
+  float ScaleAmplitude = 0.06f;
+  float LowestAlpha = 0.55f;
+
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  float _time = 0;
+};
+
+}  // namespace game

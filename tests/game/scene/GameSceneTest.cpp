@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/EnumMembers.h"
+#include "common/GameButton.h"
+#include "common/PrefabsHelper.h"
+#include "common/TaskScheduler.h"
+#include "common/TweenPanel.h"
+#include "game/Ball.h"
+#include "game/GameRandom.h"
+#include "game/Profile.h"
+#include "game/scene/BallTemplates.h"
+#include "game/scene/CollisionLayers.h"
+#include "game/scene/GameScene.h"
+#include "platform/core/Resources.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UIRoot.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace {
+
+using game::BallId;
+
+// A fresh profile in memory and no tasks left from an earlier scene.
+struct FreshProcessState {
+  FreshProcessState() {
+    common::TaskScheduler::Kill();
+    game::GameRandom::Seed(1);
+    platform::Prefs::Install(std::make_unique<platform::MemoryPreferences>());
+    game::Profile::Load();
+  }
+  ~FreshProcessState() { platform::Prefs::Install(nullptr); }
+};
+
+// The game's scene on the headless backend, started.
+struct SceneFixture : ::testing::Test {
+  FreshProcessState fresh;
+  gptest::HeadlessWorld world;
+  game::GameScene parts = game::GameScene::Build(world.scene);
+
+  SceneFixture() { world.Frames(2); }
+
+  platform::GameObject& Find(std::string_view name) {
+    platform::GameObject* object = world.scene.FindObject(name);
+    if (!object) throw std::runtime_error("no object " + std::string(name));
+    return *object;
+  }
+  // Where an object of the UI lies, in UI units.
+  platform::Vector2 At(std::string_view name) {
+    return parts.ui->GetTransform().InverseTransformPoint(Find(name).GetTransform().Position()).XY();
+  }
+  void Tap(std::string_view name) {
+    const platform::Vector2 pixels = platform::UIRoot::UIToScreen(At(name));
+    world.Input().PointerDown(pixels);
+    world.Frames(1);
+    world.Input().PointerUp(pixels);
+    world.Frames(1);
+  }
+  void Key(platform::KeyCode key) {
+    world.Input().Tap(key);
+    world.Frames(2);
+  }
+  common::TweenPanelState State(const platform::Ref<common::TweenPanel>& panel) { return panel->State(); }
+};
+
+std::vector<BallId> AllKinds() {
+  std::vector<BallId> kinds;
+  for (const auto& [name, kind] : common::EnumMembers<BallId>::Values) kinds.push_back(kind);
+  return kinds;
+}
+
+TEST_F(SceneFixture, EveryKindHasATemplateWithItsSpriteABodyATriggerAndABall) {
+  ASSERT_EQ(game::BallTemplates::Table().size(), 20u);
+  for (const BallId kind : AllKinds()) {
+    const std::string name = common::EnumName(kind);
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(platform::Resources::HasTemplate("Prefabs/Balls/" + name));
+    platform::GameObject& ball =
+        common::PrefabsHelper::Instantiate("Balls/" + name, &parts.field.balls->GetTransform());
+    EXPECT_EQ(ball.Name(), "Balls/" + name);
+    EXPECT_NE(ball.GetComponent<game::Ball>(), nullptr);
+    const auto* body = ball.GetComponent<platform::Rigidbody2D>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_GT(body->Mass(), 0);
+    const auto* trigger = ball.GetComponent<platform::Collider2D>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_TRUE(trigger->IsTrigger());
+    const auto* sprite = ball.GetComponent<platform::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->SpriteName(), name);
+    EXPECT_NE(platform::SpriteAtlas::Instance().Find(name), nullptr);
+  }
+}
+
+// Every kind, from either side and at either end of the random lift, reaches one of the
+// panda's hit areas about a second after it appears at x = +/-20 of the parent.
+TEST_F(SceneFixture, EveryKindReachesThePandaAboutOneSecondAfterItAppears) {
+  game::Panda& panda = *parts.field.panda;
+  platform::Transform& camera = parts.camera->GetTransform();
+  const platform::Vector3 rest = camera.Position();
+  float shaken = 0;
+  for (const BallId kind : AllKinds()) {
+    for (const int side : {0, 1}) {
+      for (const float lift : {0.0f, 150.0f, 299.0f}) {
+        SCOPED_TRACE(common::EnumName(kind) + " side " + std::to_string(side) + " lift " + std::to_string(lift));
+        panda.Reset();
+        world.Frames(1);
+        // The launch draws its lift from GameRandom: the same seed again tells which, so that
+        // the test can replace it with the lift it wants.
+        game::GameRandom::Seed(5);
+        const int drawn = game::GameRandom::Between(0, 299);
+        game::GameRandom::Seed(5);
+        game::Ball& ball = parts.engine->CreateBall(kind, side);
+        ball.Owner().GetComponent<platform::Rigidbody2D>()->AddForce({0, lift - static_cast<float>(drawn)});
+        const int hearts = panda.Hearts();
+        const float start = world.Time();
+        float reached = -1;
+        for (int frame = 0; frame < 120 && reached < 0; ++frame) {
+          world.Frames(1);
+          if (panda.Hearts() < hearts) reached = world.Time() - start;
+        }
+        EXPECT_GT(reached, 0.85f);
+        EXPECT_LT(reached, 1.15f);
+        platform::Destroy(ball.Owner());
+        for (int frame = 0; frame < 40; ++frame) {
+          world.Frames(1);
+          shaken = std::max(shaken, std::abs(camera.Position().x - rest.x));
+        }
+      }
+    }
+  }
+  // Every hit shakes the view a little, and it comes back to rest.
+  EXPECT_GT(shaken, 0.02f);
+  EXPECT_LT(shaken, 0.2f);
+  EXPECT_EQ(camera.Position().x, rest.x);
+  EXPECT_EQ(camera.Position().y, rest.y);
+}
+
+TEST_F(SceneFixture, ThrownObjectsTouchOnlyThePandaAndEachSideHasItsLayer) {
+  using game::CollisionLayers;
+  using platform::PhysicsLayers;
+  EXPECT_EQ(PhysicsLayers::NameToLayer("CollisionR"), CollisionLayers::Right);
+  EXPECT_EQ(PhysicsLayers::NameToLayer("CollisionL"), CollisionLayers::Left);
+  for (const auto& area : parts.field.panda->Colliders) EXPECT_EQ(area->Owner().Layer(), CollisionLayers::Panda);
+  struct Pair {
+    int a, b;
+    bool touch;
+  };
+  for (const Pair& pair : std::initializer_list<Pair>{{CollisionLayers::Right, CollisionLayers::Panda, true},
+                                                      {CollisionLayers::Left, CollisionLayers::Panda, true},
+                                                      {CollisionLayers::Right, CollisionLayers::Left, false},
+                                                      {CollisionLayers::Right, CollisionLayers::Right, false},
+                                                      {CollisionLayers::Left, CollisionLayers::Left, false},
+                                                      {CollisionLayers::Left, 0, false},
+                                                      {CollisionLayers::Swipe, CollisionLayers::Right, false},
+                                                      {CollisionLayers::Swipe, CollisionLayers::Panda, false}}) {
+    EXPECT_EQ(PhysicsLayers::Collides(pair.a, pair.b), pair.touch) << pair.a << " and " << pair.b;
+  }
+}
+
+TEST_F(SceneFixture, EveryButtonCallsItsOperationOnEngineOrUI) {
+  struct Binding {
+    const char* button;
+    bool onEngine;
+    const char* method;
+  };
+  const std::vector<Binding> bindings{{"PlayButton", true, "Play"},
+                                      {"PauseButton", false, "Pause"},
+                                      {"AbortButton", false, "Abort"},
+                                      {"CloseButton", false, "CloseItemUnlocked"},
+                                      {"MenuButton", false, "ReturnToMenu"},
+                                      {"SoundButton", false, "Mute"},
+                                      {"RateButton", false, "Rate"},
+                                      {"LeaderboardButton", false, "OpenLeaderboard"},
+                                      {"AchievementsButton", false, "OpenAchievements"},
+                                      {"WatchButton", false, "ShowAds"},
+                                      {"Continue.NoThanks", false, "SkipAds"}};
+  std::size_t buttons = 0;
+  for (const auto& object : world.scene.Objects()) buttons += object->GetComponents<common::GameButton>().size();
+  EXPECT_EQ(buttons, bindings.size());
+  for (const Binding& binding : bindings) {
+    SCOPED_TRACE(binding.button);
+    // Hidden panels are inactive: look below them too.
+    platform::GameObject* object = nullptr;
+    for (const auto& candidate : world.scene.Objects()) {
+      if (candidate->Name() == binding.button && candidate->GetComponent<common::GameButton>())
+        object = candidate.get();
+    }
+    ASSERT_NE(object, nullptr);
+    const auto& button = *object->GetComponent<common::GameButton>();
+    const common::Script* expected = binding.onEngine ? static_cast<common::Script*>(parts.engine) : parts.ui;
+    EXPECT_EQ(button.Listener.Get(), expected);
+    EXPECT_EQ(button.Method, binding.method);
+  }
+  // The swipes reach the panda's dodges.
+  EXPECT_EQ(parts.field.swipe->OnLeft.Target.Get(), &parts.field.panda->Owner());
+  EXPECT_EQ(parts.field.swipe->OnLeft.Method, "EvadeLeft");
+  EXPECT_EQ(parts.field.swipe->OnRight.Method, "EvadeRight");
+}
+
+// A run played with the pointer and the keys: play, a swipe, pause and resume, the end of the
+// run through the item and result cards, and back to the menu.
+TEST_F(SceneFixture, APlayerGoesThroughEveryScreenWithThePointerAndTheKeys) {
+  game::UI& ui = *parts.ui;
+  world.Seconds(1);
+  ASSERT_EQ(State(ui.MenuPanels[0]), common::TweenPanelState::Opened);
+  Tap("PlayButton");
+  world.Seconds(1.2);
+  ASSERT_EQ(State(ui.IngamePanels[0]), common::TweenPanelState::Opened);
+
+  const platform::Vector2 from = platform::UIRoot::UIToScreen({100, -100});
+  world.Input().PointerDown(from);
+  world.Frames(1);
+  world.Input().PointerMove(from + platform::Vector2(-120, 0));
+  world.Frames(1);
+  EXPECT_EQ(parts.field.panda->Animator->CurrentState(), "PandaEvade");
+  world.Input().PointerUp(from + platform::Vector2(-120, 0));
+  world.Frames(1);
+
+  Tap("PauseButton");
+  world.Frames(1);
+  EXPECT_EQ(world.scene.Clock().TimeScale(), 0);
+  EXPECT_TRUE(Find("PauseVeil").GetTransform().Child(0).Owner().ActiveSelf()) << "the veil dims the run";
+  Key(platform::KeyCode::Space);
+  world.Frames(1);
+  EXPECT_EQ(world.scene.Clock().TimeScale(), 1);
+  EXPECT_FALSE(Find("PauseVeil").GetTransform().Child(0).Owner().ActiveSelf());
+
+  parts.engine->Stop(4);
+  world.Seconds(1);
+  ASSERT_EQ(State(ui.ItemUnlockedPanel), common::TweenPanelState::Opened);
+  Key(platform::KeyCode::Return);
+  world.Seconds(1);
+  ASSERT_EQ(State(ui.ResultPanel), common::TweenPanelState::Opened);
+  EXPECT_EQ(ui.MaxScore->Text(), "MAX: 4");
+  Tap("MenuButton");
+  world.Seconds(1);
+  EXPECT_EQ(State(ui.MenuPanels[0]), common::TweenPanelState::Opened);
+  // The menu's play key starts the next run.
+  Key(platform::KeyCode::Return);
+  EXPECT_EQ(State(ui.MenuPanels[0]), common::TweenPanelState::Hiding);
+}
+
+TEST_F(SceneFixture, KeysReachOnlyButtonsOfPanelsThatStandOpen) {
+  game::UI& ui = *parts.ui;
+  world.Seconds(1);
+  Tap("PlayButton");
+  // The in-game panels are still sliding in: the pause key does nothing yet.
+  world.Frames(3);
+  Key(platform::KeyCode::Space);
+  EXPECT_EQ(world.scene.Clock().TimeScale(), 1);
+  world.Seconds(1);
+  ASSERT_EQ(State(ui.IngamePanels[0]), common::TweenPanelState::Opened);
+  // Return belongs to hidden cards now: nothing happens.
+  Key(platform::KeyCode::Return);
+  EXPECT_EQ(State(ui.ResultPanel), common::TweenPanelState::Hidden);
+  EXPECT_EQ(State(ui.IngamePanels[0]), common::TweenPanelState::Opened);
+}
+
+}  // namespace

@@ -11,12 +11,12 @@
 #include "game/AudioPlayer.h"
 #include "game/GameServiceIds.h"
 #include "game/Profile.h"
-#include "platform/system/Settings.h"
 #include "platform/ui/TweenPosition.h"
 #include "tests/support/FakeGamesServices.h"
 #include "tests/support/InstalledClient.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RunScene.h"
+#include "tests/support/ScopedSettings.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -373,10 +373,9 @@ class Rate : public UITest, public ::testing::WithParamInterface<RateCase> {};
 TEST_P(Rate, OpensOnlyASecureStoreLinkAndReportsWhenItsHandlerStarted) {
   const RateCase& c = GetParam();
   const gptest::LogCapture log;
-  platform::Settings::Install(platform::Settings::Parse(c.settings, "test"));
+  const gptest::ScopedSettings settings(c.settings);
   const LinkHandler handler(c.handlerInstalled);
   world.ui->Rate();
-  platform::Settings::Install(std::nullopt);
   EXPECT_EQ(handler.Arguments(), c.handed);
   EXPECT_EQ(world.analytics->events, c.reported ? Texts{"Rate"} : Texts{});
   if (c.logged.empty()) {

@@ -33,7 +33,7 @@ void GameLog::Write(std::string_view message) {
 
 void GameLog::Write(const std::exception& exception) {
   std::string text = platform::DescribeException(exception);
-  if (const auto* own = dynamic_cast<const platform::Exception*>(&exception)) text += "\n" + own->StackTrace();
+  if (const auto* own = dynamic_cast<const platform::Exception*>(&exception)) text += "\n" + own->Trace().Text();
   if (text.ends_with('\n')) text.pop_back();
   Write(text);
 }

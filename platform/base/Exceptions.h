@@ -3,19 +3,22 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/base/StackTrace.h"
+
 namespace platform {
 
-// The failure kinds the whole system reports. Every one carries a message and the stack
-// text of the place that threw it, which the engine's guard writes to the log.
+// The failure kinds the whole system reports. Every one carries a message and the stack of the
+// place that threw it, which the engine's guard writes to the log; the stack is only turned
+// into text when someone reads it, so a failure that is caught and handled stays cheap.
 class Exception : public std::runtime_error {
  public:
   explicit Exception(const std::string& message);
   // The kind's name as the log shows it, e.g. "ArgumentException".
   virtual const char* Kind() const noexcept { return "Exception"; }
-  const std::string& StackTrace() const noexcept { return _stackTrace; }
+  const platform::StackTrace& Trace() const noexcept { return _trace; }
 
  private:
-  std::string _stackTrace;
+  platform::StackTrace _trace;
 };
 
 #define GP_DECLARE_EXCEPTION(Name, Base, DefaultMessage)         \

@@ -19,7 +19,7 @@ bool Guarded(Work&& work) noexcept {
   } catch (const std::exception& error) {
     Log::Exception(error);
   } catch (...) {
-    Log::Write(LogType::Exception, "Exception: a value that is not an exception was thrown", CaptureStackTrace(1));
+    Log::Write(LogType::Exception, "Exception: a value that is not an exception was thrown", StackTrace::Capture());
   }
   return false;
 }

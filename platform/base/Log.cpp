@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "platform/base/Exceptions.h"
-#include "platform/base/StackTrace.h"
 
 namespace platform {
 namespace {
@@ -20,6 +20,45 @@ struct LogState {
 LogState& State() {
   static LogState state;
   return state;
+}
+
+// A message's stack as text, made on first use.
+class TraceText {
+ public:
+  explicit TraceText(const StackTrace& trace) : _trace(&trace) {}
+  explicit TraceText(const std::string& text) : _text(text) {}
+  const std::string& Get() {
+    if (!_text) _text = _trace->Text();
+    return *_text;
+  }
+
+ private:
+  const StackTrace* _trace = nullptr;
+  std::optional<std::string> _text;
+};
+
+void Deliver(LogType type, std::string_view message, TraceText& trace) {
+  LogState& state = State();
+  std::map<int, Log::Handler> handlers;
+  {
+    const std::lock_guard lock(state.mutex);
+    if (state.echo) {
+      std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(message.size()), message.data());
+      if (type == LogType::Exception) std::fputs(trace.Get().c_str(), stderr);
+    }
+    handlers = state.handlers;
+  }
+  if (handlers.empty()) return;
+  // Handlers run outside the lock, so one may log or unsubscribe.
+  const std::string text(message);
+  const std::string& stackTrace = trace.Get();
+  for (const auto& [id, handler] : handlers) {
+    try {
+      handler(text, stackTrace, type);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "[error] a log handler failed: %s\n", error.what());
+    }
+  }
 }
 
 }  // namespace
@@ -40,35 +79,23 @@ const char* LogTypeName(LogType type) {
   return "info";
 }
 
-void Log::Info(std::string_view message) { Write(LogType::Log, message, CaptureStackTrace(1)); }
-void Log::Warning(std::string_view message) { Write(LogType::Warning, message, CaptureStackTrace(1)); }
-void Log::Error(std::string_view message) { Write(LogType::Error, message, CaptureStackTrace(1)); }
+void Log::Info(std::string_view message) { Write(LogType::Log, message, StackTrace::Capture(1)); }
+void Log::Warning(std::string_view message) { Write(LogType::Warning, message, StackTrace::Capture(1)); }
+void Log::Error(std::string_view message) { Write(LogType::Error, message, StackTrace::Capture(1)); }
 
 void Log::Exception(const std::exception& error) {
   const auto* own = dynamic_cast<const platform::Exception*>(&error);
-  Write(LogType::Exception, DescribeException(error), own ? own->StackTrace() : CaptureStackTrace(1));
+  Write(LogType::Exception, DescribeException(error), own ? own->Trace() : StackTrace::Capture(1));
+}
+
+void Log::Write(LogType type, std::string_view message, const StackTrace& stackTrace) {
+  TraceText trace(stackTrace);
+  Deliver(type, message, trace);
 }
 
 void Log::Write(LogType type, std::string_view message, const std::string& stackTrace) {
-  LogState& state = State();
-  std::map<int, Handler> handlers;
-  {
-    const std::lock_guard lock(state.mutex);
-    if (state.echo) {
-      std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(message.size()), message.data());
-      if (type == LogType::Exception) std::fputs(stackTrace.c_str(), stderr);
-    }
-    handlers = state.handlers;
-  }
-  // Handlers run outside the lock, so one may log or unsubscribe.
-  const std::string text(message);
-  for (const auto& [id, handler] : handlers) {
-    try {
-      handler(text, stackTrace, type);
-    } catch (const std::exception& error) {
-      std::fprintf(stderr, "[error] a log handler failed: %s\n", error.what());
-    }
-  }
+  TraceText trace(stackTrace);
+  Deliver(type, message, trace);
 }
 
 int Log::Subscribe(Handler handler) {

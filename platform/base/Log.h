@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/StackTrace.h"
+
 namespace platform {
 
 enum class LogType { Error, Assert, Warning, Log, Exception };
@@ -12,7 +14,9 @@ enum class LogType { Error, Assert, Warning, Log, Exception };
 const char* LogTypeName(LogType type);
 
 // The engine's log. Every message goes to standard error (unless echo is off) and to every
-// subscriber of the message event, on the thread that wrote it.
+// subscriber of the message event, on the thread that wrote it. Each message carries the stack
+// of the place that wrote it; it is turned into text only for a subscriber, or for standard
+// error when the message reports an exception.
 class Log {
  public:
   using Handler = std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
@@ -22,6 +26,8 @@ class Log {
   static void Error(std::string_view message);
   // An exception caught by the engine's guard or by a caller that reports and goes on.
   static void Exception(const std::exception& error);
+  static void Write(LogType type, std::string_view message, const StackTrace& stackTrace);
+  // A message whose stack is already text.
   static void Write(LogType type, std::string_view message, const std::string& stackTrace);
 
   // Returns a subscription id for Unsubscribe.

@@ -215,8 +215,14 @@ TEST(ComponentLifecycle, AnExceptionEndsOnlyThatCallback) {
   EXPECT_EQ(log.Count(platform::LogType::Exception), 3);
   ASSERT_FALSE(log.Entries().empty());
   EXPECT_EQ(log.Entries().front().message, "InvalidOperationException: update failed");
-  EXPECT_NE(log.Entries().front().stackTrace.find("ComponentLifecycleTest.cpp"), std::string::npos)
-      << log.Entries().front().stackTrace;
+  // The trace starts in the throwing callback; with line tables it names this file, and a
+  // build without them still names the function.
+  const std::string& trace = log.Entries().front().stackTrace;
+  const std::string first = trace.substr(0, trace.find('\n'));
+  EXPECT_NE(first.find("Update"), std::string::npos) << trace;
+  if (first.find(" (") != std::string::npos) {
+    EXPECT_NE(first.find("ComponentLifecycleTest.cpp:"), std::string::npos) << trace;
+  }
 }
 
 TEST(ComponentLifecycle, PauseAndQuitReachEveryComponent) {

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <span>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Vector2.h"
@@ -17,26 +20,43 @@ namespace {
 constexpr int Samples = 4;
 constexpr float Pi = std::numbers::pi_v<float>;
 
-using ShapeFunction = std::function<Color(float x, float y)>;
+// Pictures of at least this many pixels are painted by several threads: the shapes are most
+// of the work of the first frame.
+constexpr int PixelsToShare = 128 * 128;
+constexpr unsigned MostPainters = 8;
 
 // Draws a shape of `width` x `height` pixels, smoothing its edges by sampling each pixel
-// Samples x Samples times.
-Image Paint(int width, int height, const ShapeFunction& shape) {
+// Samples x Samples times. `shape` gives the colour at a point: Color(float x, float y); it
+// may be called from several threads at once.
+template <class Shape>
+Image Paint(int width, int height, const Shape& shape) {
   Image image(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      float r = 0, g = 0, b = 0, a = 0;
-      for (int sy = 0; sy < Samples; ++sy) {
-        for (int sx = 0; sx < Samples; ++sx) {
-          const Color c = shape(x + (sx + 0.5f) / Samples, y + (sy + 0.5f) / Samples);
-          r += c.r * c.a;
-          g += c.g * c.a;
-          b += c.b * c.a;
-          a += c.a;
+  // Every `step`-th row from `first` on: rows side by side cost about the same, so each
+  // painter gets a fair share of the shape.
+  const auto paintRows = [&](int first, int step) {
+    for (int y = first; y < height; y += step) {
+      for (int x = 0; x < width; ++x) {
+        float r = 0, g = 0, b = 0, a = 0;
+        for (int sy = 0; sy < Samples; ++sy) {
+          for (int sx = 0; sx < Samples; ++sx) {
+            const Color c = shape(x + (sx + 0.5f) / Samples, y + (sy + 0.5f) / Samples);
+            r += c.r * c.a;
+            g += c.g * c.a;
+            b += c.b * c.a;
+            a += c.a;
+          }
         }
+        if (a > 0) image.SetPixel(x, y, {r / a, g / a, b / a, a / (Samples * Samples)});
       }
-      if (a > 0) image.SetPixel(x, y, {r / a, g / a, b / a, a / (Samples * Samples)});
     }
+  };
+  const int painters = width * height < PixelsToShare
+                           ? 1
+                           : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MostPainters));
+  {
+    std::vector<std::jthread> helpers;
+    for (int first = 1; first < painters; ++first) helpers.emplace_back(paintRows, first, painters);
+    paintRows(0, painters);
   }
   return image;
 }
@@ -52,7 +72,29 @@ constexpr Color LeafLight = Hex(0x6FBF3B);
 constexpr Color Fur = Hex(0xF7F7F4);
 constexpr Color FurDark = Hex(0x24252B);
 
-float Distance(float x, float y, float cx, float cy) { return std::hypot(x - cx, y - cy); }
+// A plain square root: std::hypot guards against overflow that pictures this small never reach,
+// at several times the cost, and distances are what the shapes are made of.
+float Distance(float x, float y, float cx, float cy) { return std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)); }
+
+// An axis-aligned rectangle that holds a part of a shape: a point outside it is outside the
+// part, which saves working out the part's exact outline there.
+struct Box {
+  float left = std::numeric_limits<float>::max();
+  float top = std::numeric_limits<float>::max();
+  float right = std::numeric_limits<float>::lowest();
+  float bottom = std::numeric_limits<float>::lowest();
+
+  void Include(Vector2 point, float margin) {
+    left = std::min(left, point.x - margin);
+    top = std::min(top, point.y - margin);
+    right = std::max(right, point.x + margin);
+    bottom = std::max(bottom, point.y + margin);
+  }
+  bool Contains(float x, float y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+// Rounding inside a part's outline never reaches this far past its box.
+constexpr float BoxMargin = 1;
 
 Color Shaded(Color color, float factor) { return {color.r * factor, color.g * factor, color.b * factor, color.a}; }
 
@@ -95,7 +137,9 @@ std::array<Vector2, 10> StarPoints(float cx, float cy, float outer, float inner)
 }
 
 // A ball of radius 62 on 128 x 128 pixels, coloured by `surface` inside, with a darker rim.
-Image Ball(const std::function<Color(float dx, float dy, float distance)>& surface) {
+// `surface` gives the colour at an offset from the centre: Color(float dx, float dy, float distance).
+template <class Surface>
+Image Ball(const Surface& surface) {
   return Paint(128, 128, [&](float x, float y) {
     const float d = Distance(x, y, 64, 64);
     if (d > 62) return Color::Clear();
@@ -152,44 +196,98 @@ struct LeafShape {
   bool light;
 };
 
+// A leaf with what every point of it needs worked out once.
+struct Leaf {
+  explicit Leaf(const LeafShape& shape) : shape(shape), axis(shape.tip - shape.base), length(axis.Magnitude()) {
+    bounds.Include(shape.base, shape.width / 2 + BoxMargin);
+    bounds.Include(shape.tip, shape.width / 2 + BoxMargin);
+  }
+
+  LeafShape shape;
+  Vector2 axis;
+  float length;
+  Box bounds;
+};
+
 // The leaf's colour at (x, y), or nothing outside it: lit on one half, a darker midrib.
-std::optional<Color> LeafAt(const LeafShape& leaf, float x, float y) {
-  const Vector2 axis = leaf.tip - leaf.base;
-  const float length = std::hypot(axis.x, axis.y);
-  const float u = ((x - leaf.base.x) * axis.x + (y - leaf.base.y) * axis.y) / (length * length);
-  const float v = (-(x - leaf.base.x) * axis.y + (y - leaf.base.y) * axis.x) / length;
+std::optional<Color> LeafAt(const Leaf& leaf, float x, float y) {
+  if (!leaf.bounds.Contains(x, y)) return std::nullopt;
+  const Vector2 base = leaf.shape.base, axis = leaf.axis;
+  const float length = leaf.length;
+  const float u = ((x - base.x) * axis.x + (y - base.y) * axis.y) / (length * length);
+  const float v = (-(x - base.x) * axis.y + (y - base.y) * axis.x) / length;
   if (u < 0 || u > 1) return std::nullopt;
+  // The leaf is nowhere wider than its width: most points miss it before the costly curve.
+  if (std::abs(v) > leaf.shape.width / 2) return std::nullopt;
   // Clamped: just below u = 1 the sine can round below zero, and its power would be NaN.
-  const float half = leaf.width / 2 * std::pow(std::max(0.0f, std::sin(Pi * u)), 0.8f);
+  const float half = leaf.shape.width / 2 * std::pow(std::max(0.0f, std::sin(Pi * u)), 0.8f);
   if (std::abs(v) > half) return std::nullopt;
-  const Color base = leaf.light ? LeafLight : LeafDark;
-  if (std::abs(v) < 1.2f && u < 0.9f) return Shaded(base, 0.75f);
-  return Shaded(base, v < 0 ? 1.08f : 0.92f);
+  const Color colour = leaf.shape.light ? LeafLight : LeafDark;
+  if (std::abs(v) < 1.2f && u < 0.9f) return Shaded(colour, 0.75f);
+  return Shaded(colour, v < 0 ? 1.08f : 0.92f);
+}
+
+// The first leaf of `leaves` at (x, y), in their order.
+template <std::size_t Count>
+std::optional<Color> LeavesAt(const std::array<Leaf, Count>& leaves, float x, float y) {
+  for (const Leaf& leaf : leaves) {
+    if (const auto c = LeafAt(leaf, x, y)) return c;
+  }
+  return std::nullopt;
+}
+
+template <std::size_t Count>
+std::array<Leaf, Count> Prepared(const LeafShape (&shapes)[Count]) {
+  return [&]<std::size_t... I>(std::index_sequence<I...>) { return std::array<Leaf, Count>{Leaf(shapes[I])...}; }
+  (std::make_index_sequence<Count>());
 }
 
 // A bark limb along the points of `path`, `thick` at its start, tapering to `thin`.
-float LimbDistance(float x, float y, std::span<const Vector2> path, float thick, float thin, float& along) {
-  float best = 1e9f;
-  float total = 0;
-  for (std::size_t i = 0; i + 1 < path.size(); ++i)
-    total += std::hypot(path[i + 1].x - path[i].x, path[i + 1].y - path[i].y);
-  float walked = 0;
-  for (std::size_t i = 0; i + 1 < path.size(); ++i) {
-    const Vector2 a = path[i], b = path[i + 1];
-    const float segment = std::hypot(b.x - a.x, b.y - a.y);
-    const Vector2 ab = b - a;
-    const float t = Clamp01(((x - a.x) * ab.x + (y - a.y) * ab.y) / (segment * segment));
-    const float fraction = (walked + t * segment) / total;
-    const float radius = thick + (thin - thick) * fraction;
-    const float d = Distance(x, y, a.x + ab.x * t, a.y + ab.y * t) - radius;
-    if (d < best) {
-      best = d;
-      along = fraction;
+template <std::size_t Count>
+class Limb {
+ public:
+  Limb(const Vector2 (&path)[Count], float thick, float thin) : _thick(thick), _thin(thin) {
+    for (std::size_t i = 0; i < Count; ++i) {
+      _path[i] = path[i];
+      _bounds.Include(path[i], std::max(thick, thin) + BoxMargin);
     }
-    walked += segment;
+    for (std::size_t i = 0; i + 1 < Count; ++i) {
+      _segments[i] = (path[i + 1] - path[i]).Magnitude();
+      _total += _segments[i];
+    }
   }
-  return best;
-}
+
+  // The distance from (x, y) to the limb's outline, negative inside, with how far along the
+  // limb the nearest point lies (0 ... 1) in `along`; beyond the limb's box, some distance
+  // above 0 and `along` untouched.
+  float Distance(float x, float y, float& along) const {
+    if (!_bounds.Contains(x, y)) return std::numeric_limits<float>::max();
+    float best = 1e9f;
+    float walked = 0;
+    for (std::size_t i = 0; i + 1 < Count; ++i) {
+      const Vector2 a = _path[i], b = _path[i + 1];
+      const float segment = _segments[i];
+      const Vector2 ab = b - a;
+      const float t = Clamp01(((x - a.x) * ab.x + (y - a.y) * ab.y) / (segment * segment));
+      const float fraction = (walked + t * segment) / _total;
+      const float radius = _thick + (_thin - _thick) * fraction;
+      const float d = platform::Distance(x, y, a.x + ab.x * t, a.y + ab.y * t) - radius;
+      if (d < best) {
+        best = d;
+        along = fraction;
+      }
+      walked += segment;
+    }
+    return best;
+  }
+
+ private:
+  std::array<Vector2, Count> _path;
+  std::array<float, Count - 1> _segments{};
+  float _total = 0;
+  float _thick, _thin;
+  Box _bounds;
+};
 
 Color BarkAt(float shade, float x) {
   // Faint grain along the limb.
@@ -203,8 +301,9 @@ constexpr Vector2 PerchLimb[] = {{0, 52}, {170, 46}, {340, 54}, {500, 44}};
 // Where the perch's limb lies: its distance (negative inside) and lighting, at a point of the
 // perch's picture; left of the picture it goes on straight at its full thickness.
 float PerchLimbAt(float x, float y, bool& lit) {
+  static const Limb limb(PerchLimb, 15, 8);
   float along = 0;
-  const float d = x < 0 ? std::abs(y - 52) - 15 : LimbDistance(x, y, PerchLimb, 15, 8, along);
+  const float d = x < 0 ? std::abs(y - 52) - 15 : limb.Distance(x, y, along);
   // Lit from above: the upper half of the limb is lighter.
   lit = y < 52 - 8 * along;
   return d;
@@ -216,10 +315,9 @@ Image BranchArt() {
       {{382, 50}, {356, 10}, 24, false}, {{390, 50}, {420, 12}, 26, true},  {{396, 52}, {436, 60}, 20, false},
       {{470, 46}, {506, 30}, 20, true},
   };
-  return Paint(512, 96, [](float x, float y) {
-    for (const LeafShape& leaf : leaves) {
-      if (const auto c = LeafAt(leaf, x, y)) return *c;
-    }
+  const auto prepared = Prepared(leaves);
+  return Paint(512, 96, [&](float x, float y) {
+    if (const auto c = LeavesAt(prepared, x, y)) return *c;
     bool lit = false;
     if (PerchLimbAt(x, y, lit) > 0) return Color::Clear();
     return BarkAt(lit ? 1.0f : 0.3f, x);
@@ -252,13 +350,14 @@ Image BoughArt() {
       {{176, 68}, {218, 30}, 26, false},   {{194, 58}, {246, 62}, 24, true},    {{132, 104}, {116, 58}, 24, false},
       {{200, 56}, {226, 96}, 24, false},   {{230, 146}, {252, 208}, 22, true},  {{104, 104}, {96, 150}, 24, true},
   };
-  return Paint(256, 256, [](float x, float y) {
-    for (const LeafShape& leaf : leaves) {
-      if (const auto c = LeafAt(leaf, x, y)) return *c;
-    }
+  const auto prepared = Prepared(leaves);
+  const Limb limbShape(limb, 14, 5);
+  const Limb twigShape(twig, 6, 3);
+  return Paint(256, 256, [&](float x, float y) {
+    if (const auto c = LeavesAt(prepared, x, y)) return *c;
     float along = 0;
-    if (LimbDistance(x, y, limb, 14, 5, along) <= 0) return BarkAt(y < 100 + 50 * along ? 1.0f : 0.3f, x);
-    if (LimbDistance(x, y, twig, 6, 3, along) <= 0) return BarkAt(0.7f, x);
+    if (limbShape.Distance(x, y, along) <= 0) return BarkAt(y < 100 + 50 * along ? 1.0f : 0.3f, x);
+    if (twigShape.Distance(x, y, along) <= 0) return BarkAt(0.7f, x);
     return Color::Clear();
   });
 }
@@ -283,8 +382,8 @@ Image CloudArt() {
 }
 
 Image LeafArt() {
-  static constexpr LeafShape leaf{{4, 16}, {60, 16}, 26, true};
-  return Paint(64, 32, [](float x, float y) { return LeafAt(leaf, x, y).value_or(Color::Clear()); });
+  const Leaf leaf({{4, 16}, {60, 16}, 26, true});
+  return Paint(64, 32, [&](float x, float y) { return LeafAt(leaf, x, y).value_or(Color::Clear()); });
 }
 
 Image StarArt() {
@@ -361,8 +460,10 @@ Image RoundButtonArt() {
   });
 }
 
-// Icons: white shapes on 128 x 128 pixels, tinted by the widget that shows them.
-Image Icon(const std::function<bool(float x, float y)>& inside) {
+// Icons: white shapes on 128 x 128 pixels, tinted by the widget that shows them; `inside`
+// tells whether a point belongs to the shape: bool(float x, float y).
+template <class Inside>
+Image Icon(const Inside& inside) {
   return Paint(128, 128, [&](float x, float y) { return inside(x, y) ? Color::White() : Color::Clear(); });
 }
 
@@ -392,7 +493,10 @@ bool PlayIcon(float x, float y) {
   return InsidePolygon(x, y, triangle);
 }
 
-bool StarIcon(float x, float y) { return InsidePolygon(x, y, StarPoints(64, 68, 52, 22)); }
+bool StarIcon(float x, float y) {
+  static const auto points = StarPoints(64, 68, 52, 22);
+  return InsidePolygon(x, y, points);
+}
 
 bool PodiumIcon(float x, float y) {
   return RoundedBoxDistance(x, y, 46, 34, 82, 104, 4) <= 0 || RoundedBoxDistance(x, y, 14, 58, 44, 104, 4) <= 0 ||
@@ -456,21 +560,21 @@ Image ShapePainter::Paint(SpriteShape shape, int& border) {
     case SpriteShape::RoundButton:
       return RoundButtonArt();
     case SpriteShape::IconSound:
-      return Icon(SoundIcon);
+      return Icon([](float x, float y) { return SoundIcon(x, y); });
     case SpriteShape::IconNoSound:
-      return Icon(NoSoundIcon);
+      return Icon([](float x, float y) { return NoSoundIcon(x, y); });
     case SpriteShape::IconPause:
-      return Icon(PauseIcon);
+      return Icon([](float x, float y) { return PauseIcon(x, y); });
     case SpriteShape::IconPlay:
-      return Icon(PlayIcon);
+      return Icon([](float x, float y) { return PlayIcon(x, y); });
     case SpriteShape::IconStar:
-      return Icon(StarIcon);
+      return Icon([](float x, float y) { return StarIcon(x, y); });
     case SpriteShape::IconPodium:
-      return Icon(PodiumIcon);
+      return Icon([](float x, float y) { return PodiumIcon(x, y); });
     case SpriteShape::IconMedal:
-      return Icon(MedalIcon);
+      return Icon([](float x, float y) { return MedalIcon(x, y); });
     case SpriteShape::IconCross:
-      return Icon(CrossIcon);
+      return Icon([](float x, float y) { return CrossIcon(x, y); });
     case SpriteShape::Glyph:
       break;
   }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "game/GameServiceIds.h"
 #include "game/PlayScript.h"
@@ -11,6 +12,7 @@
 #include "game/ScriptedWindow.h"
 #include "game/SuspendingBackend.h"
 #include "game/scene/GameScene.h"
+#include "game/sound/GameSounds.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudioOutput.h"
 #include "platform/base/Log.h"
@@ -21,6 +23,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/render/Png.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/services/LocalServices.h"
 #include "platform/system/Application.h"
@@ -30,6 +33,17 @@
 
 namespace game {
 namespace {
+
+// Runs `work` on a thread of its own. A failure there is left to the first use on the main
+// thread, which does the work again and reports it.
+std::jthread InBackground(void (*work)()) {
+  return std::jthread([work] {
+    try {
+      work();
+    } catch (const std::exception&) {
+    }
+  });
+}
 
 // Ctrl-C and a polite kill close the game like the window's close button: progress is saved.
 extern "C" void RequestQuit(int) { platform::Application::Quit(); }
@@ -107,6 +121,12 @@ int RunInWindow(const GameSettings& settings) {
 }  // namespace
 
 int Game::Run(const GameSettings& settings) {
+  // What the first frame needs and nothing else does: the sounds, and in a window the sprite
+  // atlas. Started first, they are made while the game sets up and the window and its renderer
+  // come up (most of a start-up); the scene and the first drawing wait for them if need be.
+  const std::jthread sounds = InBackground([] { GameSounds::Shared(); });
+  const std::jthread atlas =
+      settings.headless ? std::jthread() : InBackground([] { platform::SpriteAtlas::Instance(); });
   platform::Culture::SetCurrent(platform::SystemInfo::NumberCulture());
   if (settings.dataDir) platform::Application::SetDataFolder(*settings.dataDir);
   platform::Log::Info("Assets in " + platform::Resources::AssetsFolder().string() + ", data in " +

@@ -8,7 +8,7 @@
 namespace game {
 
 AudioPlayer& AudioRig::Build(platform::Scene& scene) {
-  static const GameSounds sounds = GameSounds::Synthesize();
+  const GameSounds& sounds = GameSounds::Shared();
   platform::GameObject& object = scene.CreateObject("Audio");
   const auto source = [&](std::string name) -> platform::AudioSource& {
     return scene.CreateObject(std::move(name), &object.GetTransform()).AddComponent<platform::AudioSource>();

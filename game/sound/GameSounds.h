@@ -14,6 +14,9 @@ struct GameSounds {
   AudioPlayer::ClipList ItemUnlocked;
 
   static GameSounds Synthesize();
+  // The process's one set, synthesised on first use (by any thread; a second caller waits
+  // for the first); every scene of the process plays these.
+  static const GameSounds& Shared();
 };
 
 }  // namespace game

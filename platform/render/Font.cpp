@@ -5,12 +5,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <string>
 
 #include "platform/base/Exceptions.h"
 
 namespace platform {
 namespace {
+
+// SDL_ttf and its one FreeType library serve every font and are not safe to use from two
+// threads at once; the sprite atlas draws its glyphs while the main thread may draw text.
+std::mutex& FontLibraryLock() {
+  static std::mutex lock;
+  return lock;
+}
 
 void StartFontLibrary() {
   if (TTF_WasInit() > 0) return;
@@ -34,6 +42,7 @@ struct Font::NativeFont {
 };
 
 Font::Font(const std::filesystem::path& file, int pointSize, int outline) {
+  const std::lock_guard lock(FontLibraryLock());
   StartFontLibrary();
   TTF_Font* font = TTF_OpenFont(file.c_str(), pointSize);
   if (!font) throw IOException("The font " + file.string() + " could not be read: " + TTF_GetError());
@@ -41,21 +50,34 @@ Font::Font(const std::filesystem::path& file, int pointSize, int outline) {
   _native = std::make_unique<NativeFont>(NativeFont{font});
 }
 
-Font::~Font() { TTF_CloseFont(_native->font); }
+Font::~Font() {
+  const std::lock_guard lock(FontLibraryLock());
+  TTF_CloseFont(_native->font);
+}
 
-bool Font::HasGlyph(char32_t codePoint) const { return TTF_GlyphIsProvided32(_native->font, codePoint) != 0; }
+bool Font::HasGlyph(char32_t codePoint) const {
+  const std::lock_guard lock(FontLibraryLock());
+  return TTF_GlyphIsProvided32(_native->font, codePoint) != 0;
+}
 
 Image Font::Render(std::string_view text, const Color& color) const {
   if (text.empty()) return {};
   const SDL_Color sdlColor{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(_native->font, std::string(text).c_str(), sdlColor);
-  if (!surface) throw IOException(std::string("Text could not be rendered: ") + TTF_GetError());
+  SDL_Surface* surface = nullptr;
+  {
+    const std::lock_guard lock(FontLibraryLock());
+    surface = TTF_RenderUTF8_Blended(_native->font, std::string(text).c_str(), sdlColor);
+    if (!surface) throw IOException(std::string("Text could not be rendered: ") + TTF_GetError());
+  }
   Image image = FromSurface(*surface);
   SDL_FreeSurface(surface);
   return image;
 }
 
-int Font::LineHeight() const { return TTF_FontLineSkip(_native->font); }
+int Font::LineHeight() const {
+  const std::lock_guard lock(FontLibraryLock());
+  return TTF_FontLineSkip(_native->font);
+}
 
 char32_t Font::FirstCodePoint(std::string_view text) {
   const auto byte = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[i])); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -7,9 +8,8 @@
 
 namespace platform {
 
-// Sound through SDL2_mixer on the system's audio device. Opens SDL's audio subsystem on its
-// own, independently of any window. Pitches other than 1 are played by resampling the clip
-// when the voice starts.
+// Sound on the system's audio device: our VoiceMixer feeds an SDL audio device of its own,
+// independently of any window. SDL's audio stays up until the process ends once started.
 class MixerAudioOutput final : public AudioOutput {
  public:
   // `driver` picks SDL's audio driver ("dummy" plays to nowhere in real time); empty is SDL's
@@ -26,8 +26,8 @@ class MixerAudioOutput final : public AudioOutput {
   void SetVolume(Voice voice, float volume) override;
   void Advance(Voice voice, double seconds) override;
 
-  // Mixing channels in use by voices now.
-  int BusyChannels() const;
+  // Voices that are sounding now.
+  std::size_t SoundingVoices() const;
 
  private:
   struct Device;

@@ -28,10 +28,10 @@ class MixerAudioOutputTest : public testing::Test {
   const platform::AudioClipRef tune = AudioClip::Silence("Tune", 30.0f);
 };
 
-TEST_F(MixerAudioOutputTest, VoicesPlayUntilStoppedOnChannelsThatGrowAsNeeded) {
+TEST_F(MixerAudioOutputTest, VoicesPlayUntilStopped) {
   std::vector<AudioOutput::Voice> voices;
   for (int i = 0; i < 40; ++i) voices.push_back(mixer->Start({tune, 0, 0.5f, 1, false}));
-  EXPECT_EQ(mixer->BusyChannels(), 40);
+  EXPECT_EQ(mixer->SoundingVoices(), 40u);
   for (const AudioOutput::Voice voice : voices) EXPECT_TRUE(mixer->IsPlaying(voice));
   mixer->Stop(voices[3]);
   EXPECT_FALSE(mixer->IsPlaying(voices[3]));
@@ -39,7 +39,7 @@ TEST_F(MixerAudioOutputTest, VoicesPlayUntilStoppedOnChannelsThatGrowAsNeeded) {
   EXPECT_NE(reused, voices[3]);
   EXPECT_TRUE(mixer->IsPlaying(reused));
   EXPECT_FALSE(mixer->IsPlaying(voices[3]));
-  EXPECT_EQ(mixer->BusyChannels(), 40);
+  EXPECT_EQ(mixer->SoundingVoices(), 40u);
 }
 
 TEST_F(MixerAudioOutputTest, PositionsStartWhereAsked) {

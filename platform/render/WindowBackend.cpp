@@ -38,6 +38,7 @@ struct WindowBackend::Window {
   std::unique_ptr<SdlInput> input;
   Uint64 lastCounter = 0;
   float lastFrameSeconds = 0;
+  bool shown = false;
 
   ~Window() {
     input.reset();
@@ -114,6 +115,8 @@ void WindowBackend::Present(Scene& scene) {
   _window->gui->Draw(scene, _window->lastFrameSeconds);
   if (_keepLastFrame) _lastFrame = _window->canvas->ReadPixels();
   SDL_RenderPresent(_window->renderer);
+  // The moment a start-up is measured to (bench/startup.sh).
+  if (!std::exchange(_window->shown, true)) Log::Info("The first frame is on screen.");
 }
 
 std::string WindowBackend::RendererName() const {

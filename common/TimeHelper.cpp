@@ -45,13 +45,7 @@ platform::DateTime TransmitTime(std::span<const std::uint8_t, kPacketLength> rep
 platform::DateTime AskServer(const std::string& host, std::uint16_t port) {
   std::array<std::uint8_t, kPacketLength> packet{};
   packet[0] = kClientRequest;
-  const std::vector<std::uint8_t> reply =
-      platform::UdpClient::Exchange(host, port, packet, kPacketLength, TimeHelper::Timeout);
-  if (reply.size() < kPacketLength) {
-    throw platform::FormatException("the reply has " + std::to_string(reply.size()) + " bytes, fewer than 48");
-  }
-  std::copy(reply.begin(), reply.end(), packet.begin());
-  return TransmitTime(packet);
+  return TimeHelper::ReplyTime(platform::UdpClient::Exchange(host, port, packet, kPacketLength, TimeHelper::Timeout));
 }
 
 }  // namespace
@@ -80,6 +74,13 @@ platform::DateTime TimeHelper::NetworkTimeUtc() {
     }
   }
   throw platform::Exception("Connection unavilable");
+}
+
+platform::DateTime TimeHelper::ReplyTime(std::span<const std::uint8_t> reply) {
+  if (reply.size() < kPacketLength) {
+    throw platform::FormatException("the reply has " + std::to_string(reply.size()) + " bytes, fewer than 48");
+  }
+  return TransmitTime(reply.first<kPacketLength>());
 }
 
 std::vector<std::string> TimeHelper::Servers() {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ class TimeHelper {
   // "Connection unavilable". A transmit time whose seconds have the top bit clear counts
   // from 2036-02-07 06:28:16 (the next NTP era), else from 1900-01-01.
   static platform::DateTime NetworkTimeUtc();
+
+  // The transmit time of a server's reply, read as NetworkTimeUtc does; FormatException when
+  // the reply is shorter than an SNTP packet or carries no transmit time.
+  static platform::DateTime ReplyTime(std::span<const std::uint8_t> reply);
 
   static std::vector<std::string> Servers();
   static std::uint16_t Port();

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   }
   game::GameSettings settings;
   settings.headless = options.headless;
+  settings.debug = options.debug;
   settings.dataDir = options.dataDir;
   settings.frames = options.frames;
   if (options.windowSize) std::tie(settings.windowWidth, settings.windowHeight) = *options.windowSize;

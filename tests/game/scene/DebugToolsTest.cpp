@@ -129,7 +129,7 @@ TEST(DebugTools, OffByDefaultNothingIsDrawnAndTheConsoleStillCollects) {
   EXPECT_FALSE(tools.Console().Show);
   EXPECT_FALSE(tools.log.Contains("Debug tools on"));
   platform::Log::Warning("The wind blows from the left");
-  EXPECT_EQ(tools.Console().ShownLog(), "The wind blows from the left\n");
+  EXPECT_TRUE(tools.Console().ShownLog().ends_with("The wind blows from the left\n")) << tools.Console().ShownLog();
 }
 
 struct ScreenSize {

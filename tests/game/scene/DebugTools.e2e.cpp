@@ -2,22 +2,19 @@
 
 #include <cmath>
 #include <filesystem>
-#include <memory>
 
 #include "common/DebugConsole.h"
-#include "common/TaskScheduler.h"
-#include "game/Profile.h"
 #include "game/ScriptedWindow.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Look.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/Scene.h"
-#include "platform/prefs/MemoryPreferences.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/render/Png.h"
 #include "platform/render/WindowBackend.h"
+#include "tests/support/FreshGameState.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PixelCount.h"
 
 namespace {
 
@@ -38,24 +35,12 @@ bool NearSky(const Color& c) {
   return false;
 }
 
-// Pixels of the rectangle [x0, x1) x [y0, y1), from the top-left corner, that `test` accepts.
-template <class Test>
-int Count(const Image& image, int x0, int y0, int x1, int y1, Test test) {
-  int count = 0;
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) count += test(image.GetPixel(x, y));
-  }
-  return count;
-}
-
 // A run in the real window with both tools on and the console opened with the back-quote key:
 // the log over the lower part of the screen, the frame rate in the bottom-right corner, the
 // hearts, score and buttons at the top untouched.
 TEST(DebugToolsWindow, TheConsoleOpensOverARunWithItsLogAndTheFrameRateBesideIt) {
   const gptest::LogCapture quiet;
-  common::TaskScheduler::Kill();
-  platform::Prefs::Install(std::make_unique<platform::MemoryPreferences>());
-  game::Profile::Load();
+  const gptest::FreshGameState fresh;
   platform::WindowOptions options;
   options.vsync = false;
   platform::WindowBackend window(options);
@@ -79,16 +64,15 @@ TEST(DebugToolsWindow, TheConsoleOpensOverARunWithItsLogAndTheFrameRateBesideIt)
   ASSERT_EQ(frame.Height(), 960);
 
   // The log from 0.63 of the height down to the button, over the sky below the branch.
-  EXPECT_EQ(Count(frame, 40, 640, 440, 880, NearSky), 0) << "the log covers the lower sky";
+  EXPECT_EQ(gptest::CountPixels(frame, 40, 640, 440, 880, NearSky), 0) << "the log covers the lower sky";
   const auto letter = [](const Color& c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
-  EXPECT_GT(Count(frame, 10, 606, 260, 624, letter), 60) << "the first log line";
-  EXPECT_GT(Count(frame, 10, 925, 100, 950, letter), 10) << "the button's caption";
+  EXPECT_GT(gptest::CountPixels(frame, 10, 606, 260, 624, letter), 60) << "the first log line";
+  EXPECT_GT(gptest::CountPixels(frame, 10, 925, 100, 950, letter), 10) << "the button's caption";
   const auto green = [](const Color& c) { return c.g > 0.8f && c.r < 0.3f && c.b < 0.3f; };
-  EXPECT_GT(Count(frame, 400, 925, 540, 955, green), 40) << "the green frame rate";
+  EXPECT_GT(gptest::CountPixels(frame, 400, 925, 540, 955, green), 40) << "the green frame rate";
   const auto red = [](const Color& c) { return c.r > 0.8f && c.g < 0.4f; };
-  EXPECT_GT(Count(frame, 20, 40, 180, 90, red), 300) << "the hearts";
-  EXPECT_GT(Count(frame, 300, 0, 540, 600, NearSky), 10000) << "the sky above the log";
-  platform::Prefs::Install(nullptr);
+  EXPECT_GT(gptest::CountPixels(frame, 20, 40, 180, 90, red), 300) << "the hearts";
+  EXPECT_GT(gptest::CountPixels(frame, 300, 0, 540, 600, NearSky), 10000) << "the sky above the log";
 }
 
 }  // namespace

@@ -3,26 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/DebugConsole.h"
 #include "common/FpsMonitor.h"
-#include "common/TaskScheduler.h"
-#include "game/GameRandom.h"
-#include "game/Profile.h"
 #include "game/scene/GameScene.h"
 #include "platform/base/Log.h"
 #include "platform/core/Screen.h"
-#include "platform/prefs/MemoryPreferences.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/render/Png.h"
 #include "platform/system/Application.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
+#include "tests/support/FreshGameState.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -62,23 +57,17 @@ TEST(DebugSwitches, TheSettingsAndTheDebugOptionSwitchTheToolsOnAndBothAreOffByD
 struct ToolsScene {
   gptest::TempFolder data;
   gptest::LogCapture log;
+  gptest::FreshGameState fresh;
   gptest::HeadlessWorld world;
   game::GameScene parts;
 
   explicit ToolsScene(const DebugSwitches& switches, int width = 540, int height = 960) {
     platform::Application::SetDataFolder(data.Path());
-    common::TaskScheduler::Kill();
-    game::GameRandom::Seed(1);
-    platform::Prefs::Install(std::make_unique<platform::MemoryPreferences>());
-    game::Profile::Load();
     world.backend.SetScreenSize(width, height);
     parts = game::GameScene::Build(world.scene, switches);
     world.Frames(2);
   }
-  ~ToolsScene() {
-    platform::Prefs::Install(nullptr);
-    world.backend.SetScreenSize(platform::Screen::DefaultWidth, platform::Screen::DefaultHeight);
-  }
+  ~ToolsScene() { world.backend.SetScreenSize(platform::Screen::DefaultWidth, platform::Screen::DefaultHeight); }
 
   common::DebugConsole& Console() { return *world.scene.FindObjectOfType<common::DebugConsole>(); }
   void Play() {

@@ -6,11 +6,9 @@
 #include "common/EnumMembers.h"
 #include "common/GameButton.h"
 #include "common/PrefabsHelper.h"
-#include "common/TaskScheduler.h"
 #include "common/TweenPanel.h"
 #include "game/Ball.h"
 #include "game/GameRandom.h"
-#include "game/Profile.h"
 #include "game/scene/BallTemplates.h"
 #include "game/scene/CollisionLayers.h"
 #include "game/scene/GameScene.h"
@@ -18,31 +16,19 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/prefs/MemoryPreferences.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIRoot.h"
+#include "tests/support/FreshGameState.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace {
 
 using game::BallId;
 
-// A fresh profile in memory and no tasks left from an earlier scene.
-struct FreshProcessState {
-  FreshProcessState() {
-    common::TaskScheduler::Kill();
-    game::GameRandom::Seed(1);
-    platform::Prefs::Install(std::make_unique<platform::MemoryPreferences>());
-    game::Profile::Load();
-  }
-  ~FreshProcessState() { platform::Prefs::Install(nullptr); }
-};
-
 // The game's scene on the headless backend, started.
 struct SceneFixture : ::testing::Test {
-  FreshProcessState fresh;
+  gptest::FreshGameState fresh;
   gptest::HeadlessWorld world;
   game::GameScene parts = game::GameScene::Build(world.scene);
 

@@ -64,6 +64,7 @@ Scene::ConstructionScope::~ConstructionScope() {
 
 void Scene::Register(Component& component) {
   _components.push_back(&component);
+  if (component._updates) _updating.push_back(&component);
   _awaitingStart.push_back(&component);
   if (_constructionDepth > 0) {
     _awaitingAwake.push_back(&component);
@@ -119,10 +120,12 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-  const std::size_t count = _components.size();
+  const std::size_t count = _updating.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = _components[i];
-    if (component && component->_started && !component->_destroyPending && component->IsActiveAndEnabled()) {
+    Component* component = _updating[i];
+    // The delivered enable state is the component's enabled-and-active state, kept current by
+    // every change of either, without walking up the hierarchy.
+    if (component && component->_started && !component->_destroyPending && component->_enableDelivered) {
       Guarded([component] { component->Update(); });
     }
   }
@@ -154,6 +157,7 @@ void Scene::RunDestroys() {
     }
   }
   Compact(_components);
+  Compact(_updating);
 }
 
 void Scene::MarkPending(GameObject& object) {
@@ -180,6 +184,8 @@ void Scene::DestroyNow(Component& component) {
   if (component._awoken) Guarded([&] { component.OnDestroy(); });
   component.StopAllRoutines();
   std::replace(_components.begin(), _components.end(), &component, static_cast<Component*>(nullptr));
+  if (component._updates)
+    std::replace(_updating.begin(), _updating.end(), &component, static_cast<Component*>(nullptr));
   std::replace(_awaitingStart.begin(), _awaitingStart.end(), &component, static_cast<Component*>(nullptr));
   std::replace(_awaitingAwake.begin(), _awaitingAwake.end(), &component, static_cast<Component*>(nullptr));
   component.Owner().RemoveComponent(component);

@@ -70,9 +70,12 @@ AnimationClip& AnimationClip::AddTrack(std::string path, AnimatedProperty proper
   return *this;
 }
 
-void AnimationClip::Sample(GameObject& root, float time) const {
-  for (const AnimationTrack& track : _tracks) {
-    if (GameObject* target = FindByPath(root, track.path)) Apply(*target, track.property, track.curve.Evaluate(time));
+void AnimationClip::Sample(GameObject& root, float time, std::vector<Ref<GameObject>>& targets) const {
+  targets.resize(_tracks.size());
+  for (std::size_t i = 0; i < _tracks.size(); ++i) {
+    const AnimationTrack& track = _tracks[i];
+    if (!targets[i]) targets[i] = FindByPath(root, track.path);
+    if (GameObject* target = targets[i].Get()) Apply(*target, track.property, track.curve.Evaluate(time));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/anim/AnimationCurve.h"
+#include "platform/base/Ref.h"
 
 namespace platform {
 
@@ -49,9 +50,11 @@ class AnimationClip {
   const std::vector<AnimationTrack>& Tracks() const noexcept { return _tracks; }
 
   AnimationClip& AddTrack(std::string path, AnimatedProperty property, AnimationCurve curve);
-  // Sets every track's value at `time` seconds on `root` and the objects below it. Tracks whose
-  // object does not exist are skipped.
-  void Sample(GameObject& root, float time) const;
+  // Sets every track's value at `time` seconds on `root` and the objects below it. `targets`
+  // keeps each track's object between calls, in track order: it is looked up by its path while
+  // unset or destroyed and reused after that, so that a clip sampled every frame searches no
+  // names. Tracks whose object does not exist are skipped.
+  void Sample(GameObject& root, float time, std::vector<Ref<GameObject>>& targets) const;
 
  private:
   std::string _name;

@@ -192,11 +192,36 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     if (entry.attached) UpdateMass(*body, entry.attached->owner->Mass());
   }
 
+  // A collider whose object was scaled keeps its fixture, and so its contacts: its shape is
+  // resized in place and the broad phase told. Says whether it could be (not across kinds).
+  bool Resize(Fixture& entry, Vector3 scale) {
+    const ColliderShape outline = entry.collider->Shape(scale);
+    b2Shape& shape = *entry.fixture->GetShape();
+    if (outline.kind == ColliderShape::Kind::Circle && shape.GetType() == b2Shape::e_circle) {
+      auto& circle = static_cast<b2CircleShape&>(shape);
+      circle.m_p = ToB2(outline.center);
+      circle.m_radius = std::max(outline.radius, SmallestExtent);
+    } else if (outline.kind == ColliderShape::Kind::Box && shape.GetType() == b2Shape::e_polygon) {
+      static_cast<b2PolygonShape&>(shape).SetAsBox(std::max(outline.halfSize.x, SmallestExtent),
+                                                   std::max(outline.halfSize.y, SmallestExtent), ToB2(outline.center),
+                                                   0);
+    } else {
+      return false;
+    }
+    entry.scale = scale;
+    b2Body& body = *entry.fixture->GetBody();
+    if (entry.attached) UpdateMass(body, entry.attached->owner->Mass());
+    // Puts the fixtures' broad-phase proxies around their shapes as they are now.
+    body.SetTransform(body.GetPosition(), body.GetAngle());
+    return true;
+  }
+
   // Takes what game code changed on the transforms and colliders since the last step.
   void TakeSceneChanges() {
     for (const auto& entry : fixtures) {
-      if (!entry->dirty && entry->fixture && entry->collider->GetTransform().LossyScale() != entry->scale) {
-        entry->dirty = true;
+      if (!entry->dirty && entry->fixture) {
+        const Vector3 scale = entry->collider->GetTransform().LossyScale();
+        if (scale != entry->scale && !Resize(*entry, scale)) entry->dirty = true;
       }
       if (entry->dirty) Build(*entry);
     }

@@ -72,6 +72,29 @@ TEST_F(AnimatorFixture, LoopingClipsWrapAndUnknownStatesAreLogged) {
   EXPECT_EQ(animator.FindClip("Left")->Length(), 0.5f);
 }
 
+// The objects of the tracks are found by their paths once and then kept, so the cases around
+// that matter: another state with other tracks, an object that comes later, one that is replaced.
+TEST_F(AnimatorFixture, EachStateMovesTheObjectsItsTracksNameAsTheyAreNow) {
+  AnimationClip lift("Lift", 1);
+  lift.AddTrack("Twig", AnimatedProperty::PositionY, AnimationCurve::Constant(4));
+  lift.AddTrack("Leaf", AnimatedProperty::ScaleY, AnimationCurve::Constant(2));
+  animator.AddClip(lift);
+  animator.Play("Left");
+  world.Frames(15);
+  animator.Play("Lift");
+  EXPECT_EQ(leaf.GetTransform().LocalScale().y, 2);
+  EXPECT_NEAR(LeafX(), 5, 1e-2) << "the other state's tracks no longer play";
+
+  // A twig that grows later, and a leaf that falls and grows again, are animated from then on.
+  GameObject& twig = world.scene.CreateObject("Twig", &branch.GetTransform());
+  Destroy(leaf);
+  world.Frames(1);
+  GameObject& newLeaf = world.scene.CreateObject("Leaf", &branch.GetTransform());
+  world.Frames(1);
+  EXPECT_EQ(twig.GetTransform().LocalPosition().y, 4);
+  EXPECT_EQ(newLeaf.GetTransform().LocalScale().y, 2);
+}
+
 TEST(ParticleSystem, EmitsForItsDurationAndParticlesLiveTheirLifetime) {
   gptest::HeadlessWorld world;
   GameObject& wind = world.scene.CreateObject("Wind");

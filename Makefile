@@ -10,6 +10,10 @@ FUZZ_SECONDS ?= 300
 FUZZ_TEST_SECONDS ?= 30
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Warnings are errors in every build that the tests make; `make play` does not ask for that,
+# so a fresh build of it leaves them warnings.
+WERROR_FLAGS =
+test unit-tests asan-tests fuzz-tests: WERROR_FLAGS = -DGP_WERROR=ON
 
 .PHONY: play test setup build build-asan build-fuzz unit-tests asan-tests fuzz-tests fuzz bench clean
 
@@ -23,11 +27,11 @@ setup:
 	./scripts/setup
 
 build:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_FLAGS) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan:
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGP_SANITIZE=ON -DGP_BENCHMARKS=OFF $(CMAKE_FLAGS)
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGP_SANITIZE=ON -DGP_BENCHMARKS=OFF $(WERROR_FLAGS) $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 unit-tests: build
@@ -39,7 +43,7 @@ asan-tests: build-asan
 
 build-fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-	  -DCMAKE_CXX_COMPILER=clang++ -DGP_SANITIZE=ON -DGP_FUZZ=ON -DGP_BENCHMARKS=OFF -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
+	  -DCMAKE_CXX_COMPILER=clang++ -DGP_SANITIZE=ON -DGP_FUZZ=ON -DGP_BENCHMARKS=OFF -DBUILD_TESTING=OFF $(WERROR_FLAGS) $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target gp_fuzz_targets
 
 fuzz-tests: build-fuzz

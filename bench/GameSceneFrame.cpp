@@ -3,12 +3,9 @@
 // llvmpipe under Xvfb). Needs a display: run under xvfb-run -a.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <vector>
 
+#include "bench/BenchWindow.h"
 #include "game/scene/GameScene.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/Scene.h"
@@ -17,19 +14,8 @@
 namespace {
 
 void BM_GameSceneFrameDuringARun(benchmark::State& state) {
-  if (!std::getenv("DISPLAY")) {
-    state.SkipWithError("No display: run under xvfb-run -a.");
-    return;
-  }
-  platform::WindowOptions options;
-  options.vsync = false;
-  std::unique_ptr<platform::WindowBackend> backend;
-  try {
-    backend = std::make_unique<platform::WindowBackend>(options);
-  } catch (const std::exception& error) {
-    state.SkipWithError(error.what());
-    return;
-  }
+  const std::unique_ptr<platform::WindowBackend> backend = bench::OpenWindow(state);
+  if (!backend) return;
   platform::Scene scene;
   const game::GameScene parts = game::GameScene::Build(scene);
   platform::GameLoop loop(scene, *backend);
@@ -37,15 +23,7 @@ void BM_GameSceneFrameDuringARun(benchmark::State& state) {
   parts.engine->Play();
   // Into the run: the first wind comes 3 s after the start, its object half a second later.
   while (scene.Clock().Time() < 4) loop.RunFrame();
-  std::vector<double> frames;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    loop.RunFrame();
-    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(frames.begin(), frames.end());
-  state.counters["median_ms"] = frames[frames.size() / 2];
-  state.SetLabel(backend->RendererName());
+  bench::TimeFrames(state, loop, *backend);
 }
 
 }  // namespace

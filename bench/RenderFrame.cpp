@@ -3,13 +3,10 @@
 // software renderer. Needs a display: run under xvfb-run -a.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "bench/BenchWindow.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
@@ -46,33 +43,13 @@ void BuildScene(platform::Scene& scene) {
 }
 
 void Frame(benchmark::State& state, const std::string& driver) {
-  if (!std::getenv("DISPLAY")) {
-    state.SkipWithError("No display: run under xvfb-run -a.");
-    return;
-  }
-  platform::WindowOptions options;
-  options.vsync = false;
-  options.renderDriver = driver;
-  std::unique_ptr<platform::WindowBackend> backend;
-  try {
-    backend = std::make_unique<platform::WindowBackend>(options);
-  } catch (const std::exception& error) {
-    state.SkipWithError(error.what());
-    return;
-  }
+  const std::unique_ptr<platform::WindowBackend> backend = bench::OpenWindow(state, driver);
+  if (!backend) return;
   platform::Scene scene;
   BuildScene(scene);
   platform::GameLoop loop(scene, *backend);
   loop.RunFrames(3);
-  std::vector<double> frames;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    loop.RunFrame();
-    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(frames.begin(), frames.end());
-  state.counters["median_ms"] = frames[frames.size() / 2];
-  state.SetLabel(backend->RendererName());
+  bench::TimeFrames(state, loop, *backend);
 }
 
 void BM_FrameChosenRenderer(benchmark::State& state) { Frame(state, ""); }

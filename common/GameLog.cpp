@@ -23,7 +23,9 @@ void GameLog::Write(std::string_view message) {
   platform::Log::Info(message);
   std::string stored = platform::Prefs::GetString(LogKey);
   if (CharacterCount(stored) > MaxLength) stored.clear();
-  stored += "[" + platform::DateTime::Now().ToGeneralText(platform::Culture::Current()) + "] ";
+  stored += '[';
+  stored += platform::DateTime::Now().ToGeneralText(platform::Culture::Current());
+  stored += "] ";
   stored += message;
   stored += '\n';
   platform::Prefs::SetString(LogKey, stored);

@@ -5,9 +5,11 @@
 #include <memory>
 #include <optional>
 
+#include "game/GameServiceIds.h"
 #include "game/PlayScript.h"
 #include "game/Profile.h"
 #include "game/ScriptedWindow.h"
+#include "game/SuspendingBackend.h"
 #include "game/scene/GameScene.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudioOutput.h"
@@ -20,7 +22,10 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/render/Png.h"
 #include "platform/render/WindowBackend.h"
+#include "platform/services/LocalServices.h"
 #include "platform/system/Application.h"
+#include "platform/system/Settings.h"
+#include "platform/system/SystemInfo.h"
 #include "platform/text/Culture.h"
 
 namespace game {
@@ -83,9 +88,16 @@ int RunInWindow(const GameSettings& settings) {
     std::fprintf(stderr, "gustpanda: %s\n", error.what());
     return 1;
   }
+  // A scripted play runs on whatever the window's focus; a player's game stands still while
+  // the window is in the background.
   std::optional<ScriptedWindow> scripted;
-  if (script) scripted.emplace(*window, std::move(*script));
-  platform::Backend& backend = scripted ? static_cast<platform::Backend&>(*scripted) : *window;
+  std::optional<SuspendingBackend> suspending;
+  if (script) {
+    scripted.emplace(*window, std::move(*script));
+  } else {
+    suspending.emplace(*window);
+  }
+  platform::Backend& backend = scripted ? static_cast<platform::Backend&>(*scripted) : *suspending;
   platform::Scene scene;
   Populate(scene);
   platform::GameLoop loop(scene, backend);
@@ -103,11 +115,13 @@ int RunInWindow(const GameSettings& settings) {
 }  // namespace
 
 int Game::Run(const GameSettings& settings) {
-  platform::Culture::SetCurrent(platform::Culture::System());
+  platform::Culture::SetCurrent(platform::SystemInfo::NumberCulture());
   if (settings.dataDir) platform::Application::SetDataFolder(*settings.dataDir);
   platform::Log::Info("Assets in " + platform::Resources::AssetsFolder().string() + ", data in " +
                       platform::Application::DataFolder().string());
   InstallPreferences(platform::Application::DataFolder());
+  platform::LocalServices::Install(platform::Application::DataFolder(), platform::Settings::Current(),
+                                   GameServiceIds::Current().Catalogue());
   InstallAudio(settings.headless);
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
@@ -116,6 +130,7 @@ int Game::Run(const GameSettings& settings) {
   const int exitCode = settings.headless ? RunHeadless(settings) : RunInWindow(settings);
   FlushPreferences();
   platform::Prefs::Install(nullptr);
+  platform::LocalServices::Uninstall();
   platform::Audio::Install(nullptr);
   return exitCode;
 }

@@ -5,6 +5,7 @@
 #include "common/ByteHelper.h"
 #include "platform/base/Exceptions.h"
 #include "platform/core/Resources.h"
+#include "platform/system/SystemInfo.h"
 #include "platform/ui/LocalizationTable.h"
 
 namespace game {

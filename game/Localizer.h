@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/system/SystemInfo.h"
+#include "platform/text/SystemLanguage.h"
 
 namespace game {
 

@@ -15,33 +15,24 @@
 namespace game {
 namespace {
 
-// Drawn above the panda and the branches, below the wind.
-constexpr int BallSortingOrder = 30;
+// Drawn over the perch but behind the panda: a dodged object passes behind it, one that hits
+// bounces off it.
+constexpr int BallSortingOrder = 15;
 
 // Masses for the drags used (see BallArt): the push of 40 / m units a second, damped by the
 // drag every step, covers the 18.7 units to the panda's hit area in 50 steps. Drags stay low
 // enough that every kind still crosses the panda briskly and leaves the view soon after.
 constexpr std::array<BallArt, 20> Arts{{
-    {BallId::Banana, 1.05f, 1.677f, 0.35f, 0.5f, -60},
-    {BallId::Beach, 1.20f, 1.101f, 0.48f, 1.5f, 25},
-    {BallId::Boomerang, 1.10f, 1.888f, 0.32f, 0.25f, 150},
-    {BallId::Cactus, 1.05f, 1.497f, 0.37f, 0.75f, 30},
-    {BallId::Flowerpot, 1.05f, 1.677f, 0.35f, 0.5f, -25},
-    {BallId::Football, 1.00f, 1.497f, 0.37f, 0.75f, 60},
-    {BallId::Grenade, 0.95f, 1.888f, 0.32f, 0.25f, -70},
-    {BallId::Hammer, 1.10f, 2.139f, 0.30f, 0.0f, 160},
-    {BallId::Icecream, 1.00f, 1.344f, 0.40f, 1.0f, -30},
-    {BallId::LightBeer, 1.00f, 1.677f, 0.35f, 0.5f, 40},
-    {BallId::Pikachu, 1.00f, 1.213f, 0.44f, 1.25f, -20},
-    {BallId::Pokeball, 0.90f, 1.497f, 0.37f, 0.75f, 70},
-    {BallId::PremiumBeer, 1.10f, 1.888f, 0.32f, 0.25f, -45},
-    {BallId::Rugby, 1.05f, 2.139f, 0.30f, 0.0f, 110},
-    {BallId::Shoe, 1.05f, 1.677f, 0.35f, 0.5f, 50},
-    {BallId::Tennis, 0.70f, 1.344f, 0.40f, 1.0f, 35},
-    {BallId::ToiletPaper, 1.00f, 1.213f, 0.44f, 1.25f, -35},
-    {BallId::Tomato, 0.95f, 1.497f, 0.37f, 0.75f, 25},
-    {BallId::Lifebuoy, 1.15f, 1.101f, 0.48f, 1.5f, -30},
-    {BallId::Bread, 1.05f, 1.344f, 0.40f, 1.0f, 40},
+    {BallId::Banana, 1.05f, 1.677f, 0.35f, 0.5f, -60},       {BallId::Beach, 1.20f, 1.101f, 0.48f, 1.5f, 25},
+    {BallId::Boomerang, 1.10f, 1.888f, 0.32f, 0.25f, 150},   {BallId::Cactus, 1.05f, 1.497f, 0.37f, 0.75f, 30},
+    {BallId::Flowerpot, 1.05f, 1.677f, 0.35f, 0.5f, -25},    {BallId::Football, 1.00f, 1.497f, 0.37f, 0.75f, 60},
+    {BallId::Grenade, 0.95f, 1.888f, 0.32f, 0.25f, -70},     {BallId::Hammer, 1.10f, 2.139f, 0.30f, 0.0f, 160},
+    {BallId::Icecream, 1.00f, 1.344f, 0.40f, 1.0f, -30},     {BallId::LightBeer, 1.00f, 1.677f, 0.35f, 0.5f, 40},
+    {BallId::Pikachu, 1.00f, 1.213f, 0.44f, 1.25f, -20},     {BallId::Pokeball, 0.90f, 1.497f, 0.37f, 0.75f, 70},
+    {BallId::PremiumBeer, 1.10f, 1.888f, 0.32f, 0.25f, -45}, {BallId::Rugby, 1.05f, 2.139f, 0.30f, 0.0f, 110},
+    {BallId::Shoe, 1.05f, 1.677f, 0.35f, 0.5f, 50},          {BallId::Tennis, 0.70f, 1.344f, 0.40f, 1.0f, 35},
+    {BallId::ToiletPaper, 1.00f, 1.213f, 0.44f, 1.25f, -35}, {BallId::Tomato, 0.95f, 1.497f, 0.37f, 0.75f, 25},
+    {BallId::Lifebuoy, 1.15f, 1.101f, 0.48f, 1.5f, -30},     {BallId::Bread, 1.05f, 1.344f, 0.40f, 1.0f, 40},
 }};
 
 platform::GameObject& Build(platform::Scene& scene, const BallArt& art) {
@@ -75,14 +66,12 @@ const BallArt& BallTemplates::Of(BallId kind) {
   throw platform::ArgumentOutOfRangeException("kind");
 }
 
-std::string BallTemplates::Path(BallId kind) {
-  return "Prefabs/Balls/" + common::EnumName(kind);
-}
+std::string BallTemplates::Path(BallId kind) { return "Prefabs/Balls/" + common::EnumName(kind); }
 
 void BallTemplates::Register() {
   for (const BallArt& art : Arts) {
-    platform::Resources::RegisterTemplate(Path(art.kind),
-                                          [&art](platform::Scene& scene) -> platform::GameObject& { return Build(scene, art); });
+    platform::Resources::RegisterTemplate(
+        Path(art.kind), [&art](platform::Scene& scene) -> platform::GameObject& { return Build(scene, art); });
   }
 }
 

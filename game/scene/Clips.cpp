@@ -84,9 +84,9 @@ AnimationClip Clips::PandaStand() {
 AnimationClip Clips::PandaEvade() {
   PandaPose pose;
   // Out fast, a moment aside, and back before the clip ends.
-  pose.x = Smooth({{0, 0}, {0.1f, -1.15f}, {0.32f, -1.05f}, {EvadeLength, 0}});
-  pose.y = Smooth({{0, 0}, {0.1f, -0.35f}, {0.32f, -0.3f}, {EvadeLength, 0}});
-  pose.turn = Smooth({{0, 0}, {0.1f, 24}, {0.32f, 20}, {EvadeLength, 0}});
+  pose.x = Smooth({{0, 0}, {0.1f, -1.3f}, {0.34f, -1.2f}, {EvadeLength, 0}});
+  pose.y = Smooth({{0, 0}, {0.1f, -0.45f}, {0.34f, -0.4f}, {EvadeLength, 0}});
+  pose.turn = Smooth({{0, 0}, {0.1f, 28}, {0.34f, 24}, {EvadeLength, 0}});
   pose.scaleY = Smooth({{0, 1}, {0.1f, 0.92f}, {0.32f, 0.94f}, {EvadeLength, 1}});
   return pose.Make("PandaEvade", EvadeLength);
 }
@@ -115,9 +115,7 @@ AnimationClip Clips::PandaFall() {
   return pose.Make("PandaFall", 1.3f);
 }
 
-AnimationClip Clips::BranchStand() {
-  return BranchClip("BranchStand", 0.1f, Constant(0), Constant(1));
-}
+AnimationClip Clips::BranchStand() { return BranchClip("BranchStand", 0.1f, Constant(0), Constant(1)); }
 
 AnimationClip Clips::BranchLeft() { return Sway("BranchLeft", 1); }
 

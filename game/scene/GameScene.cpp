@@ -1,5 +1,6 @@
 #include "game/scene/GameScene.h"
 
+#include "game/AnalyticsSetup.h"
 #include "game/scene/AudioRig.h"
 #include "game/scene/BallTemplates.h"
 #include "game/scene/CollisionLayers.h"
@@ -26,6 +27,7 @@ GameScene GameScene::Build(platform::Scene& scene) {
   built.camera = &Sky::Build(scene);
   built.field = PlayField::Build(scene);
   built.audio = &AudioRig::Build(scene);
+  scene.CreateObject("Analytics").AddComponent<AnalyticsSetup>();
 
   platform::GameObject& root = scene.CreateObject("UI Root");
   root.AddComponent<platform::UIRoot>();

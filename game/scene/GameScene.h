@@ -10,8 +10,8 @@
 namespace game {
 
 // The whole game as one scene, built in code: the camera and the sky, the play field, the
-// thrown objects' templates and collision layers, the audio player, the screens, and Engine
-// and UI wired to all of it. The components wake in creation order once it is built, Engine
+// thrown objects' templates and collision layers, the audio player, the analytics set-up, the
+// screens, and Engine and UI wired to all of it. The components wake in creation order once it is built, Engine
 // first, so that the localization table is loaded before any text is shown.
 struct GameScene {
   Engine* engine = nullptr;

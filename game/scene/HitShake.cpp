@@ -26,8 +26,8 @@ void HitShake::Update() {
   }
   const float fade = 1 - _shaking / Duration;
   const float phase = _shaking * 95;
-  GetTransform().SetLocalPosition(
-      _rest + platform::Vector3(std::sin(phase) * Amplitude * fade, std::cos(phase * 1.3f) * Amplitude * 0.6f * fade, 0));
+  GetTransform().SetLocalPosition(_rest + platform::Vector3(std::sin(phase) * Amplitude * fade,
+                                                            std::cos(phase * 1.3f) * Amplitude * 0.6f * fade, 0));
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@ constexpr platform::Color RgbHex(unsigned rgb, float alpha = 1) {
 // The game's one palette and its type sizes (UI units on a screen 1000 units high).
 struct Look {
   static constexpr platform::Color SkyTop = RgbHex(0x5DB7F0);
+  static constexpr platform::Color SkyBottom = RgbHex(0xBFE6FF);
   static constexpr platform::Color PanelFill = RgbHex(0xFFFFFF, 0.92f);
   static constexpr platform::Color Primary = RgbHex(0xFFC233);
   static constexpr platform::Color PrimaryPressed = RgbHex(0xF0A800);

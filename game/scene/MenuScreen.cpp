@@ -32,7 +32,8 @@ void BuildTitle(ScreenKit& kit, platform::GameObject& panel) {
 
 void BuildSwipeHint(ScreenKit& kit, platform::GameObject& panel) {
   Widgets& w = kit.widgets;
-  for (const auto& [key, y, size] : {std::tuple{"SwipeHint", 262.0f, Look::Body}, {"SwipeHint.Keys", 227.0f, Look::Small}}) {
+  for (const auto& [key, y, size] :
+       {std::tuple{"SwipeHint", 262.0f, Look::Body}, {"SwipeHint.Keys", 227.0f, Look::Small}}) {
     platform::Label& text = w.Text(key, panel, {0, y}, 500, size, Look::OnSky);
     text.SetEffect(platform::TextEffect::Shadow);
     text.SetEffectColor(Look::SoftShadow);
@@ -61,8 +62,8 @@ void BuildButtonRow(ScreenKit& kit, platform::GameObject& panel) {
                                       {"AchievementsButton", "Achievements", "OpenAchievements"}};
   float x = -1.5f * 112;
   for (const Entry& entry : entries) {
-    common::GameButton& button = w.RoundButton(entry.name, panel, {x, ButtonRowY}, RoundButtonSize, entry.icon, kit.ui,
-                                               entry.method);
+    common::GameButton& button =
+        w.RoundButton(entry.name, panel, {x, ButtonRowY}, RoundButtonSize, entry.icon, kit.ui, entry.method);
     if (std::string_view(entry.name) == "SoundButton") kit.ui.SoundButton = button.Sprite();
     x += 112;
   }

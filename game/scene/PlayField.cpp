@@ -1,5 +1,6 @@
 #include "game/scene/PlayField.h"
 
+#include <cstdint>
 #include <string>
 
 #include "game/PandaCollider.h"
@@ -15,7 +16,8 @@
 namespace game {
 namespace {
 
-// Drawing order of the world, back to front (the sky and clouds lie further back).
+// Drawing order of the world, back to front (the sky and clouds lie further back, thrown
+// objects at 15: see BallTemplates).
 constexpr int BranchOrder = 5;
 constexpr int PerchOrder = 10;
 constexpr int TorsoOrder = 20;
@@ -26,8 +28,7 @@ constexpr int WindOrder = 40;
 // The corner branches' size in world units.
 constexpr float BoughSize = 4.6f;
 
-platform::SpriteRenderer& AddSprite(platform::GameObject& object, std::string name, platform::Vector2 size,
-                                    int order) {
+platform::SpriteRenderer& AddSprite(platform::GameObject& object, std::string name, platform::Vector2 size, int order) {
   auto& sprite = object.AddComponent<platform::SpriteRenderer>();
   sprite.SetSpriteName(std::move(name));
   sprite.SetSize(size);
@@ -117,48 +118,49 @@ Branch& BuildBranch(platform::Scene& scene, float side) {
   return branch;
 }
 
+platform::ParticleSystem& AddParticles(platform::GameObject& object, const platform::ParticleSettings& settings,
+                                       std::uint32_t seed) {
+  auto& system = object.AddComponent<platform::ParticleSystem>();
+  system.SetSettings(settings);
+  system.SetSeed(seed);
+  return system;
+}
+
 // A gust from `side` (-1 the left, 1 the right): white streaks across the view and a few
 // leaves tumbling after them.
 platform::ParticleSystem& BuildWind(platform::Scene& scene, float side) {
   platform::GameObject& object = scene.CreateObject(side < 0 ? "WindLeft" : "WindRight");
   object.GetTransform().SetPosition({side * (ViewHalfWidth() + 0.8f), 0.6f, 0});
   const float away = -side;
-  platform::ParticleSettings streaks;
-  streaks.Duration = 0.55f;
-  streaks.Rate = 48;
-  streaks.Burst = 4;
-  streaks.AreaSize = {0.6f, 9};
-  streaks.VelocityMin = {away * 12, -0.5f};
-  streaks.VelocityMax = {away * 17, 0.5f};
-  streaks.LifetimeMin = 0.55f;
-  streaks.LifetimeMax = 0.9f;
-  streaks.ParticleSize = {2.4f, 0.16f};
-  streaks.StartColor = {1, 1, 1, 1};
-  streaks.EndColor = {1, 1, 1, 0};
-  streaks.SortingOrder = WindOrder;
-  auto& wind = object.AddComponent<platform::ParticleSystem>();
-  wind.SetSettings(streaks);
-  wind.SetSeed(side < 0 ? 11u : 12u);
-
-  platform::GameObject& leavesObject = Child(scene, "Leaves", object);
-  platform::ParticleSettings leaves;
-  leaves.Duration = 0.5f;
-  leaves.Rate = 10;
-  leaves.Burst = 2;
-  leaves.AreaSize = {0.4f, 6};
-  leaves.VelocityMin = {away * 7, -1.2f};
-  leaves.VelocityMax = {away * 11, 1.4f};
-  leaves.LifetimeMin = 1.0f;
-  leaves.LifetimeMax = 1.6f;
-  leaves.ParticleSize = {0.56f, 0.3f};
-  leaves.StartColor = {1, 1, 1, 1};
-  leaves.EndColor = {1, 1, 1, 0};
-  leaves.SpriteName = "Leaf";
-  leaves.Spin = 420;
-  leaves.SortingOrder = WindOrder;
-  auto& leafSystem = leavesObject.AddComponent<platform::ParticleSystem>();
-  leafSystem.SetSettings(leaves);
-  leafSystem.SetSeed(side < 0 ? 21u : 22u);
+  const std::uint32_t seed = side < 0 ? 11 : 12;
+  platform::ParticleSystem& wind = AddParticles(object,
+                                                {.Duration = 0.55f,
+                                                 .Rate = 48,
+                                                 .Burst = 4,
+                                                 .AreaSize = {0.6f, 9},
+                                                 .VelocityMin = {away * 12, -0.5f},
+                                                 .VelocityMax = {away * 17, 0.5f},
+                                                 .LifetimeMin = 0.55f,
+                                                 .LifetimeMax = 0.9f,
+                                                 .ParticleSize = {2.4f, 0.16f},
+                                                 .StartColor = {1, 1, 1, 1},
+                                                 .SortingOrder = WindOrder},
+                                                seed);
+  AddParticles(Child(scene, "Leaves", object),
+               {.Duration = 0.5f,
+                .Rate = 10,
+                .Burst = 2,
+                .AreaSize = {0.4f, 6},
+                .VelocityMin = {away * 7, -1.2f},
+                .VelocityMax = {away * 11, 1.4f},
+                .LifetimeMin = 1.0f,
+                .LifetimeMax = 1.6f,
+                .ParticleSize = {0.56f, 0.3f},
+                .StartColor = {1, 1, 1, 1},
+                .SpriteName = "Leaf",
+                .Spin = 420,
+                .SortingOrder = WindOrder},
+               seed + 10);
   return wind;
 }
 
@@ -169,6 +171,8 @@ PlayField PlayField::Build(platform::Scene& scene) {
   field.stage = &scene.CreateObject("Stage");
   platform::GameObject& perch = Child(scene, "Perch", *field.stage, {-2.4f, -1.72f, 0});
   AddSprite(perch, "Branch", {12, 2.25f}, PerchOrder);
+  // The limb goes on to the left beyond the widest view, over the perch's plain left end.
+  AddSprite(Child(scene, "Limb", perch, {-11.0f, 0, 0}), "Limb", {12, 2.25f}, PerchOrder + 1);
   field.panda = &BuildPanda(scene, *field.stage, field);
 
   field.branches = {&BuildBranch(scene, -1), &BuildBranch(scene, 1)};

@@ -64,7 +64,7 @@ PauseVeil& BuildVeil(ScreenKit& kit) {
   platform::GameObject& veil = w.Object("Veil", holder, {0, 0});
   // Larger than the screen, so that its soft rim lies beyond the edges.
   w.Sprite("Dim", veil, {0, 0}, {6000, 1400}, "White", Look::Veil);
-  platform::Label& paused = w.Text("Paused", veil, {0, 60}, 520, Look::Title, Look::OnSky);
+  platform::Label& paused = w.Text("Paused", veil, {0, 230}, 520, Look::Title, Look::OnSky);
   paused.SetEffect(platform::TextEffect::Shadow);
   paused.SetEffectColor(Look::SoftShadow);
   veil.SetActive(false);

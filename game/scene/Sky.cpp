@@ -7,7 +7,6 @@
 namespace game {
 namespace {
 
-constexpr int SkyOrder = -100;
 constexpr int CloudOrder = -90;
 
 struct CloudPlace {
@@ -29,14 +28,7 @@ platform::Camera& Sky::Build(platform::Scene& scene) {
   auto& camera = cameraObject.AddComponent<platform::Camera>();
   camera.SetOrthographicSize(HalfHeight);
   camera.SetBackgroundColor(Look::SkyTop);
-
-  // The gradient follows the camera; wide enough for any window the game allows.
-  platform::GameObject& sky = scene.CreateObject("Sky", &cameraObject.GetTransform());
-  sky.GetTransform().SetLocalPosition({0, 0, 10});
-  auto& gradient = sky.AddComponent<platform::SpriteRenderer>();
-  gradient.SetSpriteName("Sky");
-  gradient.SetSize({HalfHeight * 2 * 40, HalfHeight * 2});
-  gradient.SetSortingOrder(SkyOrder);
+  camera.SetBackgroundBottomColor(Look::SkyBottom);
 
   for (const CloudPlace& place : Clouds) {
     platform::GameObject& cloud = scene.CreateObject("Cloud");

@@ -5,8 +5,8 @@
 
 namespace game {
 
-// The main camera and what lies behind the play field: the sky's gradient, stretched to the
-// view at any aspect, and a few slow clouds.
+// The main camera and what lies behind the play field: the sky's gradient (the camera's
+// background, at any aspect) and a few slow clouds.
 class Sky {
  public:
   // Half the view's height in world units: on the default portrait window the view is 9

@@ -33,7 +33,8 @@ void StarBurst::Place(float progress) {
     platform::Transform& transform = star->GetTransform();
     transform.SetLocalPosition({reach * std::cos(angle), reach * std::sin(angle), 0});
     transform.SetLocalEulerAngles({0, 0, 240 * travel * (i % 2 == 0 ? 1.0f : -1.0f)});
-    const float scale = progress <= 0 ? 0 : 0.6f + 0.6f * std::sin(std::numbers::pi_v<float> * std::min(1.0f, progress * 1.4f));
+    const float scale =
+        progress <= 0 ? 0 : 0.6f + 0.6f * std::sin(std::numbers::pi_v<float> * std::min(1.0f, progress * 1.4f));
     transform.SetLocalScale({scale, scale, 1});
     star->SetAlpha(progress >= 1 ? 0 : std::min(1.0f, (1 - progress) * 2.5f));
   }

@@ -86,8 +86,8 @@ common::GameButton& Widgets::RoundButton(std::string name, platform::GameObject&
   // The button is the icon, so that its sprite is the one that names its state ("Pause",
   // "Sound" ...); the round face behind it is its parent.
   platform::Sprite& face = Sprite(name + "Face", parent, at, {size * 1.2f, size * 1.2f}, "RoundButton");
-  platform::Sprite& symbol = Sprite(std::move(name), face.Owner(), {0, 2}, {size * 0.56f, size * 0.56f},
-                                    std::move(icon), Look::Icon);
+  platform::Sprite& symbol =
+      Sprite(std::move(name), face.Owner(), {0, 2}, {size * 0.56f, size * 0.56f}, std::move(icon), Look::Icon);
   common::GameButton& button =
       Button(symbol.Owner(), {size, size}, listener, std::move(method), Look::Icon, Look::IconPressed);
   button.ScaleDown = 0.86f;

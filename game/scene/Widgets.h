@@ -22,9 +22,8 @@ class Widgets {
   explicit Widgets(platform::Scene& scene) : _scene(scene) {}
 
   platform::GameObject& Object(std::string name, platform::GameObject& parent, platform::Vector2 at);
-  platform::Sprite& Sprite(std::string name, platform::GameObject& parent, platform::Vector2 at,
-                           platform::Vector2 size, std::string spriteName,
-                           const platform::Color& color = platform::Color::White());
+  platform::Sprite& Sprite(std::string name, platform::GameObject& parent, platform::Vector2 at, platform::Vector2 size,
+                           std::string spriteName, const platform::Color& color = platform::Color::White());
   // A label of `width`, one line of `fontSize` high, in bold.
   platform::Label& Label(std::string name, platform::GameObject& parent, platform::Vector2 at, float width,
                          float fontSize, const platform::Color& color);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/audio/AudioClip.h"
+
 namespace game {
 
 // A state-variable filter: low-pass, band-pass and high-pass outputs of one input, with a
@@ -21,7 +23,7 @@ class Filter {
   void SetCutoff(float hertz) noexcept {
     // Stable up to about a sixth of the sample rate.
     const float limited = hertz < 7000.0f ? hertz : 7000.0f;
-    _frequency = 2.0f * std::sin(std::numbers::pi_v<float> * limited / 44100.0f);
+    _frequency = 2.0f * std::sin(std::numbers::pi_v<float> * limited / platform::AudioClip::DefaultSampleRate);
   }
 
   Output Next(float input) noexcept {

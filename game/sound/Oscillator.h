@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/audio/AudioClip.h"
+
 namespace game {
 
 // A periodic waveform at a frequency, one sample per Next(). The square and the saw are
@@ -11,7 +13,7 @@ class Oscillator {
  public:
   enum class Shape { Sine, Triangle, Square, Saw };
 
-  static constexpr int SampleRate = 44100;
+  static constexpr int SampleRate = platform::AudioClip::DefaultSampleRate;
 
   explicit Oscillator(Shape shape, float pulseWidth = 0.5f) noexcept : _shape(shape), _pulseWidth(pulseWidth) {}
 

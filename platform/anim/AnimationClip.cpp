@@ -1,8 +1,7 @@
 #include "platform/anim/AnimationClip.h"
 
+#include "platform/anim/ColorTarget.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Widget.h"
 
 namespace platform {
 namespace {
@@ -29,15 +28,11 @@ GameObject* FindByPath(GameObject& root, std::string_view path) {
 float& Axis(Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
 void SetColorChannel(GameObject& object, int channel, float value) {
-  const auto set = [&](Color color) {
-    (channel == 0 ? color.r : channel == 1 ? color.g : channel == 2 ? color.b : color.a) = value;
-    return color;
-  };
-  if (SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>()) {
-    sprite->SetColor(set(sprite->GetColor()));
-  } else if (Widget* widget = object.GetComponent<Widget>()) {
-    widget->SetColor(set(widget->GetColor()));
-  }
+  ColorTarget* target = object.GetComponent<ColorTarget>();
+  if (!target) return;
+  Color color = target->GetColor();
+  (channel == 0 ? color.r : channel == 1 ? color.g : channel == 2 ? color.b : color.a) = value;
+  target->SetColor(color);
 }
 
 void Apply(GameObject& object, AnimatedProperty property, float value) {

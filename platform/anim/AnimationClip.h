@@ -12,8 +12,8 @@ namespace platform {
 class GameObject;
 
 // What a track of a clip animates: a component of the local position, of the local rotation
-// (Euler angles in degrees), of the local scale, or of the sprite colour (the SpriteRenderer
-// of the object, or else its widget).
+// (Euler angles in degrees), of the local scale, or of the colour (the object's first
+// ColorTarget: its sprite renderer or its widget).
 enum class AnimatedProperty {
   PositionX,
   PositionY,

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/EnabledComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
-#include "platform/render/RenderWorld.h"
 
 namespace platform {
 
@@ -73,8 +73,8 @@ void ParticleSystem::Update() {
   if (_emitTime >= _settings.Duration) _emitting = false;
 }
 
-void ParticleSystem::OnEnable() { GetScene().System<RenderWorld>().Add(*this); }
+void ParticleSystem::OnEnable() { GetScene().System<EnabledComponents<ParticleSystem>>().Add(*this); }
 
-void ParticleSystem::OnDisable() { GetScene().System<RenderWorld>().Remove(*this); }
+void ParticleSystem::OnDisable() { GetScene().System<EnabledComponents<ParticleSystem>>().Remove(*this); }
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-// Slot 0 is never handed out, so a default Handle is always unset.
+// Slot 0 is never handed out, so a default ObjectHandle is always unset.
 struct HandleTable {
   std::vector<std::uint32_t> generations{1};
   std::vector<bool> occupied{false};
@@ -41,7 +41,7 @@ Object::~Object() {
   table.freeSlots.push_back(_handle.slot);
 }
 
-bool Object::IsAlive(Handle handle) noexcept {
+bool Object::IsAlive(ObjectHandle handle) noexcept {
   const HandleTable& table = Table();
   return handle.slot != 0 && handle.slot < table.generations.size() && table.occupied[handle.slot] &&
          table.generations[handle.slot] == handle.generation;

@@ -15,7 +15,7 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* target) : _target(target), _handle(target ? target->GetHandle() : Handle{}) {}
+  Ref(T* target) : _target(target), _handle(target ? target->GetHandle() : ObjectHandle{}) {}
   Ref(T& target) : Ref(&target) {}
   template <class U>
   requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
@@ -47,7 +47,7 @@ class Ref {
   }
 
   T* _target = nullptr;
-  Handle _handle;
+  ObjectHandle _handle;
 };
 
 }  // namespace platform

@@ -71,6 +71,12 @@ void Scene::Register(Component& component) {
   } else {
     Awaken(component);
   }
+  // By index: a system made in Awake (or by another system) hears of the component too.
+  for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->ComponentAdded(component);
+}
+
+void Scene::NotifyParentChanged(GameObject& object) {
+  for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->ParentChanged(object);
 }
 
 void Scene::Awaken(Component& component) {

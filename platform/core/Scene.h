@@ -104,6 +104,7 @@ class Scene {
 
  private:
   friend class GameObject;
+  friend class Transform;
 
   struct TimedDestroy {
     double due;
@@ -112,6 +113,7 @@ class Scene {
   };
 
   void Register(Component& component);
+  void NotifyParentChanged(GameObject& object);
   void Awaken(Component& component);
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);

@@ -4,6 +4,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 
 namespace platform {
 namespace {
@@ -63,6 +64,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     _localScale = _parent ? Divide(worldScale, _parent->LossyScale()) : worldScale;
   }
   _owner.OnHierarchyActivityMaybeChanged(wasActive);
+  _owner.GetScene().NotifyParentChanged(_owner);
 }
 
 void Transform::Detach() noexcept {

@@ -13,9 +13,19 @@ namespace platform {
 // start of every frame; components read it.
 class Input {
  public:
-  bool GetKeyDown(KeyCode key) const noexcept { return Key(key).wentDown; }
-  bool GetKeyUp(KeyCode key) const noexcept { return Key(key).wentUp; }
-  bool GetKey(KeyCode key) const noexcept { return Key(key).held; }
+  bool GetKeyDown(KeyCode key) const noexcept { return !KeysTaken() && Key(key).wentDown; }
+  bool GetKeyUp(KeyCode key) const noexcept { return !KeysTaken() && Key(key).wentUp; }
+  bool GetKey(KeyCode key) const noexcept { return !KeysTaken() && Key(key).held; }
+
+  // A screen of the engine's own over the game (a service's leaderboard, say) takes the keys
+  // while it is open, as another application would: components then read every key as up,
+  // and the screen and the window read them with RawKeyDown. Takes nest; each is returned.
+  void TakeKeys() noexcept { ++_keyTakes; }
+  void ReturnKeys() noexcept {
+    if (_keyTakes > 0) --_keyTakes;
+  }
+  bool KeysTaken() const noexcept { return _keyTakes > 0; }
+  bool RawKeyDown(KeyCode key) const noexcept { return Key(key).wentDown; }
 
   bool PointerWentDown() const noexcept { return _pointer.wentDown; }
   bool PointerWentUp() const noexcept { return _pointer.wentUp; }
@@ -41,6 +51,7 @@ class Input {
   std::array<ButtonState, KeyCodeCount> _keys{};
   ButtonState _pointer;
   Vector2 _pointerPosition;
+  int _keyTakes = 0;
 };
 
 // Where a frame's input comes from: the window's events, or a script in tests.

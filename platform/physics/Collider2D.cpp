@@ -13,6 +13,12 @@ void Collider2D::SetIsTrigger(bool trigger) {
   ShapeChanged();
 }
 
+void Collider2D::SetHitArea(bool hitArea) {
+  if (hitArea == _hitArea) return;
+  _hitArea = hitArea;
+  ShapeChanged();
+}
+
 void Collider2D::SetOffset(Vector2 offset) {
   _offset = offset;
   ShapeChanged();
@@ -25,7 +31,7 @@ void Collider2D::OnEnable() { GetScene().System<PhysicsWorld>().AddCollider(*thi
 void Collider2D::OnDisable() { GetScene().System<PhysicsWorld>().RemoveCollider(*this); }
 
 void Collider2D::ShapeChanged() {
-  if (IsActiveAndEnabled()) GetScene().System<PhysicsWorld>().AddCollider(*this);
+  if (PhysicsWorld* world = GetScene().FindSystem<PhysicsWorld>()) world->RebuildCollider(*this);
 }
 
 }  // namespace platform

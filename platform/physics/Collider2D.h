@@ -22,9 +22,12 @@ struct ColliderShape {
 // components of both objects); any other collider also pushes back. It takes part while it is
 // enabled on an active object; disabling or destroying it takes it out at once. It moves with
 // the Rigidbody2D of its object, or follows its object's transform when there is none.
-// Colliders below a UIRoot are the UI's hit areas and stay out of the physics world.
+// A collider marked as a hit area (the UI toolkit marks those below its roots) stays out of
+// the physics world.
 class Collider2D : public Component {
  public:
+  bool IsHitArea() const noexcept { return _hitArea; }
+  void SetHitArea(bool hitArea);
   bool IsTrigger() const noexcept { return _isTrigger; }
   void SetIsTrigger(bool trigger);
   // The shape's centre relative to the object, in its local units.
@@ -50,6 +53,7 @@ class Collider2D : public Component {
 
  private:
   bool _isTrigger = false;
+  bool _hitArea = false;
   Vector2 _offset;
 };
 

@@ -15,7 +15,6 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/ui/UIRoot.h"
 
 namespace platform {
 namespace {
@@ -65,13 +64,6 @@ void WritePose(Transform& transform, const b2Body& body) {
   const Quaternion world = Quaternion::Euler(0, 0, body.GetAngle() * DegreesPerRadian);
   const Transform* parent = transform.Parent();
   transform.SetLocalRotation(parent ? parent->Rotation().Inverse() * world : world);
-}
-
-bool IsUiHitArea(const Collider2D& collider) {
-  for (const Transform* t = &collider.GetTransform(); t; t = t->Parent()) {
-    if (t->Owner().GetComponent<UIRoot>()) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -158,7 +150,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     Unbuild(entry);
     entry.dirty = false;
     Collider2D& collider = *entry.collider;
-    if (IsUiHitArea(collider)) return;
+    if (collider.IsHitArea()) return;
     const Transform& transform = collider.GetTransform();
     entry.attached = BodyOf(collider.AttachedRigidbody());
     b2Body* body = entry.attached ? entry.attached->body : nullptr;
@@ -371,6 +363,10 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
   auto entry = std::make_unique<Impl::Fixture>();
   entry->collider = &collider;
   _impl->fixtures.push_back(std::move(entry));
+}
+
+void PhysicsWorld::RebuildCollider(Collider2D& collider) {
+  if (Impl::Fixture* existing = _impl->Find(collider)) existing->dirty = true;
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {

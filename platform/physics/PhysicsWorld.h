@@ -54,6 +54,8 @@ class PhysicsWorld final : public SceneSystem {
   static void AddTorque(Body& body, float torque, bool impulse);
   // The collider joins (or, when it is in already, is rebuilt) before the next step.
   void AddCollider(Collider2D& collider);
+  // A collider in the world is rebuilt before the next step; one that is not in stays out.
+  void RebuildCollider(Collider2D& collider);
   // The collider leaves the world at once.
   void RemoveCollider(Collider2D& collider);
 

@@ -2,11 +2,11 @@
 
 #include <sqlite3.h>
 
-#include <ctime>
 #include <utility>
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
+#include "platform/prefs/SqliteStatement.h"
 
 namespace platform {
 namespace {
@@ -19,77 +19,24 @@ constexpr const char* kUpsertSql =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
 constexpr const char* kDeleteSql = "DELETE FROM prefs WHERE key = ?1";
 
-// A prepared statement that finalizes itself.
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) { _result = sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr); }
-  ~Statement() { sqlite3_finalize(_statement); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  int PrepareResult() const noexcept { return _result; }
-  void Bind(int index, std::string_view text) {
-    sqlite3_bind_text(_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-  }
-  int Step() noexcept { return sqlite3_step(_statement); }
-  void Reset() noexcept {
-    sqlite3_reset(_statement);
-    sqlite3_clear_bindings(_statement);
-  }
-  std::string Column(int index) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, index));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, index))) : std::string();
-  }
-  bool ColumnIsNull(int index) const noexcept { return sqlite3_column_type(_statement, index) == SQLITE_NULL; }
-
- private:
-  sqlite3_stmt* _statement = nullptr;
-  int _result;
-};
-
-// Codes that mean the file itself is not a usable database, as opposed to not reachable now.
-bool MeansUnusableFile(int code) {
-  const int primary = code & 0xFF;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR || primary == SQLITE_FORMAT;
-}
-
-// SQLITE_CORRUPT when a page of any table or index is damaged, also one that reading the
-// values never touches (the key index, which only writes use).
-int CheckStructure(sqlite3* db) {
-  Statement check(db, "PRAGMA quick_check");
-  if (check.PrepareResult() != SQLITE_OK) return check.PrepareResult();
-  const int code = check.Step();
-  if (code != SQLITE_ROW) return code;
-  return check.Column(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
-}
-
 // SQLITE_ERROR when the prefs table cannot take the writes of Flush: other columns, no unique
 // key, a view.
 int CheckWritable(sqlite3* db) {
   for (const char* sql : {kUpsertSql, kDeleteSql}) {
-    const int code = Statement(db, sql).PrepareResult();
+    const int code = SqliteStatement(db, sql).PrepareResult();
     if (code != SQLITE_OK) return code;
   }
   return SQLITE_OK;
 }
 
 int ReadValues(sqlite3* db, std::map<std::string, std::string, std::less<>>& values) {
-  Statement select(db, kSelectSql);
+  SqliteStatement select(db, kSelectSql);
   if (select.PrepareResult() != SQLITE_OK) return select.PrepareResult();
   int code;
   while ((code = select.Step()) == SQLITE_ROW) {
     if (!select.ColumnIsNull(0) && !select.ColumnIsNull(1)) values[select.Column(0)] = select.Column(1);
   }
   return code == SQLITE_DONE ? SQLITE_OK : code;
-}
-
-std::string TimeStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
 }
 
 void Execute(sqlite3* db, const char* sql) {
@@ -109,7 +56,7 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file) : _file(std::mo
   if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), error);
   if (error) throw IOException("Cannot make the folder " + _file.parent_path().string() + ": " + error.message());
   if (TryOpen() == OpenResult::Opened) return;
-  _setAside = MoveAside();
+  _setAside = SqliteFile::SetAside(_file);
   Log::Warning("The preferences file " + _file.string() + " was not a usable database; it was moved to " +
                _setAside->string() + " and a new one was made.");
   if (TryOpen() != OpenResult::Opened)
@@ -134,12 +81,12 @@ SqlitePreferences::OpenResult SqlitePreferences::TryOpen() {
   if (code != SQLITE_OK) {
     const std::string reason = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
     Close();
-    if (MeansUnusableFile(code)) return OpenResult::Unusable;
+    if (SqliteFile::MeansUnusable(code)) return OpenResult::Unusable;
     throw IOException("Cannot open the preferences " + _file.string() + ": " + reason);
   }
   sqlite3_busy_timeout(_db, kBusyTimeoutMilliseconds);
   // The check comes before anything is written, so that a file set aside keeps its bytes.
-  code = CheckStructure(_db);
+  code = SqliteFile::CheckStructure(_db);
   if (code == SQLITE_OK) code = sqlite3_exec(_db, kCreateTableSql, nullptr, nullptr, nullptr);
   if (code == SQLITE_OK) code = CheckWritable(_db);
   if (code == SQLITE_OK) code = ReadValues(_db, _values);
@@ -147,28 +94,13 @@ SqlitePreferences::OpenResult SqlitePreferences::TryOpen() {
   const std::string reason = sqlite3_errmsg(_db);
   Close();
   _values.clear();
-  if (MeansUnusableFile(code)) return OpenResult::Unusable;
+  if (SqliteFile::MeansUnusable(code)) return OpenResult::Unusable;
   throw IOException("Cannot read the preferences " + _file.string() + ": " + reason);
 }
 
 void SqlitePreferences::Close() noexcept {
   if (_db) sqlite3_close(_db);
   _db = nullptr;
-}
-
-std::filesystem::path SqlitePreferences::MoveAside() const {
-  const std::string base = _file.string() + ".corrupt-" + TimeStamp();
-  std::filesystem::path target = base;
-  for (int n = 2; std::filesystem::exists(target); ++n) target = base + "-" + std::to_string(n);
-  std::error_code error;
-  std::filesystem::rename(_file, target, error);
-  if (error) throw IOException("Cannot move the damaged preferences " + _file.string() + " aside: " + error.message());
-  // A journal belongs with its database.
-  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-    const std::filesystem::path companion = _file.string() + suffix;
-    if (std::filesystem::exists(companion, error)) std::filesystem::rename(companion, target.string() + suffix, error);
-  }
-  return target;
 }
 
 std::optional<std::string> SqlitePreferences::GetString(std::string_view key) const {
@@ -198,12 +130,12 @@ void SqlitePreferences::Flush() {
     throw IOException("Cannot write the preferences " + _file.string() + ": " + error.what());
   }
   try {
-    Statement upsert(_db, kUpsertSql);
-    Statement remove(_db, kDeleteSql);
+    SqliteStatement upsert(_db, kUpsertSql);
+    SqliteStatement remove(_db, kDeleteSql);
     if (upsert.PrepareResult() != SQLITE_OK || remove.PrepareResult() != SQLITE_OK)
       throw IOException(sqlite3_errmsg(_db));
     for (const auto& [key, value] : _changes) {
-      Statement& statement = value ? upsert : remove;
+      SqliteStatement& statement = value ? upsert : remove;
       statement.Bind(1, key);
       if (value) statement.Bind(2, *value);
       if (statement.Step() != SQLITE_DONE) throw IOException(sqlite3_errmsg(_db));

@@ -40,7 +40,6 @@ class SqlitePreferences final : public PreferencesStore {
   enum class OpenResult { Opened, Unusable };
   OpenResult TryOpen();
   void Close() noexcept;
-  std::filesystem::path MoveAside() const;
 
   std::filesystem::path _file;
   std::optional<std::filesystem::path> _setAside;

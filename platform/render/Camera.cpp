@@ -1,17 +1,17 @@
 #include "platform/render/Camera.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/core/EnabledComponents.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/render/RenderTexture.h"
-#include "platform/render/RenderWorld.h"
 
 namespace platform {
 
 Camera* Camera::FindMain() {
   Scene* scene = Scene::Current();
   if (!scene) return nullptr;
-  const auto& cameras = scene->System<RenderWorld>().All<Camera>();
+  const auto& cameras = scene->System<EnabledComponents<Camera>>().All();
   return cameras.empty() ? nullptr : cameras.front();
 }
 
@@ -56,8 +56,8 @@ void Camera::Render() {
   if (_targetTexture) _targetTexture->Draw(GetScene(), *this);
 }
 
-void Camera::OnEnable() { GetScene().System<RenderWorld>().Add(*this); }
+void Camera::OnEnable() { GetScene().System<EnabledComponents<Camera>>().Add(*this); }
 
-void Camera::OnDisable() { GetScene().System<RenderWorld>().Remove(*this); }
+void Camera::OnDisable() { GetScene().System<EnabledComponents<Camera>>().Remove(*this); }
 
 }  // namespace platform

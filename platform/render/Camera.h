@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/base/Color.h"
 #include "platform/base/Vector3.h"
 #include "platform/core/Component.h"
@@ -28,6 +30,10 @@ class Camera final : public Component {
   // transparent in a render target.
   const Color& BackgroundColor() const noexcept { return _backgroundColor; }
   void SetBackgroundColor(const Color& color) noexcept { _backgroundColor = color; }
+  // Set, the background is a vertical gradient from BackgroundColor at the top of the view to
+  // this colour at its bottom (a sky), drawn at about the cost of a plain fill.
+  const std::optional<Color>& BackgroundBottomColor() const noexcept { return _backgroundBottomColor; }
+  void SetBackgroundBottomColor(std::optional<Color> color) noexcept { _backgroundBottomColor = color; }
 
   int PixelWidth() const;
   int PixelHeight() const;
@@ -56,6 +62,7 @@ class Camera final : public Component {
  private:
   float _orthographicSize = 5;
   Color _backgroundColor = Sky();
+  std::optional<Color> _backgroundBottomColor;
   RenderTexture* _targetTexture = nullptr;
 };
 

@@ -12,11 +12,11 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
+#include "platform/core/EnabledComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderWorld.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRasterizer.h"
@@ -193,7 +193,19 @@ struct Canvas::State {
     }
   }
 
-  void DrawWorld(const RenderWorld& world, const Camera& camera, float width, float height) {
+  // Two triangles from the top colour to the bottom one, untextured and opaque: far cheaper to
+  // fill than a stretched sprite.
+  void DrawGradient(const Color& top, const Color& bottom, float width, float height) {
+    const auto vertex = [](float x, float y, const Color& c) {
+      return SDL_Vertex{{x, y}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), 255}, {0, 0}};
+    };
+    const SDL_Vertex corners[] = {vertex(0, 0, top), vertex(width, 0, top), vertex(width, height, bottom),
+                                  vertex(0, height, bottom)};
+    static constexpr int indices[] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, corners, 4, indices, 6);
+  }
+
+  void DrawWorld(Scene& scene, const Camera& camera, float width, float height) {
     const WorldView view{camera, width, height};
     struct Item {
       int order;
@@ -201,9 +213,9 @@ struct Canvas::State {
       const ParticleSystem* particles;
     };
     std::vector<Item> items;
-    for (const SpriteRenderer* sprite : world.All<SpriteRenderer>())
+    for (const SpriteRenderer* sprite : scene.System<EnabledComponents<SpriteRenderer>>().All())
       items.push_back({sprite->SortingOrder(), sprite, nullptr});
-    for (const ParticleSystem* system : world.All<ParticleSystem>()) {
+    for (const ParticleSystem* system : scene.System<EnabledComponents<ParticleSystem>>().All()) {
       items.push_back({system->Settings().SortingOrder, nullptr, system});
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
@@ -226,7 +238,7 @@ struct Canvas::State {
   }
 
   SDL_Texture* LabelTexture(const Label& label, int pixelSize, int& width, int& height) {
-    const Handle handle = label.GetHandle();
+    const ObjectHandle handle = label.GetHandle();
     LabelImage& cached = labels[{handle.slot, handle.generation}];
     cached.used = true;
     const Color rgb{label.GetColor().r, label.GetColor().g, label.GetColor().b};
@@ -337,10 +349,12 @@ void Canvas::Draw(Scene& scene, const Camera* camera) {
   SDL_SetRenderDrawColor(renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b),
                          ToByte(background.a));
   SDL_RenderClear(renderer);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   const auto width = static_cast<float>(Width());
   const auto height = static_cast<float>(Height());
-  if (camera) _state->DrawWorld(scene.System<RenderWorld>(), *camera, width, height);
+  if (camera && camera->BackgroundBottomColor())
+    _state->DrawGradient(background, *camera->BackgroundBottomColor(), width, height);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  if (camera) _state->DrawWorld(scene, *camera, width, height);
   for (const UIRoot* root : scene.System<UISystem>().Roots()) {
     if (root->Owner().ActiveInHierarchy())
       _state->DrawUi(root->GetTransform(), {root->GetTransform(), width, height}, 1);

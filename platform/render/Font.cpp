@@ -29,7 +29,7 @@ Image FromSurface(SDL_Surface& surface) {
 
 }  // namespace
 
-struct Font::Handle {
+struct Font::NativeFont {
   TTF_Font* font;
 };
 
@@ -38,24 +38,24 @@ Font::Font(const std::filesystem::path& file, int pointSize, int outline) {
   TTF_Font* font = TTF_OpenFont(file.c_str(), pointSize);
   if (!font) throw IOException("The font " + file.string() + " could not be read: " + TTF_GetError());
   TTF_SetFontOutline(font, outline);
-  _handle = std::make_unique<Handle>(Handle{font});
+  _native = std::make_unique<NativeFont>(NativeFont{font});
 }
 
-Font::~Font() { TTF_CloseFont(_handle->font); }
+Font::~Font() { TTF_CloseFont(_native->font); }
 
-bool Font::HasGlyph(char32_t codePoint) const { return TTF_GlyphIsProvided32(_handle->font, codePoint) != 0; }
+bool Font::HasGlyph(char32_t codePoint) const { return TTF_GlyphIsProvided32(_native->font, codePoint) != 0; }
 
 Image Font::Render(std::string_view text, const Color& color) const {
   if (text.empty()) return {};
   const SDL_Color sdlColor{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(_handle->font, std::string(text).c_str(), sdlColor);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(_native->font, std::string(text).c_str(), sdlColor);
   if (!surface) throw IOException(std::string("Text could not be rendered: ") + TTF_GetError());
   Image image = FromSurface(*surface);
   SDL_FreeSurface(surface);
   return image;
 }
 
-int Font::LineHeight() const { return TTF_FontLineSkip(_handle->font); }
+int Font::LineHeight() const { return TTF_FontLineSkip(_native->font); }
 
 char32_t Font::FirstCodePoint(std::string_view text) {
   const auto byte = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[i])); };

@@ -29,8 +29,8 @@ class Font {
   static char32_t FirstCodePoint(std::string_view text);
 
  private:
-  struct Handle;
-  std::unique_ptr<Handle> _handle;
+  struct NativeFont;
+  std::unique_ptr<NativeFont> _native;
 };
 
 }  // namespace platform

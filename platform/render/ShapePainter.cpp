@@ -49,8 +49,6 @@ constexpr Color Hex(unsigned rgb, float alpha = 1) {
 constexpr Color Bark = Hex(0x7A4E2D);
 constexpr Color LeafDark = Hex(0x4C9A2A);
 constexpr Color LeafLight = Hex(0x6FBF3B);
-constexpr Color SkyTop = Hex(0x5DB7F0);
-constexpr Color SkyBottom = Hex(0xBFE6FF);
 constexpr Color Fur = Hex(0xF7F7F4);
 constexpr Color FurDark = Hex(0x24252B);
 
@@ -173,7 +171,8 @@ std::optional<Color> LeafAt(const LeafShape& leaf, float x, float y) {
 float LimbDistance(float x, float y, std::span<const Vector2> path, float thick, float thin, float& along) {
   float best = 1e9f;
   float total = 0;
-  for (std::size_t i = 0; i + 1 < path.size(); ++i) total += std::hypot(path[i + 1].x - path[i].x, path[i + 1].y - path[i].y);
+  for (std::size_t i = 0; i + 1 < path.size(); ++i)
+    total += std::hypot(path[i + 1].x - path[i].x, path[i + 1].y - path[i].y);
   float walked = 0;
   for (std::size_t i = 0; i + 1 < path.size(); ++i) {
     const Vector2 a = path[i], b = path[i + 1];
@@ -199,23 +198,46 @@ Color BarkAt(float shade, float x) {
 }
 
 // The panda's perch: a long limb across the picture with two tufts of leaves.
+constexpr Vector2 PerchLimb[] = {{0, 52}, {170, 46}, {340, 54}, {500, 44}};
+
+// Where the perch's limb lies: its distance (negative inside) and lighting, at a point of the
+// perch's picture; left of the picture it goes on straight at its full thickness.
+float PerchLimbAt(float x, float y, bool& lit) {
+  float along = 0;
+  const float d = x < 0 ? std::abs(y - 52) - 15 : LimbDistance(x, y, PerchLimb, 15, 8, along);
+  // Lit from above: the upper half of the limb is lighter.
+  lit = y < 52 - 8 * along;
+  return d;
+}
+
 Image BranchArt() {
-  static constexpr Vector2 limb[] = {{0, 52}, {170, 46}, {340, 54}, {500, 44}};
   static constexpr LeafShape leaves[] = {
-      {{96, 44}, {70, 6}, 26, true},    {{104, 46}, {134, 10}, 24, false}, {{110, 50}, {150, 40}, 20, true},
-      {{382, 50}, {356, 10}, 24, false}, {{390, 50}, {420, 12}, 26, true}, {{396, 52}, {436, 60}, 20, false},
+      {{96, 44}, {70, 6}, 26, true},     {{104, 46}, {134, 10}, 24, false}, {{110, 50}, {150, 40}, 20, true},
+      {{382, 50}, {356, 10}, 24, false}, {{390, 50}, {420, 12}, 26, true},  {{396, 52}, {436, 60}, 20, false},
       {{470, 46}, {506, 30}, 20, true},
   };
   return Paint(512, 96, [](float x, float y) {
     for (const LeafShape& leaf : leaves) {
       if (const auto c = LeafAt(leaf, x, y)) return *c;
     }
-    float along = 0;
-    const float d = LimbDistance(x, y, limb, 15, 8, along);
-    if (d > 0) return Color::Clear();
-    // Lit from above: the upper half of the limb is lighter.
-    const float middle = 52 - 8 * along;
-    return BarkAt(y < middle ? 1.0f : 0.3f, x);
+    bool lit = false;
+    if (PerchLimbAt(x, y, lit) > 0) return Color::Clear();
+    return BarkAt(lit ? 1.0f : 0.3f, x);
+  });
+}
+
+// More of the perch's limb, without leaves: laid over the perch's left end on wide views, its
+// last pixels fading out over the perch's limb, which it copies there.
+Image LimbArt() {
+  // Its right end lies this many pixels into the perch's picture; it fades out over the last.
+  static constexpr float overlap = 43, fade = 40;
+  return Paint(512, 96, [](float x, float y) {
+    const float perchX = x - 512 + overlap;
+    bool lit = false;
+    if (PerchLimbAt(perchX, y, lit) > 0) return Color::Clear();
+    Color bark = BarkAt(lit ? 1.0f : 0.3f, perchX);
+    bark.a = Clamp01((512 - x) / fade);
+    return bark;
   });
 }
 
@@ -239,11 +261,6 @@ Image BoughArt() {
     if (LimbDistance(x, y, twig, 6, 3, along) <= 0) return BarkAt(0.7f, x);
     return Color::Clear();
   });
-}
-
-// The sky from top to bottom; the sprite is stretched over the whole view.
-Image SkyArt() {
-  return Paint(4, 256, [](float, float y) { return Color::Lerp(SkyTop, SkyBottom, y / 256); });
 }
 
 // A soft cloud of overlapping puffs with a flat, slightly shaded base.
@@ -416,12 +433,12 @@ Image ShapePainter::Paint(SpriteShape shape, int& border) {
       return BranchArt();
     case SpriteShape::Bough:
       return BoughArt();
+    case SpriteShape::Limb:
+      return LimbArt();
     case SpriteShape::BeachBall:
       return BeachBallArt();
     case SpriteShape::RedWhiteBall:
       return RedWhiteBallArt();
-    case SpriteShape::Sky:
-      return SkyArt();
     case SpriteShape::Cloud:
       return CloudArt();
     case SpriteShape::Leaf:

@@ -1,15 +1,15 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include "platform/core/EnabledComponents.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
-#include "platform/render/RenderWorld.h"
 
 namespace platform {
 
 Bounds SpriteRenderer::GetBounds() const { return GetTransform().RectangleBounds({0, 0}, _size); }
 
-void SpriteRenderer::OnEnable() { GetScene().System<RenderWorld>().Add(*this); }
+void SpriteRenderer::OnEnable() { GetScene().System<EnabledComponents<SpriteRenderer>>().Add(*this); }
 
-void SpriteRenderer::OnDisable() { GetScene().System<RenderWorld>().Remove(*this); }
+void SpriteRenderer::OnDisable() { GetScene().System<EnabledComponents<SpriteRenderer>>().Remove(*this); }
 
 }  // namespace platform

@@ -56,15 +56,16 @@ constexpr std::array Table{
     Emoji("HeartEmpty", "\U0001F90D"),
     Emoji("Warning", "\u26A0"),
     Emoji("Video", "\U0001F3AC"),
+    Emoji("Lock", "\U0001F512"),
     Emoji("Swipe", "\U0001F446"),
     Drawn("Star", SpriteShape::Star),
     Drawn("Glow", SpriteShape::Glow),
     // The scenery.
-    Drawn("Sky", SpriteShape::Sky),
     Drawn("Cloud", SpriteShape::Cloud),
     Drawn("Leaf", SpriteShape::Leaf),
     Drawn("Branch", SpriteShape::Branch),
     Drawn("Bough", SpriteShape::Bough),
+    Drawn("Limb", SpriteShape::Limb),
     Drawn("Bead", SpriteShape::Bead),
     // The panda: its body, and its face in each pose.
     Drawn("PandaBody", SpriteShape::PandaBody),

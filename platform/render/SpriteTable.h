@@ -15,9 +15,9 @@ enum class SpriteShape {
   Bead,          // a shaded wooden bead
   Branch,        // the panda's perch: a long limb with two tufts of leaves
   Bough,         // a leafy bough growing from the left edge (the corners of the view)
+  Limb,          // a plain stretch of the perch's limb, to lengthen it
   BeachBall,     // a ball of coloured segments
   RedWhiteBall,  // a ball red above, white below, with a band and a button
-  Sky,           // the sky's vertical gradient, stretched over the view
   Cloud,         // a soft white cloud
   Leaf,          // one green leaf (blown by the wind)
   Star,          // a golden five-pointed star

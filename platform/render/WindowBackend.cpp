@@ -94,7 +94,7 @@ Backend::Events WindowBackend::PollInput(Input& input) {
   SDL_GetWindowSize(_window->window, &width, &height);
   const SdlInput::WindowEvents window = _window->input->Poll(input, width, height);
   if (window.resized) _window->UpdateScreenSize();
-  if (input.GetKeyDown(KeyCode::F11)) ToggleFullScreen();
+  if (input.RawKeyDown(KeyCode::F11)) ToggleFullScreen();
   return {window.closeRequested, window.paused};
 }
 

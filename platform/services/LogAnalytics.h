@@ -8,6 +8,7 @@ namespace platform {
 class LogAnalytics final : public AnalyticsClient {
  public:
   void SetApiKey(std::string_view) override {}
+  using AnalyticsClient::ReportEvent;
   void ReportEvent(std::string_view name, const AnalyticsParameters& parameters) override;
 };
 

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// A rewarded-video client without videos: never ready; a show fails at once.
+// A rewarded-video client without videos: never ready; a show fails in a later frame.
 class NeverReadyVideo final : public RewardedVideoClient {
  public:
   void Initialize(std::string_view) override {}

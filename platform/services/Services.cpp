@@ -4,6 +4,7 @@
 
 #include "platform/services/LogAnalytics.h"
 #include "platform/services/NeverReadyVideo.h"
+#include "platform/services/OfflineGamesServices.h"
 
 namespace platform {
 namespace {
@@ -23,10 +24,14 @@ std::unique_ptr<Client> Replace(std::unique_ptr<Client> client) {
 }  // namespace
 
 RewardedVideoClient& Services::Advertising() { return *Installed<RewardedVideoClient, NeverReadyVideo>(); }
+GamesServicesClient& Services::Games() { return *Installed<GamesServicesClient, OfflineGamesServices>(); }
 AnalyticsClient& Services::Analytics() { return *Installed<AnalyticsClient, LogAnalytics>(); }
 
 std::unique_ptr<RewardedVideoClient> Services::Install(std::unique_ptr<RewardedVideoClient> client) {
   return Replace<RewardedVideoClient, NeverReadyVideo>(std::move(client));
+}
+std::unique_ptr<GamesServicesClient> Services::Install(std::unique_ptr<GamesServicesClient> client) {
+  return Replace<GamesServicesClient, OfflineGamesServices>(std::move(client));
 }
 std::unique_ptr<AnalyticsClient> Services::Install(std::unique_ptr<AnalyticsClient> client) {
   return Replace<AnalyticsClient, LogAnalytics>(std::move(client));

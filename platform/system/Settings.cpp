@@ -18,8 +18,9 @@ struct Settings::Document {
 
 namespace {
 
-void ReportWrongType(const std::string& origin, std::string_view name, const char* expected) {
-  Log::Warning("The setting " + std::string(name) + " in " + origin + " is not " + expected + "; its default is used.");
+void ReportWrongType(const std::string& origin, std::string_view name, std::string_view expected) {
+  Log::Warning("The setting " + std::string(name) + " in " + origin + " is not " + std::string(expected) +
+               "; its default is used.");
 }
 
 }  // namespace
@@ -74,6 +75,14 @@ std::string Settings::Text(std::string_view name, std::string_view fallback) con
   return found->get<std::string>();
 }
 
+std::string Settings::Text(std::string_view name, std::string_view fallback,
+                           const std::function<bool(std::string_view)>& accept, std::string_view expected) const {
+  std::string text = Text(name, fallback);
+  if (accept(text)) return text;
+  ReportWrongType(_document->origin, name, expected);
+  return std::string(fallback);
+}
+
 std::vector<std::string> Settings::Texts(std::string_view name, const std::vector<std::string>& fallback) const {
   const auto found = _document->values.find(name);
   if (found == _document->values.end()) return fallback;
@@ -94,6 +103,16 @@ std::int64_t Settings::Integer(std::string_view name, std::int64_t fallback) con
     return fallback;
   }
   return found->get<std::int64_t>();
+}
+
+bool Settings::Flag(std::string_view name, bool fallback) const {
+  const auto found = _document->values.find(name);
+  if (found == _document->values.end()) return fallback;
+  if (!found->is_boolean()) {
+    ReportWrongType(_document->origin, name, "true or false");
+    return fallback;
+  }
+  return found->get<bool>();
 }
 
 }  // namespace platform

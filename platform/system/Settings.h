@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,8 +26,14 @@ class Settings {
   static Settings Parse(std::string_view text, std::string_view origin);
 
   std::string Text(std::string_view name, std::string_view fallback) const;
+  // The text `name` if `accept` takes it; otherwise `fallback`, and a warning that the setting
+  // is not `expected` (for instance "7 decimal digits").
+  std::string Text(std::string_view name, std::string_view fallback,
+                   const std::function<bool(std::string_view)>& accept, std::string_view expected) const;
   std::vector<std::string> Texts(std::string_view name, const std::vector<std::string>& fallback) const;
   std::int64_t Integer(std::string_view name, std::int64_t fallback) const;
+  // true or false.
+  bool Flag(std::string_view name, bool fallback) const;
 
  private:
   struct Document;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/text/Culture.h"
 #include "platform/text/WhiteSpace.h"
 
 namespace platform {
@@ -80,6 +81,8 @@ SystemLanguage SystemInfo::LanguageOfLocaleName(std::string_view locale) {
   }
   return SystemLanguage::Unknown;
 }
+
+const Culture& SystemInfo::NumberCulture() { return Culture::ForLanguage(Language()); }
 
 std::string SystemInfo::DeviceModel() { return DeviceModel(kProductNameFile, HostName()); }
 

@@ -4,90 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/SystemLanguage.h"
+
 namespace platform {
 
-// The languages a locale can name, by their ISO 639 codes; Unknown for no locale, the C and
-// POSIX locales and codes not listed here.
-enum class SystemLanguage {
-  Unknown,
-  Afrikaans,
-  Albanian,
-  Amharic,
-  Arabic,
-  Armenian,
-  Azerbaijani,
-  Basque,
-  Belarusian,
-  Bengali,
-  Bosnian,
-  Bulgarian,
-  Burmese,
-  Catalan,
-  Chinese,
-  Croatian,
-  Czech,
-  Danish,
-  Dutch,
-  English,
-  Esperanto,
-  Estonian,
-  Faroese,
-  Filipino,
-  Finnish,
-  French,
-  Galician,
-  Georgian,
-  German,
-  Greek,
-  Gujarati,
-  Hebrew,
-  Hindi,
-  Hungarian,
-  Icelandic,
-  Indonesian,
-  Irish,
-  Italian,
-  Japanese,
-  Kannada,
-  Kazakh,
-  Khmer,
-  Korean,
-  Kyrgyz,
-  Lao,
-  Latvian,
-  Lithuanian,
-  Macedonian,
-  Malay,
-  Malayalam,
-  Maltese,
-  Marathi,
-  Mongolian,
-  Nepali,
-  Norwegian,
-  Persian,
-  Polish,
-  Portuguese,
-  Punjabi,
-  Romanian,
-  Russian,
-  Serbian,
-  Sinhala,
-  Slovak,
-  Slovenian,
-  Spanish,
-  Swahili,
-  Swedish,
-  Tamil,
-  Telugu,
-  Thai,
-  Turkish,
-  Ukrainian,
-  Urdu,
-  Uzbek,
-  Vietnamese,
-  Welsh,
-  Zulu,
-};
+struct Culture;
 
 // What the machine says about itself: the user's language and the device's model name.
 class SystemInfo {
@@ -100,6 +21,8 @@ class SystemInfo {
   static SystemLanguage LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang);
   // The language of one locale name.
   static SystemLanguage LanguageOfLocaleName(std::string_view locale);
+  // How the user's language writes numbers and dates: Culture::ForLanguage(Language()).
+  static const Culture& NumberCulture();
 
   // The machine's product name as its firmware reports it, else its host name, else a fixed
   // text; never empty.

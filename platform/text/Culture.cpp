@@ -35,8 +35,6 @@ const Culture& Culture::ForLanguage(SystemLanguage language) {
   }
 }
 
-const Culture& Culture::System() { return ForLanguage(SystemInfo::Language()); }
-
 const Culture& Culture::Current() { return g_current ? *g_current : Invariant(); }
 
 void Culture::SetCurrent(const Culture& culture) { g_current = &culture; }

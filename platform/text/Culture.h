@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/system/SystemInfo.h"
+#include "platform/text/SystemLanguage.h"
 
 namespace platform {
 
@@ -29,11 +29,9 @@ struct Culture {
   // (they write numbers alike), the invariant culture for an unknown language, English for
   // every other one (the game's texts are English for them too).
   static const Culture& ForLanguage(SystemLanguage language);
-  // ForLanguage of the system's language.
-  static const Culture& System();
 
   // The culture the game writes numbers in; the invariant one until the game chooses (at
-  // start-up, the System one).
+  // start-up, SystemInfo::NumberCulture).
   static const Culture& Current();
   static void SetCurrent(const Culture& culture);
 };

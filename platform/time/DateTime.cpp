@@ -123,8 +123,13 @@ DateTime DateTime::AddTicks(std::int64_t ticks) const {
 }
 
 std::string DateTime::ToGeneralText(const Culture& culture) const {
+  return ToText(culture.shortDatePattern + " " + culture.longTimePattern);
+}
+
+std::string DateTime::ToShortDateText(const Culture& culture) const { return ToText(culture.shortDatePattern); }
+
+std::string DateTime::ToText(std::string_view pattern) const {
   const CivilDate date = DateOf(_ticks);
-  const std::string pattern = culture.shortDatePattern + " " + culture.longTimePattern;
   std::string text;
   for (std::size_t i = 0; i < pattern.size();) {
     const char letter = pattern[i];

@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/text/Culture.h"
 
@@ -52,12 +53,16 @@ class DateTime {
 
   // The culture's general form: short date, a space, long time ("12/23/2026 7:18:00 AM").
   std::string ToGeneralText(const Culture& culture) const;
+  // The culture's short date ("12/23/2026").
+  std::string ToShortDateText(const Culture& culture) const;
 
   // Moments compare by their ticks; the kind is not compared.
   friend bool operator==(const DateTime& a, const DateTime& b) noexcept { return a._ticks == b._ticks; }
   friend auto operator<=>(const DateTime& a, const DateTime& b) noexcept { return a._ticks <=> b._ticks; }
 
  private:
+  std::string ToText(std::string_view pattern) const;
+
   std::int64_t _ticks = 0;
   DateTimeKind _kind = DateTimeKind::Unspecified;
 };

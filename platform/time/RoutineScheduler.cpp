@@ -10,12 +10,12 @@ RoutineScheduler::~RoutineScheduler() {
   for (const Entry& entry : _heap) entry.routine.destroy();
 }
 
-void RoutineScheduler::Start(Routine routine, Handle host) {
+void RoutineScheduler::Start(Routine routine, ObjectHandle host) {
   const Routine::Handle handle = routine.Release();
   if (handle) Step(handle, host);
 }
 
-void RoutineScheduler::Step(Routine::Handle routine, Handle host) {
+void RoutineScheduler::Step(Routine::Handle routine, ObjectHandle host) {
   routine.resume();
   if (!routine.done()) {
     Push(routine, host);
@@ -26,7 +26,7 @@ void RoutineScheduler::Step(Routine::Handle routine, Handle host) {
   if (error) Guarded([&] { std::rethrow_exception(error); });
 }
 
-void RoutineScheduler::Push(Routine::Handle routine, Handle host) {
+void RoutineScheduler::Push(Routine::Handle routine, ObjectHandle host) {
   const float wait = routine.promise().waitSeconds;
   _heap.push_back({_clock.TimeAsDouble() + (wait > 0 ? wait : 0), _nextOrder++, _clock.FrameCount(), host, routine});
   std::push_heap(_heap.begin(), _heap.end(), Later);
@@ -54,7 +54,7 @@ void RoutineScheduler::ResumeDue() {
   }
 }
 
-void RoutineScheduler::StopAll(Handle host) {
+void RoutineScheduler::StopAll(ObjectHandle host) {
   const auto ended = std::partition(_heap.begin(), _heap.end(), [&](const Entry& e) { return !(e.host == host); });
   for (auto it = ended; it != _heap.end(); ++it) it->routine.destroy();
   _heap.erase(ended, _heap.end());

@@ -20,12 +20,12 @@ class RoutineScheduler {
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
   // Runs `routine` at once up to its first wait, on behalf of the object behind `host`.
-  void Start(Routine routine, Handle host);
+  void Start(Routine routine, ObjectHandle host);
   // The frame's routine phase: resumes every routine whose wait has passed, except those that
   // began waiting in this very frame.
   void ResumeDue();
   // Ends every routine of `host` (its component is being destroyed).
-  void StopAll(Handle host);
+  void StopAll(ObjectHandle host);
   std::size_t Waiting() const noexcept { return _heap.size(); }
 
  private:
@@ -33,15 +33,15 @@ class RoutineScheduler {
     double due;
     std::uint64_t order;
     std::int64_t frame;
-    Handle host;
+    ObjectHandle host;
     Routine::Handle routine;
   };
   static bool Later(const Entry& a, const Entry& b) noexcept {
     return a.due != b.due ? a.due > b.due : a.order > b.order;
   }
   // Resumes `routine` once; it either waits again (back into the heap) or ends.
-  void Step(Routine::Handle routine, Handle host);
-  void Push(Routine::Handle routine, Handle host);
+  void Step(Routine::Handle routine, ObjectHandle host);
+  void Push(Routine::Handle routine, ObjectHandle host);
 
   const GameClock& _clock;
   std::vector<Entry> _heap;

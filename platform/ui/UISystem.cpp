@@ -40,6 +40,20 @@ void ReportTo(Collider2D& hitArea, Report report) {
   }
 }
 
+bool IsBelowARoot(const Transform* transform) {
+  for (const Transform* t = transform; t; t = t->Parent()) {
+    if (t->Owner().GetComponent<UIRoot>()) return true;
+  }
+  return false;
+}
+
+// Marks the colliders at and below `transform`: hit areas when a root stands at or above them.
+void MarkHitAreas(const Transform& transform, bool belowARoot) {
+  belowARoot = belowARoot || transform.Owner().GetComponent<UIRoot>();
+  for (Collider2D* collider : transform.Owner().GetComponents<Collider2D>()) collider->SetHitArea(belowARoot);
+  for (const Transform* child : transform.Children()) MarkHitAreas(*child, belowARoot);
+}
+
 Vector2 InRootSpace(const UIRoot& root, Vector2 pixels) {
   return root.GetTransform().TransformPoint(Vector3(UIRoot::ScreenToUI(pixels))).XY();
 }
@@ -48,6 +62,16 @@ Vector2 InRootSpace(const UIRoot& root, Vector2 pixels) {
 
 void UISystem::AddRoot(UIRoot& root) {
   if (std::find(_roots.begin(), _roots.end(), &root) == _roots.end()) _roots.push_back(&root);
+  MarkHitAreas(root.GetTransform(), true);
+}
+
+void UISystem::ComponentAdded(Component& component) {
+  if (auto* collider = dynamic_cast<Collider2D*>(&component))
+    collider->SetHitArea(IsBelowARoot(&collider->GetTransform()));
+}
+
+void UISystem::ParentChanged(GameObject& object) {
+  MarkHitAreas(object.GetTransform(), IsBelowARoot(object.GetTransform().Parent()));
 }
 
 void UISystem::RemoveRoot(UIRoot& root) { Forget(_roots, root); }

@@ -9,6 +9,8 @@
 namespace platform {
 
 class Collider2D;
+class Component;
+class GameObject;
 class Scene;
 class Tweener;
 class UIRoot;
@@ -20,11 +22,16 @@ class UIRoot;
 // drawing order) is pressed and its object's PointerHandlers hear OnPress(true). While the
 // pointer is held, leaving that area reports OnDragOut once. When the pointer goes up, the
 // pressed area hears OnPress(false). A hit area that is disabled hears nothing.
+//
+// Every Collider2D below a root is marked as a hit area, which keeps it out of the physics
+// world: when the root is enabled, and whenever a collider is added or an object moves.
 class UISystem final : public SceneSystem {
  public:
   explicit UISystem(Scene& scene) : _scene(scene) {}
 
   void LateFrame(float unscaledDeltaSeconds) override;
+  void ComponentAdded(Component& component) override;
+  void ParentChanged(GameObject& object) override;
 
   // UI roots in the order they were enabled; later ones draw on top.
   const std::vector<UIRoot*>& Roots() const noexcept { return _roots; }

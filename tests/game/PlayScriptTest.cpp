@@ -44,8 +44,8 @@ TEST(PlayScript, StepsComeInTimeOrderAndTapsAndSwipesBecomePointerSteps) {
 }
 
 TEST(PlayScript, AMalformedLineIsAnErrorNamingIt) {
-  for (const char* line : {"key Return", "-1 key Return", "1 key Tab", "1 tap 3", "1 tap a b", "1 shot",
-                           "1 seed x", "1 quit now", "1 jump"}) {
+  for (const char* line : {"key Return", "-1 key Return", "1 key Tab", "1 tap 3", "1 tap a b", "1 shot", "1 seed x",
+                           "1 quit now", "1 jump"}) {
     try {
       PlayScript::Parse(std::string("0 seed 1\n") + line + "\n");
       ADD_FAILURE() << line;

@@ -93,9 +93,9 @@ RunScene::RunScene() {
   auto recording = std::make_unique<AnalyticsRecorder>();
   analytics = recording.get();
   platform::Services::Install(std::move(recording));
-  auto videoSwitch = std::make_unique<VideoSwitch>();
-  video = videoSwitch.get();
-  platform::Services::Install(std::unique_ptr<platform::RewardedVideoClient>(std::move(videoSwitch)));
+  auto fakeVideo = std::make_unique<FakeRewardedVideo>();
+  video = fakeVideo.get();
+  platform::Services::Install(std::unique_ptr<platform::RewardedVideoClient>(std::move(fakeVideo)));
   SetUpLayers();
   RegisterTemplates();
   Build();

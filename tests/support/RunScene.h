@@ -20,9 +20,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/support/AnalyticsRecorder.h"
+#include "tests/support/FakeRewardedVideo.h"
 #include "tests/support/RunRecorder.h"
 #include "tests/support/UIWorld.h"
-#include "tests/support/VideoSwitch.h"
 
 namespace gptest {
 
@@ -35,7 +35,7 @@ namespace gptest {
 //
 // It also resets what lives in the process: pending tasks, the random sources (CRandom always
 // draws 0, GameRandom seeded with 1), the preferences (in memory) and the profile, the
-// collision layers; and installs an analytics recorder, a video switch and a run recorder.
+// collision layers; and installs an analytics recorder, a fake video and a run recorder.
 // No frame has run when the constructor returns.
 struct RunScene : UIWorld {
   static constexpr float EvadeSeconds = 0.4f;
@@ -68,7 +68,7 @@ struct RunScene : UIWorld {
 
   platform::MemoryPreferences* prefs = nullptr;
   AnalyticsRecorder* analytics = nullptr;
-  VideoSwitch* video = nullptr;
+  FakeRewardedVideo* video = nullptr;
   RunRecorder recorder{scene.Clock()};
 
   game::Engine* engine = nullptr;

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "tests/support/TempFolder.h"
+
 namespace gptest {
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
@@ -39,6 +41,21 @@ std::string SqliteConnection::Text(const std::string& sql) {
   sqlite3_finalize(statement);
   if (code != SQLITE_ROW && code != SQLITE_DONE) throw std::runtime_error(sql + ": " + sqlite3_errstr(code));
   return text;
+}
+
+void GarbleRootPage(const std::filesystem::path& file, const std::string& name) {
+  int page = 0;
+  int pageSize = 0;
+  {
+    SqliteConnection connection(file);
+    page = std::stoi(connection.Text("SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'"));
+    pageSize = std::stoi(connection.Text("PRAGMA page_size"));
+  }
+  std::string bytes = ReadFileBytes(file);
+  const auto start = static_cast<std::size_t>((page - 1) * pageSize);
+  for (std::size_t i = start; i < start + static_cast<std::size_t>(pageSize) && i < bytes.size(); ++i)
+    bytes[i] = '\x5A';
+  WriteFileBytes(file, bytes);
 }
 
 }  // namespace gptest

@@ -24,4 +24,8 @@ class SqliteConnection {
   sqlite3* _db = nullptr;
 };
 
+// Damages the root page of the named table or index of a stored database (closed) with bytes
+// that form no b-tree page.
+void GarbleRootPage(const std::filesystem::path& file, const std::string& name);
+
 }  // namespace gptest

@@ -52,10 +52,13 @@ TEST(GameSceneWindow, AScriptedRunShowsTheMenuARunInFlightAndTheResult) {
   options.vsync = false;
   platform::WindowBackend window(options);
   game::ScriptedWindow backend(window, game::PlayScript::Parse("0 seed 3\n"
-                                                               "1.4 shot " + (Shots / "menu.png").string() + "\n"
+                                                               "1.4 shot " +
+                                                               (Shots / "menu.png").string() +
+                                                               "\n"
                                                                "1.5 key Return\n"
                                                                "5.7 key Right\n"
-                                                               "5.8 shot " + (Shots / "run.png").string() + "\n"));
+                                                               "5.8 shot " +
+                                                               (Shots / "run.png").string() + "\n"));
   platform::Scene scene;
   const game::GameScene parts = game::GameScene::Build(scene);
   platform::GameLoop loop(scene, backend);
@@ -67,7 +70,8 @@ TEST(GameSceneWindow, AScriptedRunShowsTheMenuARunInFlightAndTheResult) {
   loop.RunFrames(90);
   const platform::Image menu = platform::Png::Read(Shots / "menu.png");
   ASSERT_EQ(menu.Width(), 540);
-  EXPECT_TRUE(Near(At(menu, {-120, -215}), game::Look::Primary)) << "the play button: " << Describe(At(menu, {-120, -215}));
+  EXPECT_TRUE(Near(At(menu, {-120, -215}), game::Look::Primary))
+      << "the play button: " << Describe(At(menu, {-120, -215}));
   EXPECT_TRUE(Near(At(menu, {-200, 495}), game::Look::SkyTop, 0.04f)) << Describe(At(menu, {-200, 495}));
   EXPECT_TRUE(Near(At(menu, {-133, -405}), Color::White(), 0.03f)) << "a round button";
 

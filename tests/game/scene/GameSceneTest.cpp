@@ -83,7 +83,8 @@ TEST_F(SceneFixture, EveryKindHasATemplateWithItsSpriteABodyATriggerAndABall) {
     const std::string name = common::EnumName(kind);
     SCOPED_TRACE(name);
     ASSERT_TRUE(platform::Resources::HasTemplate("Prefabs/Balls/" + name));
-    platform::GameObject& ball = common::PrefabsHelper::Instantiate("Balls/" + name, &parts.field.balls->GetTransform());
+    platform::GameObject& ball =
+        common::PrefabsHelper::Instantiate("Balls/" + name, &parts.field.balls->GetTransform());
     EXPECT_EQ(ball.Name(), "Balls/" + name);
     EXPECT_NE(ball.GetComponent<game::Ball>(), nullptr);
     const auto* body = ball.GetComponent<platform::Rigidbody2D>();
@@ -144,8 +145,8 @@ TEST_F(SceneFixture, EveryKindReachesThePandaAboutOneSecondAfterItAppears) {
 }
 
 TEST_F(SceneFixture, ThrownObjectsTouchOnlyThePandaAndEachSideHasItsLayer) {
-  using platform::PhysicsLayers;
   using game::CollisionLayers;
+  using platform::PhysicsLayers;
   EXPECT_EQ(PhysicsLayers::NameToLayer("CollisionR"), CollisionLayers::Right);
   EXPECT_EQ(PhysicsLayers::NameToLayer("CollisionL"), CollisionLayers::Left);
   for (const auto& area : parts.field.panda->Colliders) EXPECT_EQ(area->Owner().Layer(), CollisionLayers::Panda);
@@ -154,13 +155,13 @@ TEST_F(SceneFixture, ThrownObjectsTouchOnlyThePandaAndEachSideHasItsLayer) {
     bool touch;
   };
   for (const Pair& pair : std::initializer_list<Pair>{{CollisionLayers::Right, CollisionLayers::Panda, true},
-                                                     {CollisionLayers::Left, CollisionLayers::Panda, true},
-                                                     {CollisionLayers::Right, CollisionLayers::Left, false},
-                                                     {CollisionLayers::Right, CollisionLayers::Right, false},
-                                                     {CollisionLayers::Left, CollisionLayers::Left, false},
-                                                     {CollisionLayers::Left, 0, false},
-                                                     {CollisionLayers::Swipe, CollisionLayers::Right, false},
-                                                     {CollisionLayers::Swipe, CollisionLayers::Panda, false}}) {
+                                                      {CollisionLayers::Left, CollisionLayers::Panda, true},
+                                                      {CollisionLayers::Right, CollisionLayers::Left, false},
+                                                      {CollisionLayers::Right, CollisionLayers::Right, false},
+                                                      {CollisionLayers::Left, CollisionLayers::Left, false},
+                                                      {CollisionLayers::Left, 0, false},
+                                                      {CollisionLayers::Swipe, CollisionLayers::Right, false},
+                                                      {CollisionLayers::Swipe, CollisionLayers::Panda, false}}) {
     EXPECT_EQ(PhysicsLayers::Collides(pair.a, pair.b), pair.touch) << pair.a << " and " << pair.b;
   }
 }
@@ -171,13 +172,17 @@ TEST_F(SceneFixture, EveryButtonCallsItsOperationOnEngineOrUI) {
     bool onEngine;
     const char* method;
   };
-  const std::vector<Binding> bindings{
-      {"PlayButton", true, "Play"},           {"PauseButton", false, "Pause"},
-      {"AbortButton", false, "Abort"},        {"CloseButton", false, "CloseItemUnlocked"},
-      {"MenuButton", false, "ReturnToMenu"},  {"SoundButton", false, "Mute"},
-      {"RateButton", false, "Rate"},          {"LeaderboardButton", false, "OpenLeaderboard"},
-      {"AchievementsButton", false, "OpenAchievements"}, {"WatchButton", false, "ShowAds"},
-      {"Continue.NoThanks", false, "SkipAds"}};
+  const std::vector<Binding> bindings{{"PlayButton", true, "Play"},
+                                      {"PauseButton", false, "Pause"},
+                                      {"AbortButton", false, "Abort"},
+                                      {"CloseButton", false, "CloseItemUnlocked"},
+                                      {"MenuButton", false, "ReturnToMenu"},
+                                      {"SoundButton", false, "Mute"},
+                                      {"RateButton", false, "Rate"},
+                                      {"LeaderboardButton", false, "OpenLeaderboard"},
+                                      {"AchievementsButton", false, "OpenAchievements"},
+                                      {"WatchButton", false, "ShowAds"},
+                                      {"Continue.NoThanks", false, "SkipAds"}};
   std::size_t buttons = 0;
   for (const auto& object : world.scene.Objects()) buttons += object->GetComponents<common::GameButton>().size();
   EXPECT_EQ(buttons, bindings.size());
@@ -186,7 +191,8 @@ TEST_F(SceneFixture, EveryButtonCallsItsOperationOnEngineOrUI) {
     // Hidden panels are inactive: look below them too.
     platform::GameObject* object = nullptr;
     for (const auto& candidate : world.scene.Objects()) {
-      if (candidate->Name() == binding.button && candidate->GetComponent<common::GameButton>()) object = candidate.get();
+      if (candidate->Name() == binding.button && candidate->GetComponent<common::GameButton>())
+        object = candidate.get();
     }
     ASSERT_NE(object, nullptr);
     const auto& button = *object->GetComponent<common::GameButton>();

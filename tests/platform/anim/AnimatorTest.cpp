@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Sprite.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/LogCapture.h"
 
@@ -93,6 +96,24 @@ TEST_F(AnimatorFixture, EachStateMovesTheObjectsItsTracksNameAsTheyAreNow) {
   world.Frames(1);
   EXPECT_EQ(twig.GetTransform().LocalPosition().y, 4);
   EXPECT_EQ(newLeaf.GetTransform().LocalScale().y, 2);
+}
+
+// A colour track sets the colour of whatever the object shows: a sprite in the world or a widget.
+TEST(AnimationClip, ColourTracksReachSpriteRenderersAndWidgets) {
+  gptest::HeadlessWorld world;
+  GameObject& object = world.scene.CreateObject("Object");
+  AnimationClip clip("Tint", 1);
+  clip.AddTrack("World", AnimatedProperty::ColorR, AnimationCurve::Constant(0.25f));
+  clip.AddTrack("Widget", AnimatedProperty::ColorG, AnimationCurve::Constant(0.5f));
+  clip.AddTrack("Bare", AnimatedProperty::ColorB, AnimationCurve::Constant(0));
+  auto& sprite = world.scene.CreateObject("World", &object.GetTransform()).AddComponent<SpriteRenderer>();
+  auto& widget = world.scene.CreateObject("Widget", &object.GetTransform()).AddComponent<Sprite>();
+  world.scene.CreateObject("Bare", &object.GetTransform());
+
+  std::vector<Ref<GameObject>> targets;
+  clip.Sample(object, 0.5f, targets);
+  EXPECT_EQ(sprite.GetColor(), (Color{0.25f, 1, 1, 1}));
+  EXPECT_EQ(widget.GetColor(), (Color{1, 0.5f, 1, 1}));
 }
 
 TEST(ParticleSystem, EmitsForItsDurationAndParticlesLiveTheirLifetime) {

@@ -125,11 +125,35 @@ TEST_F(PhysicsFixture, DisabledDestroyedAndUiCollidersTouchNothing) {
   EXPECT_TRUE(Log(disabled).empty());
   EXPECT_TRUE(Log(button).empty());
 
-  // Enabled again, the area takes part from the next step on.
+  // Enabled again, the area takes part from the next step on; so does the button moved out of the UI.
   disabled.GetComponent<Collider2D>()->SetEnabled(true);
+  button.GetTransform().SetParent(nullptr);
   ball.GetTransform().SetPosition({2, 0, 0});
   world.Frames(8);
   EXPECT_EQ(Log(disabled), std::vector<std::string>{"Ball"});
+  EXPECT_EQ(Log(button), std::vector<std::string>{"Ball"});
+}
+
+// A template is built inside a construction scope, where its colliders are shaped before they
+// are awake. One switched off there as well stays out of the world, and destroying it is safe.
+TEST_F(PhysicsFixture, AColliderSwitchedOffWhileItsObjectIsBuiltStaysOut) {
+  GameObject* disabled = nullptr;
+  GameObject* inactive = nullptr;
+  {
+    const Scene::ConstructionScope building(world.scene);
+    disabled = &Area("Disabled", {0, 0, 0});
+    disabled->GetComponent<Collider2D>()->SetEnabled(false);
+    inactive = &Area("Inactive", {0, 0, 0});
+    inactive->SetActive(false);
+  }
+  GameObject& ball = Ball("Ball", {2, 0, 0}, {-30, 0});
+  world.Frames(8);
+  EXPECT_TRUE(Log(ball).empty());
+
+  Destroy(*disabled);
+  Destroy(*inactive);
+  world.Frames(2);
+  EXPECT_TRUE(Log(ball).empty());
 }
 
 // Takes its own object's collider out of the world when it touches anything.

@@ -16,6 +16,7 @@
 
 namespace {
 
+using gptest::GarbleRootPage;
 using platform::IOException;
 using platform::SqlitePreferences;
 
@@ -97,27 +98,6 @@ TEST_F(SqlitePreferencesTest, FlushIsOneCommittedTransaction) {
   // Visible to another connection while the store stays open: committed, not held.
   EXPECT_EQ(other.Text("SELECT group_concat(key || '=' || value, ',') FROM (SELECT * FROM prefs ORDER BY key)"),
             "a=1,b=2,c=3");
-}
-
-// Overwrites page `page` (counted from 1) of the database with bytes that form no b-tree page.
-void GarblePage(const std::filesystem::path& file, int page, int pageSize) {
-  std::string bytes = gptest::ReadFileBytes(file);
-  const auto start = static_cast<std::size_t>((page - 1) * pageSize);
-  for (std::size_t i = start; i < start + static_cast<std::size_t>(pageSize) && i < bytes.size(); ++i)
-    bytes[i] = '\x5A';
-  gptest::WriteFileBytes(file, bytes);
-}
-
-// Damages the root page of the named table or index of a stored database.
-void GarbleRootPage(const std::filesystem::path& file, const std::string& name) {
-  int page = 0;
-  int pageSize = 0;
-  {
-    gptest::SqliteConnection connection(file);
-    page = std::stoi(connection.Text("SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'"));
-    pageSize = std::stoi(connection.Text("PRAGMA page_size"));
-  }
-  GarblePage(file, page, pageSize);
 }
 
 struct UnusableFile {

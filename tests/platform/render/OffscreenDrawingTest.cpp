@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/anim/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Png.h"
@@ -64,6 +65,28 @@ TEST_F(DrawingFixture, WorldSpritesByOrderOverATransparentBackground) {
   ExpectColor(image.GetPixel(115, 50), {0, 0, 1, 0.5f});  // blue alone, half transparent
   ExpectColor(image.GetPixel(5, 5), Color::Clear());
   EXPECT_EQ(image.Width(), 200);
+}
+
+TEST_F(DrawingFixture, ParticlesDrawAmongTheSpritesWhileTheirSystemIsEnabled) {
+  auto& sprite = world.scene.CreateObject("Red").AddComponent<SpriteRenderer>();
+  sprite.SetSpriteName("White");
+  sprite.SetColor({1, 0, 0, 1});
+  sprite.SetSize({4, 4});
+  auto& particles = world.scene.CreateObject("Gust").AddComponent<ParticleSystem>();
+  ParticleSettings settings;
+  settings.Burst = 1;
+  settings.VelocityMin = settings.VelocityMax = {0, 0};
+  settings.LifetimeMin = settings.LifetimeMax = 10;
+  settings.ParticleSize = {2, 2};
+  settings.StartColor = settings.EndColor = {0, 1, 0, 1};
+  settings.SpriteName = "White";
+  settings.SortingOrder = 1;
+  particles.SetSettings(settings);
+  particles.Play();
+
+  ExpectColor(Draw().GetPixel(100, 50), {0, 1, 0, 1});
+  particles.SetEnabled(false);
+  ExpectColor(Draw().GetPixel(100, 50), {1, 0, 0, 1});
 }
 
 TEST_F(DrawingFixture, LabelsShowTheirMarkupColoursAndAreMadeOnlyWhenTheyChange) {
@@ -138,6 +161,15 @@ TEST_F(DrawingFixture, AWorldSpriteTurnedBelowAMirroredParentShowsItsMirrorImage
   EXPECT_GT(image.GetPixel(75, 36).a, 0.9f);
 }
 
+TEST_F(DrawingFixture, ABackgroundWithABottomColourIsAVerticalGradient) {
+  camera.SetBackgroundColor({0, 0, 1, 1});
+  camera.SetBackgroundBottomColor(Color{1, 1, 1, 1});
+  const Image image = Draw();
+  ExpectColor(image.GetPixel(10, 0), {0, 0, 1, 1}, 0.03f);
+  ExpectColor(image.GetPixel(190, 50), {0.5f, 0.5f, 1, 1}, 0.04f);
+  ExpectColor(image.GetPixel(100, 99), {1, 1, 1, 1}, 0.03f);
+}
+
 TEST_F(DrawingFixture, PanelAlphaAppliesToEverythingBelow) {
   GameObject& panel = world.scene.CreateObject("Panel", &ui.GetTransform());
   panel.AddComponent<Panel>().SetAlpha(0.5f);
@@ -172,12 +204,12 @@ TEST_F(DrawingFixture, ScreenshotsAndPngFilesKeepThePixels) {
 TEST(SpriteAtlas, HoldsEveryKindAndTheScreensSprites) {
   const SpriteAtlas& atlas = SpriteAtlas::Instance();
   for (const char* name :
-       {"Banana",      "Beach",      "Boomerang", "Cactus",   "Flowerpot",   "Football", "Grenade", "Hammer",
-        "Icecream",    "LightBeer",  "Pikachu",   "Pokeball", "PremiumBeer", "Rugby",    "Shoe",    "Tennis",
-        "ToiletPaper", "Tomato",     "Lifebuoy",  "Bread",    "Pause",       "Resume",   "Sound",   "NoSound",
-        "Heart",       "PandaStand", "PandaHit",  "Streak",   "RoundedRect", "Sky",      "Cloud",   "Leaf",
-        "Star",        "Glow",       "PandaBody", "Card",     "Button",      "RoundButton", "Branch", "Bough",
-        "Rate",        "Leaderboard", "Achievements", "Abort"}) {
+       {"Banana",      "Beach",        "Boomerang", "Cactus",   "Flowerpot",   "Football", "Grenade", "Hammer",
+        "Icecream",    "LightBeer",    "Pikachu",   "Pokeball", "PremiumBeer", "Rugby",    "Shoe",    "Tennis",
+        "ToiletPaper", "Tomato",       "Lifebuoy",  "Bread",    "Pause",       "Resume",   "Sound",   "NoSound",
+        "Heart",       "PandaStand",   "PandaHit",  "Streak",   "RoundedRect", "Cloud",    "Leaf",    "Star",
+        "Glow",        "PandaBody",    "Card",      "Button",   "RoundButton", "Branch",   "Bough",   "Rate",
+        "Leaderboard", "Achievements", "Abort"}) {
     const AtlasSprite* sprite = atlas.Find(name);
     ASSERT_NE(sprite, nullptr) << name;
     // Something is drawn along its middle row.

@@ -12,8 +12,10 @@ using platform::Settings;
 
 TEST(Settings, ReadsTypedValuesWithDefaultsForTheRest) {
   const gptest::LogCapture log;
-  const Settings settings = Settings::Parse(R"({"Name": "x", "Hosts": ["a", "b"], "Port": 5})", "test");
+  const Settings settings = Settings::Parse(R"({"Name": "x", "Hosts": ["a", "b"], "Port": 5, "On": false})", "test");
   EXPECT_EQ(settings.Text("Name", "d"), "x");
+  EXPECT_FALSE(settings.Flag("On", true));
+  EXPECT_TRUE(settings.Flag("Missing", true));
   EXPECT_EQ(settings.Texts("Hosts", {"d"}), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(settings.Integer("Port", 1), 5);
   EXPECT_EQ(settings.Text("Missing", "d"), "d");
@@ -22,14 +24,22 @@ TEST(Settings, ReadsTypedValuesWithDefaultsForTheRest) {
 
 TEST(Settings, AValueOfTheWrongTypeIsReportedByNameNotByValue) {
   const gptest::LogCapture log;
-  const Settings settings = Settings::Parse(R"({"Key": 17, "Hosts": ["a", 2], "Port": "secret-port"})", "test");
+  const Settings settings = Settings::Parse(
+      R"({"Key": 17, "Hosts": ["a", 2], "Port": "secret-port", "On": "yes", "Id": "secret-id"})", "test");
   EXPECT_EQ(settings.Text("Key", "d"), "d");
   EXPECT_EQ(settings.Texts("Hosts", {"d"}), std::vector<std::string>{"d"});
   EXPECT_EQ(settings.Integer("Port", 1), 1);
   EXPECT_EQ(settings.Integer("Hosts", 1), 1);
-  ASSERT_EQ(log.Count(platform::LogType::Warning), 4);
+  EXPECT_TRUE(settings.Flag("On", true));
+  const auto shortText = [](std::string_view text) { return text.size() < 5; };
+  EXPECT_EQ(settings.Text("Id", "d", shortText, "shorter than 5 characters"), "d");
+  EXPECT_EQ(settings.Text("Key", "d", shortText, "shorter than 5 characters"), "d");
+  ASSERT_EQ(log.Count(platform::LogType::Warning), 7);
   EXPECT_TRUE(log.Contains("The setting Port in test is not a whole number"));
+  EXPECT_TRUE(log.Contains("The setting On in test is not true or false"));
+  EXPECT_TRUE(log.Contains("The setting Id in test is not shorter than 5 characters; its default is used."));
   EXPECT_FALSE(log.Contains("secret-port"));
+  EXPECT_FALSE(log.Contains("secret-id"));
 }
 
 TEST(Settings, ABrokenFileIsReportedWithItsLineAndGivesTheDefaults) {

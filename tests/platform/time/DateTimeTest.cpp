@@ -68,6 +68,8 @@ TEST(DateTime, WritesTheCultureGeneralForm) {
   EXPECT_EQ(afternoon.ToGeneralText(Culture::English()), "1/23/2026 1:00:09 PM");
   EXPECT_EQ(midnight.ToGeneralText(Culture::English()), "1/23/2026 12:30:00 AM");
   EXPECT_EQ(morning.ToGeneralText(Culture::Russian()), "03.12.2026 7:08:05");
+  EXPECT_EQ(morning.ToShortDateText(Culture::English()), "12/3/2026");
+  EXPECT_EQ(morning.ToShortDateText(Culture::Russian()), "03.12.2026");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISystem.h"
@@ -115,6 +116,31 @@ TEST_F(RoutingFixture, TheTopmostEnabledHitAreaTakesThePress) {
   Tap(Pixels(60, 0));
   EXPECT_EQ(Heard(below), (Events{"down", "up", "down", "up"}));
   EXPECT_EQ(world.scene.System<UISystem>().HitAreaAt(Pixels(140, 0)), nullptr);
+}
+
+// The colliders below a root are hit areas (which keeps them out of the physics world),
+// however they come to be there.
+TEST(HitAreas, AreTheCollidersBelowARootWhereverTheyComeFrom) {
+  gptest::HeadlessWorld world;
+  GameObject& root = world.scene.CreateObject("UI");
+  GameObject& early = world.scene.CreateObject("Early", &root.GetTransform());
+  auto& earlyArea = early.AddComponent<BoxCollider2D>();
+  EXPECT_FALSE(earlyArea.IsHitArea());
+  root.AddComponent<UIRoot>();
+  EXPECT_TRUE(earlyArea.IsHitArea());
+
+  auto& added = world.scene.CreateObject("Added", &early.GetTransform()).AddComponent<CircleCollider2D>();
+  EXPECT_TRUE(added.IsHitArea());
+
+  GameObject& moved = world.scene.CreateObject("Moved");
+  auto& movedArea = moved.AddComponent<BoxCollider2D>();
+  EXPECT_FALSE(movedArea.IsHitArea());
+  moved.GetTransform().SetParent(&early.GetTransform());
+  EXPECT_TRUE(movedArea.IsHitArea());
+  early.GetTransform().SetParent(nullptr);
+  EXPECT_FALSE(earlyArea.IsHitArea());
+  EXPECT_FALSE(added.IsHitArea());
+  EXPECT_FALSE(movedArea.IsHitArea());
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+// What the windowed benchmarks share: their window, and the timing of their frames.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/GameLoop.h"
+#include "platform/render/WindowBackend.h"
+
+namespace bench {
+
+// A 540 x 960 window without vsync through the renderer `driver` (empty: SDL's choice), or
+// nullptr with the benchmark skipped when there is no display or no window.
+inline std::unique_ptr<platform::WindowBackend> OpenWindow(benchmark::State& state, const std::string& driver = {}) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("No display: run under xvfb-run -a.");
+    return nullptr;
+  }
+  platform::WindowOptions options;
+  options.vsync = false;
+  options.renderDriver = driver;
+  try {
+    return std::make_unique<platform::WindowBackend>(options);
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return nullptr;
+  }
+}
+
+// Runs one frame of `loop` per iteration and reports the median frame time, in milliseconds,
+// and the renderer's name.
+inline void TimeFrames(benchmark::State& state, platform::GameLoop& loop, const platform::WindowBackend& window) {
+  std::vector<double> frames;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    loop.RunFrame();
+    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  if (frames.empty()) return;
+  std::sort(frames.begin(), frames.end());
+  state.counters["median_ms"] = frames[frames.size() / 2];
+  state.SetLabel(window.RendererName());
+}
+
+}  // namespace bench

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/Exceptions.h"
+#include "platform/services/GamesServicesClient.h"
+#include "platform/time/TimeSpan.h"
+
+namespace platform {
+class WallClock;
+}
+
+namespace common {
+
+// The game's one gate to the online game service (Services::Games()). Every request signs the
+// local player in first when they are signed out, then reports its entries one after another,
+// each once the previous one was accepted, and ends with one call of its callback. One
+// request runs at a time: another one made meanwhile is dropped with the progress line
+// "busy..." and its callback never runs. A service that leaves a call unanswered for the
+// time-out ends the request as failed; its late answer is ignored.
+//
+//   auto scores = std::make_shared<common::GamesServices::Scores>();
+//   (*scores)[leaderboardId] = bestScore;
+//   common::GamesServices::PostScores(scores, [leaderboardId](bool success, const common::GamesServices::Error&) {
+//     if (success) platform::Services::Games().ShowLeaderboard(leaderboardId);
+//   });
+//
+// The collections belong to the caller and are consumed: an entry leaves them once the service
+// has accepted it, so after a failure they hold the entries that were not reported.
+class GamesServices {
+ public:
+  // Present on failure only, with the failure's text as its message.
+  using Error = std::optional<platform::Exception>;
+  using Callback = std::function<void(bool success, const Error& error)>;
+  using Records = std::optional<std::vector<platform::AchievementRecord>>;
+  using RecordsCallback = std::function<void(bool success, const Records& records, const Error& error)>;
+  // Leaderboard identifier to score, reported in key order.
+  using Scores = std::map<std::string, std::int64_t>;
+  // Achievement identifiers, unlocked in list order.
+  using Achievements = std::vector<std::string>;
+
+  // The setting that holds the time-out in whole seconds.
+  static constexpr std::string_view TimeOutSetting = "GamesServices.TimeOutSeconds";
+  static constexpr std::int64_t DefaultTimeOutSeconds = 30;
+
+  // Whether the progress lines ("GamesServices: busy...") go to the log.
+  static inline bool EnableLog = true;
+  // A request is under way.
+  static bool Busy() noexcept;
+
+  // A missing callback is one that does nothing.
+  static void PostScores(std::shared_ptr<Scores> scores, Callback callback = {});
+  static void PostAchievements(std::shared_ptr<Achievements> achievements, Callback callback = {});
+  // Calls back with the local player's achievement records, or on failure with none.
+  static void LoadAchievements(RecordsCallback callback);
+  // Runs `action` once the player is signed in; the request ends when it returns.
+  static void AuthorizedAction(std::function<void()> action);
+
+  // How long each call of a request may wait for the service's answer, in real time: the
+  // setting (whole seconds, 1 to a day), read on first use.
+  static platform::TimeSpan TimeOut();
+  // The real time the time-out is measured in; nullptr is the machine's clock.
+  static void SetWallClock(platform::WallClock* clock) noexcept;
+  // Ends the request under way as failed when its answer is overdue. Each frame of the scene
+  // the request started in checks this, and so does every new request.
+  static void CheckTimeOut();
+};
+
+}  // namespace common

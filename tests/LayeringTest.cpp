@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The platform's floors, lowest first (the README's tree table shows the same). A folder
+// includes only folders on floors below its own; folders that share a floor include neither.
+const std::vector<std::vector<std::string_view>> kPlatformFloors = {
+    {"base"},
+    {"text"},
+    {"system"},
+    {"crypto", "compression", "net", "prefs"},
+    {"json"},
+    {"time"},
+    {"input"},
+    {"core"},
+    {"audio", "physics"},
+    {"anim"},
+    {"ui"},
+    {"render"},
+    {"services"},
+};
+
+// The tree's own order: each includes only those before it. The folders of tests, benchmarks,
+// fuzz targets and packaging tools stand above all of them.
+const std::vector<std::string_view> kTreeOrder = {"platform", "common", "game", "app"};
+const std::vector<std::string_view> kOutsideFolders = {"tests", "bench", "fuzz", "packaging"};
+
+struct ThirdPartyLibrary {
+  std::string_view name;
+  std::regex header;
+};
+
+// Libraries whose headers only .cpp files under platform/ include.
+const std::vector<ThirdPartyLibrary>& ThirdPartyLibraries() {
+  static const std::vector<ThirdPartyLibrary> libraries = {
+      {"SDL2", std::regex(R"(^(SDL2/.*|SDL(_\w+)?\.h)$)")},
+      {"Box2D", std::regex(R"(^box2d/.*)")},
+      {"Dear ImGui", std::regex(R"(^(imgui/.*|imgui(_\w+)?\.h|imconfig\.h)$)")},
+      {"SQLite", std::regex(R"(^sqlite3(ext)?\.h$)")},
+      {"OpenSSL", std::regex(R"(^openssl/.*)")},
+      {"libbz2", std::regex(R"(^bzlib\.h$)")},
+      {"nlohmann-json", std::regex(R"(^nlohmann/.*)")},
+      {"libbacktrace", std::regex(R"(^backtrace\.h$)")},
+  };
+  return libraries;
+}
+
+std::optional<std::size_t> FloorOf(std::string_view folder) {
+  for (std::size_t floor = 0; floor < kPlatformFloors.size(); ++floor) {
+    const auto& folders = kPlatformFloors[floor];
+    if (std::find(folders.begin(), folders.end(), folder) != folders.end()) return floor;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> TreeRankOf(std::string_view folder) {
+  const auto found = std::find(kTreeOrder.begin(), kTreeOrder.end(), folder);
+  if (found == kTreeOrder.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - kTreeOrder.begin());
+}
+
+const ThirdPartyLibrary* LibraryOf(const std::string& header) {
+  for (const ThirdPartyLibrary& library : ThirdPartyLibraries()) {
+    if (std::regex_match(header, library.header)) return &library;
+  }
+  return nullptr;
+}
+
+// The path components of a relative path as texts ("platform/ui/Label.h": platform, ui, Label.h).
+std::vector<std::string> Parts(const fs::path& path) {
+  std::vector<std::string> parts;
+  for (const fs::path& part : path) parts.push_back(part.string());
+  return parts;
+}
+
+// What is wrong with one include of `file` (relative to the root), or nothing.
+std::optional<std::string> Check(const fs::path& file, const std::string& header) {
+  const std::vector<std::string> from = Parts(file);
+  const std::vector<std::string> to = Parts(fs::path(header));
+  const std::string& top = from.front();
+
+  if (const ThirdPartyLibrary* library = LibraryOf(header)) {
+    const bool sqliteInTestSupport = library->name == "SQLite" && from.size() > 2 && from[1] == "support" &&
+                                     top == "tests" && file.extension() == ".cpp";
+    if (top != "platform" && !sqliteInTestSupport) {
+      return "includes the " + std::string(library->name) + " header <" + header + ">, which only platform/ may use";
+    }
+    if (top == "platform" && file.extension() != ".cpp") {
+      return "is a platform header and includes the " + std::string(library->name) + " header <" + header +
+             ">; only .cpp files may";
+    }
+    return std::nullopt;
+  }
+
+  const std::optional<std::size_t> target = TreeRankOf(to.front());
+  if (!target) return std::nullopt;
+  if (const std::optional<std::size_t> source = TreeRankOf(top); source && *target > *source) {
+    return top + "/ includes " + to.front() + "/, which stands above it";
+  }
+  if (top != "platform" || to.front() != "platform") return std::nullopt;
+
+  const std::optional<std::size_t> ownFloor = from.size() > 2 ? FloorOf(from[1]) : std::nullopt;
+  if (!ownFloor) return "platform/" + (from.size() > 2 ? from[1] : std::string()) + " is on no floor of the platform";
+  const std::optional<std::size_t> targetFloor = to.size() > 2 ? FloorOf(to[1]) : std::nullopt;
+  if (!targetFloor) return "includes \"" + header + "\", which is on no floor of the platform";
+  if (from[1] != to[1] && *targetFloor >= *ownFloor) {
+    return "platform/" + from[1] + " (floor " + std::to_string(*ownFloor) + ") includes platform/" + to[1] +
+           " (floor " + std::to_string(*targetFloor) + "), which is not below it";
+  }
+  return std::nullopt;
+}
+
+bool IsSourceFile(const fs::path& file) {
+  const std::string extension = file.extension().string();
+  return extension == ".h" || extension == ".hpp" || extension == ".cpp" || extension == ".cc";
+}
+
+// Every include of the tree below `root` that breaks its order, as "file:line: what".
+std::vector<std::string> LayeringFaults(const fs::path& root) {
+  static const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
+  std::vector<std::string> faults;
+  std::vector<std::string_view> folders(kTreeOrder.begin(), kTreeOrder.end());
+  folders.insert(folders.end(), kOutsideFolders.begin(), kOutsideFolders.end());
+  for (const std::string_view folder : folders) {
+    if (!fs::is_directory(root / folder)) continue;
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder)) {
+      if (entry.is_regular_file() && IsSourceFile(entry.path())) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& path : files) {
+      const fs::path file = path.lexically_relative(root);
+      std::ifstream stream(path);
+      std::string line;
+      for (int number = 1; std::getline(stream, line); ++number) {
+        std::smatch match;
+        if (!std::regex_search(line, match, include)) continue;
+        if (const std::optional<std::string> fault = Check(file, match[1].str())) {
+          faults.push_back(file.string() + ":" + std::to_string(number) + ": " + *fault);
+        }
+      }
+    }
+  }
+  return faults;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+TEST(Layering, EveryIncludeOfTheTreeKeepsItsOrder) {
+  const std::vector<std::string> faults = LayeringFaults(GP_SOURCE_DIR);
+  EXPECT_TRUE(faults.empty()) << Joined(faults);
+}
+
+TEST(Layering, AnIncludeAgainstTheOrderIsNamedWithItsFileAndLine) {
+  struct Case {
+    const char* file;
+    const char* include;
+    // What the one fault says; empty where the include is allowed.
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"platform/ui/Label.cpp", "\"platform/core/Component.h\"", ""},
+      {"platform/physics/PhysicsWorld.cpp", "\"platform/ui/UIRoot.h\"",
+       "platform/physics (floor 8) includes platform/ui (floor 10), which is not below it"},
+      {"platform/audio/AudioSource.cpp", "\"platform/physics/Collider2D.h\"",
+       "platform/audio (floor 8) includes platform/physics (floor 8)"},
+      {"platform/text/Culture.h", "\"platform/extras/Thing.h\"",
+       "includes \"platform/extras/Thing.h\", which is on no floor"},
+      {"platform/extras/Thing.cpp", "\"platform/base/Log.h\"", "platform/extras is on no floor"},
+      {"platform/render/Canvas.cpp", "<SDL.h>", ""},
+      {"platform/render/Canvas.h", "<SDL.h>", "is a platform header and includes the SDL2 header <SDL.h>"},
+      {"platform/json/JsonText.cpp", "\"common/Md5.h\"", "platform/ includes common/, which stands above it"},
+      {"common/Md5.cpp", "\"game/Profile.h\"", "common/ includes game/"},
+      {"common/Md5.cpp", "<openssl/evp.h>",
+       "includes the OpenSSL header <openssl/evp.h>, which only platform/ may use"},
+      {"game/Panda.cpp", "<box2d/box2d.h>", "the Box2D header"},
+      {"app/main.cpp", "<nlohmann/json.hpp>", "the nlohmann-json header"},
+      {"bench/Frame.cpp", "<imgui.h>", "the Dear ImGui header"},
+      {"fuzz/Reader.cpp", "<bzlib.h>", "the libbz2 header"},
+      {"tests/support/Database.cpp", "<sqlite3.h>", ""},
+      {"tests/support/Database.h", "<sqlite3.h>", "the SQLite header"},
+      {"tests/game/ProfileTest.cpp", "<sqlite3.h>", "the SQLite header"},
+      {"tests/game/ProfileTest.cpp", "\"app/CommandLine.h\"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " includes " + c.include);
+    const gptest::TempFolder tree;
+    fs::create_directories((tree / c.file).parent_path());
+    tree.Write(c.file, std::string("// one line before\n#include ") + c.include + "\n");
+    const std::vector<std::string> faults = LayeringFaults(tree.Path());
+    if (*c.fault == '\0') {
+      EXPECT_TRUE(faults.empty()) << Joined(faults);
+      continue;
+    }
+    ASSERT_EQ(faults.size(), 1u) << Joined(faults);
+    EXPECT_EQ(faults.front().rfind(std::string(c.file) + ":2: ", 0), 0u) << faults.front();
+    EXPECT_NE(faults.front().find(c.fault), std::string::npos) << faults.front();
+  }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "game/sim/Simulation.h"
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
@@ -22,6 +23,9 @@
 #include "platform/core/Scene.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/JsonLinesAnalytics.h"
+#include "platform/services/NeverReadyVideo.h"
+#include "platform/services/Services.h"
 
 namespace game {
 namespace {
@@ -36,10 +40,14 @@ std::uint64_t SeedOf(std::uint64_t seed, std::uint64_t source) {
 }
 
 // What lives in the process besides the scene, set for a sim and put back after it: an empty
-// profile in memory, no pending tasks, and the random sources seeded.
+// profile in memory, no pending tasks, the random sources seeded, no video to continue with and
+// analytics switched off (simulated runs are no player's games).
 class SimProcess {
  public:
-  explicit SimProcess(std::uint64_t seed) {
+  explicit SimProcess(std::uint64_t seed)
+      : _previousVideo(platform::Services::Install(std::make_unique<platform::NeverReadyVideo>())),
+        _previousAnalytics(platform::Services::Install(
+            std::make_unique<platform::JsonLinesAnalytics>(std::filesystem::path(), false))) {
     common::TaskScheduler::Kill();
     _previousPrefs = platform::Prefs::Install(std::make_unique<platform::MemoryPreferences>());
     Profile::Load();
@@ -53,11 +61,15 @@ class SimProcess {
     platform::Prefs::Install(std::move(_previousPrefs));
     // The profile of the store put back; one that cannot be read is logged.
     platform::Guarded([] { Profile::Load(); });
+    platform::Services::Install(std::move(_previousAnalytics));
+    platform::Services::Install(std::move(_previousVideo));
   }
   SimProcess(const SimProcess&) = delete;
   SimProcess& operator=(const SimProcess&) = delete;
 
  private:
+  std::unique_ptr<platform::RewardedVideoClient> _previousVideo;
+  std::unique_ptr<platform::AnalyticsClient> _previousAnalytics;
   std::unique_ptr<platform::PreferencesStore> _previousPrefs;
 };
 

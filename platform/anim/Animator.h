@@ -44,7 +44,7 @@ class Animator final : public Component {
   // The index of the current state's clip in _clips (none before the first Play), and the
   // objects of its tracks, so that a frame looks up neither by name.
   std::size_t _currentClip = static_cast<std::size_t>(-1);
-  std::vector<Ref<GameObject>> _targets;
+  std::vector<TrackTarget> _targets;
   float _time = 0;
   float _speed = 1;
 };

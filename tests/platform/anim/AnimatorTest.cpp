@@ -81,6 +81,7 @@ TEST_F(AnimatorFixture, EachStateMovesTheObjectsItsTracksNameAsTheyAreNow) {
   AnimationClip lift("Lift", 1);
   lift.AddTrack("Twig", AnimatedProperty::PositionY, AnimationCurve::Constant(4));
   lift.AddTrack("Leaf", AnimatedProperty::ScaleY, AnimationCurve::Constant(2));
+  lift.AddTrack("Twig", AnimatedProperty::ColorA, AnimationCurve::Constant(0.5f));
   animator.AddClip(lift);
   animator.Play("Left");
   world.Frames(15);
@@ -88,14 +89,22 @@ TEST_F(AnimatorFixture, EachStateMovesTheObjectsItsTracksNameAsTheyAreNow) {
   EXPECT_EQ(leaf.GetTransform().LocalScale().y, 2);
   EXPECT_NEAR(LeafX(), 5, 1e-2) << "the other state's tracks no longer play";
 
-  // A twig that grows later, and a leaf that falls and grows again, are animated from then on.
+  // A twig that grows later (and its sprite later still), and a leaf that falls and grows
+  // again, are animated from then on.
   GameObject& twig = world.scene.CreateObject("Twig", &branch.GetTransform());
   Destroy(leaf);
   world.Frames(1);
   GameObject& newLeaf = world.scene.CreateObject("Leaf", &branch.GetTransform());
+  const auto& twigSprite = twig.AddComponent<SpriteRenderer>();
   world.Frames(1);
   EXPECT_EQ(twig.GetTransform().LocalPosition().y, 4);
+  EXPECT_EQ(twigSprite.GetColor().a, 0.5f);
   EXPECT_EQ(newLeaf.GetTransform().LocalScale().y, 2);
+  Destroy(*twig.GetComponent<SpriteRenderer>());
+  world.Frames(1);
+  const auto& twigWidget = twig.AddComponent<Sprite>();
+  world.Frames(1);
+  EXPECT_EQ(twigWidget.GetColor().a, 0.5f);
 }
 
 // A colour track sets the colour of whatever the object shows: a sprite in the world or a widget.
@@ -110,7 +119,7 @@ TEST(AnimationClip, ColourTracksReachSpriteRenderersAndWidgets) {
   auto& widget = world.scene.CreateObject("Widget", &object.GetTransform()).AddComponent<Sprite>();
   world.scene.CreateObject("Bare", &object.GetTransform());
 
-  std::vector<Ref<GameObject>> targets;
+  std::vector<TrackTarget> targets;
   clip.Sample(object, 0.5f, targets);
   EXPECT_EQ(sprite.GetColor(), (Color{0.25f, 1, 1, 1}));
   EXPECT_EQ(widget.GetColor(), (Color{1, 0.5f, 1, 1}));

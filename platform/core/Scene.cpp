@@ -116,7 +116,7 @@ void Scene::RunStarts() {
     if (!component) continue;
     if (component->_destroyPending) {
       _awaitingStart[i] = nullptr;
-    } else if (component->_awoken && component->IsActiveAndEnabled()) {
+    } else if (component->_awoken && component->_enableDelivered) {
       _awaitingStart[i] = nullptr;
       component->_started = true;
       Guarded([component] { component->Start(); });
@@ -162,8 +162,11 @@ void Scene::RunDestroys() {
       }
     }
   }
-  Compact(_components);
-  Compact(_updating);
+  if (_componentsDestroyed) {
+    Compact(_components);
+    Compact(_updating);
+    _componentsDestroyed = false;
+  }
 }
 
 void Scene::MarkPending(GameObject& object) {
@@ -190,6 +193,7 @@ void Scene::DestroyNow(Component& component) {
   if (component._awoken) Guarded([&] { component.OnDestroy(); });
   component.StopAllRoutines();
   std::replace(_components.begin(), _components.end(), &component, static_cast<Component*>(nullptr));
+  _componentsDestroyed = true;
   if (component._updates)
     std::replace(_updating.begin(), _updating.end(), &component, static_cast<Component*>(nullptr));
   std::replace(_awaitingStart.begin(), _awaitingStart.end(), &component, static_cast<Component*>(nullptr));

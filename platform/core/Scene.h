@@ -130,6 +130,8 @@ class Scene {
   // Those of them whose class has an Update, in the same order: the update phase visits only
   // these, so that the many components without one cost nothing in a frame.
   std::vector<Component*> _updating;
+  // Components were destroyed since the lists above were last compacted.
+  bool _componentsDestroyed = false;
   std::vector<Component*> _awaitingStart;
   std::vector<Component*> _awaitingAwake;
   std::vector<Ref<GameObject>> _pendingObjects;

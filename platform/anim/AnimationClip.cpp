@@ -27,9 +27,9 @@ GameObject* FindByPath(GameObject& root, std::string_view path) {
 
 float& Axis(Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
-void SetColorChannel(TrackTarget& target, int channel, float value) {
+void SetColorChannel(GameObject& object, TrackTarget& target, int channel, float value) {
   if (!target.colorComponent) {
-    target.color = target.object->GetComponent<ColorTarget>();
+    target.color = object.GetComponent<ColorTarget>();
     target.colorComponent = dynamic_cast<Component*>(target.color);
     if (!target.colorComponent) return;
   }
@@ -38,8 +38,8 @@ void SetColorChannel(TrackTarget& target, int channel, float value) {
   target.color->SetColor(color);
 }
 
-void Apply(TrackTarget& target, AnimatedProperty property, float value) {
-  Transform& transform = target.object->GetTransform();
+void Apply(GameObject& object, TrackTarget& target, AnimatedProperty property, float value) {
+  Transform& transform = object.GetTransform();
   const int index = static_cast<int>(property);
   if (property <= AnimatedProperty::PositionZ) {
     Vector3 position = transform.LocalPosition();
@@ -54,7 +54,7 @@ void Apply(TrackTarget& target, AnimatedProperty property, float value) {
     Axis(scale, index - static_cast<int>(AnimatedProperty::ScaleX)) = value;
     transform.SetLocalScale(scale);
   } else {
-    SetColorChannel(target, index - static_cast<int>(AnimatedProperty::ColorR), value);
+    SetColorChannel(object, target, index - static_cast<int>(AnimatedProperty::ColorR), value);
   }
 }
 
@@ -74,7 +74,7 @@ void AnimationClip::Sample(GameObject& root, float time, std::vector<TrackTarget
     const AnimationTrack& track = _tracks[i];
     TrackTarget& target = targets[i];
     if (!target.object) target = TrackTarget{FindByPath(root, track.path), nullptr, nullptr};
-    if (target.object) Apply(target, track.property, track.curve.Evaluate(time));
+    if (GameObject* object = target.object.Get()) Apply(*object, target, track.property, track.curve.Evaluate(time));
   }
 }
 

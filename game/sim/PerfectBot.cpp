@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/physics/Collider2D.h"
-#include "platform/physics/Rigidbody2D.h"
 
 namespace game {
 
@@ -18,9 +16,14 @@ void PerfectBot::WatchNewObjects(const platform::Transform& balls, double now) {
   std::erase_if(_watched, [](const Watched& watched) { return !watched.object; });
   for (platform::Transform* child : balls.Children()) {
     platform::GameObject& object = child->Owner();
+    // Compared by handle: no look-up of whether each is alive.
+    const platform::Ref<platform::GameObject> seen(object);
     const bool known = std::any_of(_watched.begin(), _watched.end(),
-                                   [&object](const Watched& watched) { return watched.object == &object; });
-    if (!known) _watched.push_back({object, now});
+                                   [&seen](const Watched& watched) { return watched.object == seen; });
+    if (!known) {
+      _watched.push_back(
+          {object, object.GetComponent<platform::Rigidbody2D>(), object.GetComponent<platform::Collider2D>(), now});
+    }
   }
 }
 
@@ -34,10 +37,9 @@ void PerfectBot::Frame(const RunView& view, platform::ScriptedInput& input) {
   double nextContactIn = 0;
   for (Watched& watched : _watched) {
     if (watched.done) continue;
-    const platform::GameObject& object = *watched.object;
-    const auto* body = object.GetComponent<platform::Rigidbody2D>();
+    const platform::Rigidbody2D* body = watched.body.Get();
     // The trigger goes at the first contact: nothing is left to dodge.
-    if (!body || !object.GetComponent<platform::Collider2D>()) {
+    if (!body || !watched.trigger) {
       watched.done = true;
       continue;
     }

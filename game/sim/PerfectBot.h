@@ -5,6 +5,8 @@
 #include "game/sim/Bot.h"
 #include "platform/base/Ref.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace game {
 
@@ -31,6 +33,9 @@ class PerfectBot final : public Bot {
  private:
   struct Watched {
     platform::Ref<platform::GameObject> object;
+    platform::Ref<platform::Rigidbody2D> body;
+    // Goes at the object's first contact.
+    platform::Ref<platform::Collider2D> trigger;
     // Game time of the first frame it was seen in flight.
     double thrownAt = 0;
     // Dodged, covered, or past the point where a key could help.

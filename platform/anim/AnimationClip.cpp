@@ -73,8 +73,12 @@ void AnimationClip::Sample(GameObject& root, float time, std::vector<TrackTarget
   for (std::size_t i = 0; i < _tracks.size(); ++i) {
     const AnimationTrack& track = _tracks[i];
     TrackTarget& target = targets[i];
-    if (!target.object) target = TrackTarget{FindByPath(root, track.path), nullptr, nullptr};
-    if (GameObject* object = target.object.Get()) Apply(*object, target, track.property, track.curve.Evaluate(time));
+    GameObject* object = target.object.Get();
+    if (!object) {
+      object = FindByPath(root, track.path);
+      target = TrackTarget{object, nullptr, nullptr};
+    }
+    if (object) Apply(*object, target, track.property, track.curve.Evaluate(time));
   }
 }
 

@@ -28,6 +28,8 @@ Object::Object() {
   } else {
     slot = static_cast<std::uint32_t>(table.generations.size());
     table.generations.push_back(1);
+    _generations = table.generations.data();
+    _slotCount = table.generations.size();
   }
   _handle = {slot, table.generations[slot]};
 }
@@ -36,12 +38,6 @@ Object::~Object() {
   HandleTable& table = Table();
   ++table.generations[_handle.slot];
   table.freeSlots.push_back(_handle.slot);
-}
-
-bool Object::IsAlive(ObjectHandle handle) noexcept {
-  const HandleTable& table = Table();
-  return handle.slot != 0 && handle.slot < table.generations.size() &&
-         table.generations[handle.slot] == handle.generation;
 }
 
 }  // namespace platform

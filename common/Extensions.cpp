@@ -1,10 +1,11 @@
 #include "common/Extensions.h"
 
-#include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "platform/base/Exceptions.h"
 #include "platform/core/Scene.h"
+#include "platform/text/NumberText.h"
 
 namespace common::Extensions {
 
@@ -52,17 +53,11 @@ bool LooksNumeric(std::string_view text) {
 }
 
 std::int64_t ParseEnumNumber(std::string_view text, std::int64_t min, std::int64_t max) {
-  const std::string_view digits = text[0] == '+' ? text.substr(1) : text;
-  // from_chars takes a '-' of its own, which would let "+-1" through.
-  if (text[0] == '+' && !digits.empty() && digits[0] == '-') ThrowUnknownEnumText(text);
-  std::int64_t number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (error == std::errc::result_out_of_range)
+  const std::optional<std::int64_t> number = platform::ParseInt64(text);
+  if (!number && !platform::IsIntegerText(text)) ThrowUnknownEnumText(text);
+  if (!number || *number < min || *number > max)
     throw platform::OverflowException("Value was either too large or too small for the enumeration.");
-  if (error != std::errc() || end != digits.data() + digits.size()) ThrowUnknownEnumText(text);
-  if (number < min || number > max)
-    throw platform::OverflowException("Value was either too large or too small for the enumeration.");
-  return number;
+  return *number;
 }
 
 void ThrowUnknownEnumText(std::string_view text) {

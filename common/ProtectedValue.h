@@ -65,7 +65,9 @@ class ProtectedValue {
   platform::JsonNode ToJson() const;
   // The inverse of ToJson. A missing node or kind code throws ArgumentNullException, a node
   // that is not an array NullReferenceException, a kind code outside 0 to 3
-  // ArgumentOutOfRangeException, a text that is no value of its kind FormatException.
+  // ArgumentOutOfRangeException, a text that is no value of its kind (or no number, for the
+  // kind code) FormatException, an integer beyond 64 bits (a kind code beyond 32)
+  // OverflowException.
   static ProtectedValue FromJson(const platform::JsonNode* node);
   static ProtectedValue FromJson(const platform::JsonNode& node) { return FromJson(&node); }
   ProtectedValue Copy() const { return *this; }

@@ -18,6 +18,17 @@ Value Required(const std::optional<Value>& value, std::string_view text, const c
   return *value;
 }
 
+// The parsed integer; without one, OverflowException when the text is a number beyond the
+// range and FormatException when it is no number.
+template <class Integer>
+Integer RequiredInteger(const std::optional<Integer>& value, std::string_view text, const char* kind) {
+  if (!value && platform::IsIntegerText(text)) {
+    throw platform::OverflowException("The number '" + std::string(text) + "' is too large or too small for " + kind +
+                                      ".");
+  }
+  return Required(value, text, kind);
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -37,11 +48,11 @@ bool ValueText::ParseBoolean(std::string_view text) {
 }
 
 std::int32_t ValueText::ParseInt32(std::string_view text) {
-  return Required(platform::ParseInt32(text), text, "a 32-bit integer");
+  return RequiredInteger(platform::ParseInt32(text), text, "a 32-bit integer");
 }
 
 std::int64_t ValueText::ParseInt64(std::string_view text) {
-  return Required(platform::ParseInt64(text), text, "a 64-bit integer");
+  return RequiredInteger(platform::ParseInt64(text), text, "a 64-bit integer");
 }
 
 double ValueText::ParseDouble(std::string_view text, const platform::Culture& culture) {

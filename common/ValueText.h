@@ -7,8 +7,9 @@
 
 namespace common {
 
-// Reading values from their texts, with FormatException when a text is no such value, and
-// the conversions from doubles that protected values share.
+// Reading values from their texts, with FormatException when a text is no such value (and
+// OverflowException for an integer beyond the type's range), and the conversions from doubles
+// that protected values share.
 class ValueText {
  public:
   // "True" or "False" in any case, surrounding white space allowed.

@@ -1,6 +1,8 @@
 #include "platform/text/DecimalDigits.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -27,9 +29,26 @@ DecimalDigits DecimalDigits::Of(std::uint64_t value) {
 
 DecimalDigits DecimalDigits::Of(double value, int significantDigits) {
   const int precision = significantDigits < 1 ? 1 : (significantDigits > 17 ? 17 : significantDigits);
-  // "%.*e" gives the correctly rounded digits: [-]d.ddde[+-]xx.
-  char text[40];
-  std::snprintf(text, sizeof text, "%.*e", precision - 1, value);
+  // printf rounds an exact tie to even, so it writes one digit more and the rounding happens
+  // here. That digit, correctly rounded, settles every case but a 5: then the value may lie
+  // just below, on or just above the midpoint, and only its exact digits tell.
+  DecimalDigits number = Printed(value, precision + 1);
+  if (number.DigitCount() == precision + 1 && number._digits.back() == '5') {
+    // value = f * 2^e with 0.5 <= f < 1 is a whole multiple of 2^(e - 53), which has at most
+    // 53 - e digits after the decimal point: printed down to there, the digits are exact.
+    int binaryExponent = 0;
+    std::frexp(value, &binaryExponent);
+    const int fractionDigits = binaryExponent < 53 ? 53 - binaryExponent : 0;
+    number = Printed(value, std::min(kExactDigits, number._exponent + 1 + fractionDigits));
+  }
+  number.RoundToSignificant(precision);
+  return number;
+}
+
+DecimalDigits DecimalDigits::Printed(double value, int significantDigits) {
+  // Room for [-]d.ddd...e[+-]xxx with as many digits as the longest exact expansion has.
+  char text[kExactDigits + 16];
+  std::snprintf(text, sizeof text, "%.*e", significantDigits - 1, value);
   DecimalDigits number;
   number._negative = text[0] == '-';
   const char* c = number._negative ? text + 1 : text;
@@ -73,8 +92,8 @@ void DecimalDigits::RoundToSignificant(int count) {
 void DecimalDigits::WriteGeneral(std::string& out, int precision, const Culture& culture) const {
   DecimalDigits number = *this;
   number.RoundToSignificant(precision);
+  // Zero has one text: negative zero is written "0", as the fixed forms write it.
   if (number.IsZero()) {
-    if (_negative) out += culture.negativeSign;
     out += '0';
     return;
   }

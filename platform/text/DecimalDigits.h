@@ -31,6 +31,11 @@ class DecimalDigits {
   void WriteInteger(std::string& out, int minimumDigits, const Culture& culture) const;
 
  private:
+  // Every digit a double can have: its exact decimal expansion is at most 767 digits long.
+  static constexpr int kExactDigits = 767;
+
+  // `value` with `significantDigits` digits as printf rounds them (an exact tie to even).
+  static DecimalDigits Printed(double value, int significantDigits);
   // Keeps `count` significant digits (0 or more), rounding half away from zero.
   void RoundToSignificant(int count);
   void Trim();

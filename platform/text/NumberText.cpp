@@ -141,8 +141,11 @@ std::string FormatReal(double value, std::string_view format, int generalPrecisi
 template <class Integer>
 std::optional<Integer> ParseInteger(std::string_view raw) {
   std::string_view text = TrimWhiteSpace(raw);
-  if (text.starts_with('+')) text.remove_prefix(1);
-  if (text.empty() || text[0] == '+') return std::nullopt;
+  // from_chars reads a '-' of its own but no '+', and after a '+' no sign at all ("+-5").
+  if (text.starts_with('+')) {
+    text.remove_prefix(1);
+    if (text.starts_with('-')) return std::nullopt;
+  }
   Integer value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -184,5 +187,11 @@ std::optional<float> ParseFloat(std::string_view text, const Culture& culture) {
 }
 std::optional<std::int32_t> ParseInt32(std::string_view text) { return ParseInteger<std::int32_t>(text); }
 std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseInteger<std::int64_t>(text); }
+
+bool IsIntegerText(std::string_view raw) {
+  std::string_view text = TrimWhiteSpace(raw);
+  if (text.starts_with('+') || text.starts_with('-')) text.remove_prefix(1);
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 }  // namespace platform

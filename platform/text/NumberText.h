@@ -38,7 +38,11 @@ std::string FormatNumber(float value, std::string_view format, const Culture& cu
 std::optional<double> ParseDouble(std::string_view text, const Culture& culture = Culture::Invariant());
 std::optional<float> ParseFloat(std::string_view text, const Culture& culture = Culture::Invariant());
 // A decimal integer with optional sign and surrounding white space, within the type's range.
+// Nothing when the text is no such integer or its number lies beyond the range.
 std::optional<std::int32_t> ParseInt32(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
+// Whether `text` is written as such an integer, whatever the size of its number: where a parse
+// above gives nothing, this tells a number out of range from text that is no number.
+bool IsIntegerText(std::string_view text);
 
 }  // namespace platform

@@ -43,7 +43,7 @@ TEST(ProtectedValueStrong, GettersParseTheText) {
   EXPECT_EQ(ProtectedValueStrong(platform::DateTime(77)).DateTime().Ticks(), 77);
   EXPECT_THROW(ProtectedValueStrong(true).DefaultValue(), platform::FormatException);
   EXPECT_THROW(ProtectedValueStrong(2.5).Int(), platform::FormatException);
-  EXPECT_THROW(ProtectedValueStrong("4294967296").Int(), platform::FormatException);
+  EXPECT_THROW(ProtectedValueStrong("4294967296").Int(), platform::OverflowException);
   EXPECT_THROW(ProtectedValueStrong(1).Bool(), platform::FormatException);
 }
 

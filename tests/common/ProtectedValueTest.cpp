@@ -45,6 +45,8 @@ TEST(ProtectedValue, JsonFormIsTheTextAndTheKindCode) {
       {0.0001, "0.0001", "2"},
       {0.00001, "1E-05", "2"},
       {0.1f, "0.100000001490116", "2"},
+      {685706251061356.5, "685706251061357", "2"},
+      {-0.0, "0", "2"},
       {std::numeric_limits<double>::quiet_NaN(), "NaN", "2"},
       {infinity, "Infinity", "2"},
       {-infinity, "-Infinity", "2"},
@@ -85,7 +87,11 @@ TEST(ProtectedValue, FromJsonReadsLenientTextsAndFailsWithTypedErrors) {
       {Pair({"57", "one"}), "FormatException"},
       {Pair({"yes", "0"}), "FormatException"},
       {Pair({"5.5", "1"}), "FormatException"},
-      {Pair({"9223372036854775808", "1"}), "FormatException"},
+      {Pair({"+-5", "1"}), "FormatException"},
+      {Pair({"57", "+-1"}), "FormatException"},
+      {Pair({"9223372036854775808", "1"}), "OverflowException"},
+      {Pair({"-9223372036854775809", "1"}), "OverflowException"},
+      {Pair({"57", "2147483648"}), "OverflowException"},
       {Pair({"abc", "2"}), "FormatException"},
       {nested, "FormatException"},
   };
@@ -173,8 +179,18 @@ TEST(ProtectedValue, OrderingIsForNumbersOnly) {
   EXPECT_LT(ProtectedValue(2.0), 2.5);
   EXPECT_LE(ProtectedValue(2), 2.0);
   const ProtectedValue nan = std::numeric_limits<double>::quiet_NaN();
+  const ProtectedValue one = 1;
+  const std::pair<ProtectedValue, ProtectedValue> withNotANumber[] = {{nan, one}, {one, nan}, {nan, nan}};
+  for (const auto& [a, b] : withNotANumber) {
+    EXPECT_FALSE(a < b);
+    EXPECT_FALSE(a > b);
+    EXPECT_FALSE(a <= b);
+    EXPECT_FALSE(a >= b);
+  }
   EXPECT_FALSE(nan <= 1.0);
-  EXPECT_FALSE(nan >= ProtectedValue(1));
+  EXPECT_FALSE(nan >= 1.0);
+  EXPECT_FALSE(one <= std::nan(""));
+  EXPECT_FALSE(one >= std::nan(""));
   EXPECT_EQ(FailureOf([] { (void)(ProtectedValue("a") < ProtectedValue(1)); }),
             "NotImplementedException: String < Int64");
   EXPECT_EQ(FailureOf([] { (void)(ProtectedValue(true) <= 1.0); }), "NotImplementedException: Boolean < Double");

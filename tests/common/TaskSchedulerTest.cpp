@@ -67,6 +67,21 @@ TEST_F(TaskSchedulerTest, KillRemovesTheTasksOfItsIdsOnly) {
   EXPECT_EQ(_ran, (std::vector<std::string>{"six", "five again"}));
 }
 
+TEST_F(TaskSchedulerTest, KillSkipsIdsThatMatchNothingAndCountsWhatItRemoved) {
+  TaskScheduler::CreateTask(Note("five a"), 5, 1.0f);
+  TaskScheduler::CreateTask(Note("five b"), 5, 1.0f);
+  TaskScheduler::CreateTask(Note("six"), 6, 1.0f);
+  TaskScheduler::CreateTask(Note("seven"), 7, 1.0f);
+  TaskScheduler::Kill({99, 5, 98, 6});
+  EXPECT_EQ(TaskScheduler::PendingCount(), 1u);
+  EXPECT_FALSE(TaskScheduler::IsPending(5));
+  EXPECT_FALSE(TaskScheduler::IsPending(6));
+  EXPECT_TRUE(TaskScheduler::IsPending(7));
+  _world.Seconds(2);
+  EXPECT_EQ(_ran, (std::vector<std::string>{"seven"}));
+  EXPECT_EQ(TaskScheduler::PendingCount(), 0u);
+}
+
 TEST_F(TaskSchedulerTest, KillWithoutIdsClearsEverything) {
   TaskScheduler::CreateTask(Note("a"), 1, 1.0f);
   TaskScheduler::CreateTask(Note("b"), 2, 1.0f);

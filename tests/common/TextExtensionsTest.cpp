@@ -40,6 +40,8 @@ TEST_F(LabelText, ColourTagsOnlyWithAClosingTagLineBreaksAlways) {
       {"[grey]a[-] [blue]b [green]c [violet]d [yellow]e [orange]f [red]g",
        "[505050]a[-] [006464]b [009600]c [c832c8]d [ffff00]e [ff5000]f [c83232]g"},
       {"one[newline]two", "one\ntwo"},
+      {"a[newline]b[newline]c", "a\nb\nc"},
+      {"[newline][newline]", "\n\n"},
       {"[red]one[newline]two[-]", "[c83232]one\ntwo[-]"},
       {"{0}", "{0}"},
       {"[RED]x[-]", "[RED]x[-]"},
@@ -100,6 +102,9 @@ TEST_F(LabelText, NumbersInTheInvariantOrTheCurrentCulture) {
       {[](const auto& l) { Extensions::SetTextLong(l, 3.99); }, "3"},
       {[](const auto& l) { Extensions::SetTextLong(l, -0.5); }, "-1"},
       {[](const auto& l) { Extensions::SetTextLong(l, 123456789012345.0); }, "123456789012345"},
+      {[](const auto& l) { Extensions::SetText(l, -0.0f); }, "0"},
+      {[](const auto& l) { Extensions::SetTextLong(l, -0.0); }, "0"},
+      {[](const auto& l) { Extensions::SetText(l, 10000005.0f); }, "1.000001E+07"},
       {[](const auto& l) { Extensions::SetLocalizedText(l, 2.5f); }, "2,5"},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {

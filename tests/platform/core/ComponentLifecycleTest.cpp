@@ -46,6 +46,20 @@ class Counter : public platform::Component {
   void Update() override { ++updates; }
 };
 
+// In its Update, activates an object that is inactive so far.
+class Activator : public platform::Component {
+ public:
+  platform::GameObject* target = nullptr;
+  void Update() override { target->SetActive(true); }
+};
+
+// In its OnDestroy, destroys another object.
+class TakesAlong : public platform::Component {
+ public:
+  platform::GameObject* other = nullptr;
+  void OnDestroy() override { platform::Destroy(*other); }
+};
+
 using Journal = std::vector<std::string>;
 
 TEST(ComponentLifecycle, RunsCallbacksInOrderAndDestroysAtTheEndOfTheFrame) {
@@ -68,6 +82,37 @@ TEST(ComponentLifecycle, RunsCallbacksInOrderAndDestroysAtTheEndOfTheFrame) {
   EXPECT_EQ(journal.back(), "r.OnDestroy");
   EXPECT_EQ(journal[journal.size() - 2], "r.OnDisable");
   EXPECT_THROW(ref->setting = 1, platform::NullReferenceException);
+}
+
+TEST(ComponentLifecycle, AnObjectActivatedByAnEarlierUpdateStartsBeforeItsFirstUpdate) {
+  Journal journal;  // outlives the world, whose teardown still reports
+  gptest::HeadlessWorld world;
+  auto& activator = world.scene.CreateObject("activator").AddComponent<Activator>();
+  platform::GameObject& late = world.scene.CreateObject("late");
+  late.AddComponent<Recorder>(journal);
+  late.SetActive(false);
+  activator.target = &late;
+  journal.clear();
+
+  world.Frames(2);
+  EXPECT_EQ(journal, (Journal{"r.OnEnable", "r.Start", "r.Update"}));
+}
+
+TEST(ComponentLifecycle, ADestroyIssuedInOnDestroyHappensInTheSameFrame) {
+  gptest::HeadlessWorld world;
+  platform::GameObject& first = world.scene.CreateObject("first");
+  platform::GameObject& second = world.scene.CreateObject("second");
+  platform::GameObject& third = world.scene.CreateObject("third");
+  first.AddComponent<TakesAlong>().other = &second;
+  second.AddComponent<TakesAlong>().other = &third;
+  const platform::Ref<platform::GameObject> secondRef(second);
+  const platform::Ref<platform::GameObject> thirdRef(third);
+
+  world.scene.Destroy(first);
+  world.Frames(1);
+  EXPECT_FALSE(secondRef);
+  EXPECT_FALSE(thirdRef);
+  EXPECT_TRUE(world.scene.Objects().empty());
 }
 
 TEST(ComponentLifecycle, ConstructionScopeDefersAwakeUntilFieldsAreSet) {

@@ -128,6 +128,26 @@ TEST(BinaryJson, LongStringsHaveSevenBitLengths) {
   EXPECT_EQ(BinaryJsonReader::Read(written).Text(), text);
 }
 
+TEST(BinaryJson, StringLengthsAtTheSevenBitBoundaries) {
+  const struct {
+    std::size_t length;
+    Bytes prefix;
+  } cases[] = {
+      {127, {0x7F}},
+      {128, {0x80, 0x01}},
+      {16383, {0xFF, 0x7F}},
+      {16384, {0x80, 0x80, 0x01}},
+  };
+  for (const auto& c : cases) {
+    const std::string text(c.length, 'x');
+    const Bytes written = BinaryJsonWriter::Write(JsonNode(text));
+    ASSERT_EQ(written.size(), 1 + c.prefix.size() + c.length) << c.length;
+    EXPECT_EQ(Bytes(written.begin() + 1, written.begin() + 1 + static_cast<std::ptrdiff_t>(c.prefix.size())), c.prefix)
+        << c.length;
+    EXPECT_EQ(BinaryJsonReader::Read(written).Text(), text) << c.length;
+  }
+}
+
 TEST(BinaryJson, ReadsEveryLeafAsText) {
   EXPECT_EQ(BinaryJsonReader::Read(Leaf<std::int32_t>(4, -12)).Text(), "-12");
   EXPECT_EQ(BinaryJsonReader::Read(Leaf<double>(5, 1e16)).Text(), "1E+16");

@@ -109,6 +109,22 @@ TEST_F(PhysicsFixture, TriggersReachBothObjectsOnLayersThatTouch) {
   EXPECT_EQ(PhysicsLayers::NameToLayer("Nothing"), -1);
 }
 
+TEST_F(PhysicsFixture, ATriggerReportsASolidColliderAndTwoSolidsReportNothing) {
+  GameObject& wall = Area("Wall", {0, 0, 0});
+  wall.GetComponent<Collider2D>()->SetIsTrigger(false);
+  GameObject& trigger = Ball("Trigger", {2, 0, 0}, {-30, 0});
+  GameObject& otherWall = Area("Other wall", {0, 10, 0});
+  otherWall.GetComponent<Collider2D>()->SetIsTrigger(false);
+  GameObject& solid = Ball("Solid", {2, 10, 0}, {-30, 0});
+  solid.GetComponent<Collider2D>()->SetIsTrigger(false);
+
+  world.Frames(8);
+  EXPECT_EQ(Log(wall), std::vector<std::string>{"Trigger"});
+  EXPECT_EQ(Log(trigger), std::vector<std::string>{"Wall"});
+  EXPECT_TRUE(Log(otherWall).empty());
+  EXPECT_TRUE(Log(solid).empty());
+}
+
 TEST_F(PhysicsFixture, DisabledDestroyedAndUiCollidersTouchNothing) {
   GameObject& disabled = Area("Disabled", {0, 0, 0});
   disabled.GetComponent<Collider2D>()->SetEnabled(false);

@@ -36,11 +36,32 @@ TEST(NumberText, GeneralForm) {
       {0.1f, 7, "0.1"},
       {2147483648.0, 15, "2147483648"},
       {1.5e-300, 15, "1.5E-300"},
+      {-0.0, 15, "0"},
       {std::numeric_limits<double>::quiet_NaN(), 15, "NaN"},
       {std::numeric_limits<double>::infinity(), 15, "Infinity"},
       {-std::numeric_limits<double>::infinity(), 15, "-Infinity"},
   };
   for (const GeneralCase& c : cases) EXPECT_EQ(GeneralNumberText(c.value, c.digits), c.text) << c.value;
+}
+
+// printf rounds an exact tie to even; the digits here round half away from zero, and only a
+// true tie rounds up: a value a little below one, whose next digit prints as 5, rounds down.
+TEST(NumberText, TiesRoundHalfAwayFromZero) {
+  const GeneralCase general[] = {
+      {10000005, 7, "1.000001E+07"},
+      {-10000005, 7, "-1.000001E+07"},
+      {685706251061356.5, 15, "685706251061357"},
+      {0.125, 2, "0.13"},
+      {9999999.5, 7, "1E+07"},
+      {0.1234567890123455, 15, "0.123456789012345"},
+      {1286.475277370595, 15, "1286.47527737059"},
+  };
+  for (const GeneralCase& c : general) EXPECT_EQ(GeneralNumberText(c.value, c.digits), c.text) << c.text;
+  EXPECT_EQ(platform::GeneralText(10000005.0f), "1.000001E+07");
+  EXPECT_EQ(platform::FormatNumber(10000005.0f, "G", Culture::English()), "1.000001E+07");
+  EXPECT_EQ(platform::FormatNumber(685706251061356.5, "F0", Culture::English()), "685706251061357");
+  EXPECT_EQ(platform::FormatNumber(685706251061356.5, "N0", Culture::English()), "685,706,251,061,357");
+  EXPECT_EQ(platform::FormatNumber(685706251061356.5, "N0", Culture::Invariant()), "685706251061357");
 }
 
 TEST(NumberText, GeneralFormFollowsTheCulture) {
@@ -66,7 +87,20 @@ TEST(NumberText, ParsesIntegersWithinRange) {
   EXPECT_FALSE(platform::ParseInt32("2147483648"));
   EXPECT_FALSE(platform::ParseInt32("4x"));
   EXPECT_FALSE(platform::ParseInt32("++4"));
+  EXPECT_FALSE(platform::ParseInt32("+-5"));
+  EXPECT_FALSE(platform::ParseInt32("-+5"));
+  EXPECT_FALSE(platform::ParseInt32("+"));
   EXPECT_EQ(platform::ParseInt64("9223372036854775807"), 9223372036854775807LL);
+  EXPECT_EQ(platform::ParseInt64(" -0 "), 0);
+}
+
+TEST(NumberText, TellsANumberOutOfRangeFromTextThatIsNone) {
+  for (const char* number : {"2147483648", " -99999999999999999999 ", "+9223372036854775808", "007"}) {
+    EXPECT_TRUE(platform::IsIntegerText(number)) << number;
+  }
+  for (const char* text : {"", " ", "+", "-", "+-5", "--5", "4x", "1.0", "1e3", "5 5"}) {
+    EXPECT_FALSE(platform::IsIntegerText(text)) << '"' << text << '"';
+  }
 }
 
 }  // namespace
@@ -103,6 +137,8 @@ TEST(NumberText, StandardFormatsOfDoubles) {
       {95, "G1", "1E+02"},
       {1.5, "", "1.5"},
       {1.5, "g0", "1.5"},
+      {-0.0, "G", "0"},
+      {-0.0, "N1", "0.0"},
   };
   for (const FormatCase& c : cases) {
     EXPECT_EQ(platform::FormatNumber(c.value, c.format, Culture::English()), c.text) << c.value << " " << c.format;

@@ -42,6 +42,7 @@ std::string Usage() {
          "  --frames N        run N frames, then close the game as a player would\n"
          "  --size WxH        open the window W x H pixels large (default: 540x960)\n"
          "  --screenshot FILE write a PNG of the last frame drawn to FILE when the game closes\n"
+         "                    (in a window: not with --headless)\n"
          "  --script FILE     play the steps of FILE in the window, in frames of 1/60 s: lines such as\n"
          "                    \"2.0 key Return\", \"4.5 tap 0 -215\", \"6 swipe 100 -100 0\", \"7 shot a.png\",\n"
          "                    \"0 language Russian\", \"0 seed 7\", \"20 quit\"\n"
@@ -85,6 +86,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       return {options, "unknown option: " + argument};
     }
   }
+  if (options.headless && options.screenshot) return {options, "--screenshot needs a window, so not --headless"};
   return parsed;
 }
 

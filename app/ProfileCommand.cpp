@@ -11,7 +11,7 @@
 #include "game/ProfileText.h"
 #include "platform/base/Exceptions.h"
 #include "platform/json/JsonText.h"
-#include "platform/prefs/Prefs.h"
+#include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/system/Application.h"
 
@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kBadInput = 1;
 constexpr int kBadCommandLine = 2;
+constexpr std::size_t kMaxJsonInput = game::ProfileText::MaxDocumentLength;
 constexpr const char* kUsage = "usage: gustpanda [--data-dir DIR] profile show | decode [TEXT] | encode [JSON]";
 
 std::string TrimmedInput(std::string text) {
@@ -30,13 +31,9 @@ std::string TrimmedInput(std::string text) {
 }
 
 std::string ShowProfile(const game::Profile& profile) {
-  using ValueType = common::ProtectedValue::ValueType;
-  std::string text = "{\"BestScore\": ";
-  text += profile.BestScore.Type() == ValueType::Int64 ? std::to_string(profile.BestScore.Long())
-                                                       : platform::JsonText::Quote(profile.BestScore.ToString());
+  std::string text = "{\"BestScore\": " + std::to_string(profile.BestScore.Long());
   text += ", \"Sound\": ";
-  text += profile.Sound.Type() == ValueType::Boolean ? (profile.Sound.Bool() ? "true" : "false")
-                                                     : platform::JsonText::Quote(profile.Sound.ToString());
+  text += profile.Sound.Bool() ? "true" : "false";
   text += ", \"UnlockedItems\": [";
   for (std::size_t i = 0; i < profile.UnlockedItems.size(); ++i) {
     if (i > 0) text += ", ";
@@ -45,27 +42,38 @@ std::string ShowProfile(const game::Profile& profile) {
   return text + "]}";
 }
 
+// Opens the data folder's database for reading only: looking sets nothing aside, makes no
+// database or table and writes nothing.
 int Show(std::ostream& out, std::ostream& err) {
   const std::filesystem::path file = platform::Application::DataFolder() / "prefs.sqlite";
+  std::unique_ptr<platform::PreferencesStore> store;
   try {
-    // Looking must not make a database where there is none.
-    if (std::filesystem::exists(file)) platform::Prefs::Install(std::make_unique<platform::SqlitePreferences>(file));
+    if (std::filesystem::exists(file)) {
+      store = std::make_unique<platform::SqlitePreferences>(file, platform::SqlitePreferences::Access::ReadOnly);
+    } else {
+      store = std::make_unique<platform::MemoryPreferences>();
+    }
   } catch (const std::exception& error) {
     err << "gustpanda: cannot open the preferences: " << error.what() << "\n";
     return kBadInput;
   }
+  std::vector<std::string> wrongKinds;
   try {
-    out << ShowProfile(game::Profile::Load()) << "\n";
+    out << ShowProfile(game::Profile::Read(*store, wrongKinds)) << "\n";
   } catch (const std::exception& error) {
     err << "gustpanda: the stored profile cannot be read: " << platform::DescribeException(error) << "\n";
-    platform::Prefs::Install(nullptr);
     return kBadInput;
   }
-  platform::Prefs::Install(nullptr);
+  for (const std::string& field : wrongKinds)
+    err << "gustpanda: the stored " << field << " has a value of the wrong kind; its default is shown\n";
   return 0;
 }
 
 int Decode(const std::string& text, std::ostream& out, std::ostream& err) {
+  if (text.empty()) {
+    err << "gustpanda: the input is empty; give a stored profile text\n";
+    return kBadInput;
+  }
   try {
     out << platform::JsonText::Write(game::ProfileText::Decode(text)) << "\n";
     return 0;
@@ -76,13 +84,34 @@ int Decode(const std::string& text, std::ostream& out, std::ostream& err) {
 }
 
 int Encode(const std::string& json, std::ostream& out, std::ostream& err) {
+  // Checked before parsing, so that memory stays in proportion to what a profile can be.
+  if (json.size() > kMaxJsonInput) {
+    err << "gustpanda: the JSON document is larger than 1 MiB, more than a stored profile holds\n";
+    return kBadInput;
+  }
+  platform::JsonNode document;
   try {
-    out << game::ProfileText::Encode(platform::JsonText::Parse(json)) << "\n";
-    return 0;
+    document = platform::JsonText::Parse(json);
   } catch (const std::exception& error) {
     err << "gustpanda: not a JSON document of texts: " << platform::DescribeException(error) << "\n";
     return kBadInput;
   }
+  try {
+    out << game::ProfileText::Encode(document) << "\n";
+    return 0;
+  } catch (const std::exception& error) {
+    err << "gustpanda: the document cannot be stored: " << error.what() << "\n";
+    return kBadInput;
+  }
+}
+
+// All of `in`, or for encode no more than one byte past what it takes.
+std::string ReadInput(std::istream& in, bool encoding) {
+  if (!encoding) return std::string(std::istreambuf_iterator<char>(in), {});
+  std::string text(kMaxJsonInput + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return text;
 }
 
 }  // namespace
@@ -119,8 +148,9 @@ std::optional<int> ProfileCommand::Run(const std::vector<std::string>& arguments
   }
   if (dataDir) platform::Application::SetDataFolder(*dataDir);
   if (action == "show") return Show(out, err);
-  const std::string input = words.size() == 2 ? words[1] : std::string(std::istreambuf_iterator<char>(in), {});
-  return action == "decode" ? Decode(TrimmedInput(input), out, err) : Encode(input, out, err);
+  const bool encoding = action == "encode";
+  const std::string input = words.size() == 2 ? words[1] : ReadInput(in, encoding);
+  return encoding ? Encode(input, out, err) : Decode(TrimmedInput(input), out, err);
 }
 
 }  // namespace app

@@ -42,8 +42,9 @@ class Script : public platform::Component {
     return scene ? scene->FindObjectOfType<T>() : nullptr;
   }
 
-  // Find<T>() run once per type for the life of the process: the first result is kept, also
-  // when it found nothing, and returned ever after, even once its component is destroyed.
+  // Find<T>() run once per type for the scene being played: the first result is kept, also
+  // when it found nothing, and returned until a new scene starts, even once its component is
+  // destroyed.
   template <class T>
   static platform::Ref<T> FindSingle() {
     auto& cache = Cache();

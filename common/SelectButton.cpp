@@ -6,6 +6,9 @@
 
 namespace common {
 
+const bool SelectButton::_registryResetsWithTheScene =
+    (platform::Scene::ResetWithEveryScene([] { SelectedButtons.clear(); }), true);
+
 void SelectButton::Select() {
   if (!Selected) TrySelect();
 }

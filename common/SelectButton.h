@@ -21,8 +21,8 @@ class SelectButton : public GameButton {
   // This button counts itself selected; set in the scene to start selected.
   bool Selected = false;
 
-  // Per Tag, the button registered as selected. It lives for the process and may hold a
-  // destroyed button, which counts as none.
+  // Per Tag, the button registered as selected in the scene being played; emptied when a new
+  // scene starts. It may hold a destroyed button, which counts as none.
   static inline std::map<int, platform::Ref<SelectButton>> SelectedButtons;
 
   // An accepted tap, before anything else changes; this button lost its group's selection to
@@ -44,6 +44,8 @@ class SelectButton : public GameButton {
   void Start() override;
 
  private:
+  static const bool _registryResetsWithTheScene;
+
   // The next release must not select: the pointer left the button while pressed.
   bool _skip = false;
 };

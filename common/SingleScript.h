@@ -9,8 +9,10 @@ template <class T>
 class SingleScript : public Script {
  public:
   // The first T found; the search runs again on every call until one is found. Once found,
-  // that reference is returned for the rest of the process, even after it is destroyed.
+  // that reference is returned until a new scene starts, even after it is destroyed.
   static platform::Ref<T> Instance() {
+    [[maybe_unused]] static const bool resetsWithTheScene =
+        (platform::Scene::ResetWithEveryScene([] { _instance = platform::Ref<T>(); }), true);
     if (!_instance.IsSet()) _instance = Find<T>();
     return _instance;
   }

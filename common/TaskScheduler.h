@@ -4,19 +4,17 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <list>
-#include <memory>
 #include <span>
-#include <unordered_map>
 
 #include "common/Script.h"
-#include "platform/time/Routine.h"
+#include "platform/base/Ref.h"
 
 namespace common {
 
 // Runs an action once after a delay in scaled game time, optionally followed by a callback,
 // and cancels pending actions by their owner's id. The waiting is done by routines on a
-// scheduler object that is created on demand.
+// scheduler object that is created on demand in the current scene. The pending tasks belong
+// to the scene being played: a new scene starts with none.
 class TaskScheduler : public Script {
  public:
   using Work = std::function<void()>;
@@ -45,28 +43,11 @@ class TaskScheduler : public Script {
   static void Kill() { Kill(std::span<const int>()); }
 
   // Tasks scheduled with a positive delay that have neither run nor been killed.
-  static std::size_t PendingCount() noexcept { return _pendingCount; }
+  static std::size_t PendingCount() noexcept;
   static bool IsPending(std::int64_t id);
 
+  // Destroying the scheduler (its scene unloaded) drops every pending task.
   void OnDestroy() override;
-
- private:
-  struct Record;
-  using Bucket = std::list<std::shared_ptr<Record>>;
-  struct Record {
-    Task task;
-    bool pending = true;
-    Bucket::iterator position;
-  };
-
-  static platform::Routine Wait(std::shared_ptr<Record> record, float delay);
-  static void Remove(Record& record);
-  static void Run(const Work& action);
-
-  // The pending tasks, by id. Membership and removal by id never scan other ids' tasks.
-  static std::unordered_map<std::int64_t, Bucket> _tasks;
-  static std::size_t _pendingCount;
-  static platform::Ref<TaskScheduler> _instance;
 };
 
 }  // namespace common

@@ -3,15 +3,26 @@
 // compressed and encoded first, so that the later stages see more than damaged streams.
 // Every input gives a profile or one of the platform's failures.
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "common/Base64.h"
 #include "game/Profile.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Log.h"
 #include "platform/compression/Bzip2.h"
+#include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Prefs.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  platform::Log::SetEcho(false);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // A store of its own for every input: a profile with fields of the wrong kind is copied
+  // aside under a new key each time.
+  platform::Prefs::Install(std::make_unique<platform::MemoryPreferences>());
   const std::span<const std::uint8_t> input(data, size);
   if (!input.empty() && input[0] == 0) {
     platform::Prefs::SetString(game::Profile::ProfileKey,

@@ -9,6 +9,8 @@
 namespace game {
 
 platform::Ref<AudioPlayer> AudioPlayer::_instance;
+const bool AudioPlayer::_instanceResetsWithTheScene =
+    (platform::Scene::ResetWithEveryScene([] { _instance = nullptr; }), true);
 
 AudioPlayer::AudioPlayer() { _instance = this; }
 

@@ -36,7 +36,7 @@ class AudioPlayer : public common::Script {
 
   AudioPlayer();
 
-  // The player created last.
+  // The player created last in the scene being played.
   static platform::Ref<AudioPlayer> Instance() { return _instance; }
 
   // Starts the music, or resumes it where it was faded out, with a fade-in.
@@ -70,6 +70,7 @@ class AudioPlayer : public common::Script {
   void StartIngameClip(std::size_t index, float position);
 
   static platform::Ref<AudioPlayer> _instance;
+  static const bool _instanceResetsWithTheScene;
 
   float _musicVolume = 0;
   float _effectsVolume = 0;

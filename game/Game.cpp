@@ -52,14 +52,6 @@ void InstallAudio(bool headless) {
   }
 }
 
-void FlushPreferences() {
-  try {
-    platform::Prefs::Flush();
-  } catch (const std::exception& error) {
-    platform::Log::Error(error.what());
-  }
-}
-
 // The game's scene; Engine in it saves the profile when the application is paused or quits.
 void Populate(platform::Scene& scene) { GameScene::Build(scene); }
 
@@ -119,6 +111,7 @@ int Game::Run(const GameSettings& settings) {
   if (settings.dataDir) platform::Application::SetDataFolder(*settings.dataDir);
   platform::Log::Info("Assets in " + platform::Resources::AssetsFolder().string() + ", data in " +
                       platform::Application::DataFolder().string());
+  platform::Settings::Load(platform::Application::DataFolder());
   InstallPreferences(platform::Application::DataFolder());
   platform::LocalServices::Install(platform::Application::DataFolder(), platform::Settings::Current(),
                                    GameServiceIds::Current().Catalogue());
@@ -128,7 +121,8 @@ int Game::Run(const GameSettings& settings) {
   // The first read loads the stored profile, or keeps an undecodable one aside.
   Profile::Instance();
   const int exitCode = settings.headless ? RunHeadless(settings) : RunInWindow(settings);
-  FlushPreferences();
+  // Closing the store writes what is still pending; a save that failed on quitting was
+  // reported then and is not waited for again.
   platform::Prefs::Install(nullptr);
   platform::LocalServices::Uninstall();
   platform::Audio::Install(nullptr);

@@ -1,11 +1,15 @@
 #include "game/Profile.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "common/EnumMembers.h"
 #include "common/Extensions.h"
 #include "game/ProfileText.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/time/DateTime.h"
+#include "platform/system/AsideName.h"
 
 namespace game {
 namespace {
@@ -14,12 +18,27 @@ constexpr std::string_view kBestScore = "BestScore";
 constexpr std::string_view kSound = "Sound";
 constexpr std::string_view kUnlockedItems = "UnlockedItems";
 
-// "20261223-071800", local time.
-std::string TimeStamp() {
-  const platform::DateTime now = platform::DateTime::Now();
-  const auto two = [](int value) { return std::string(value < 10 ? "0" : "") + std::to_string(value); };
-  return std::to_string(now.Year()) + two(now.Month()) + two(now.Day()) + "-" + two(now.Hour()) + two(now.Minute()) +
-         two(now.Second());
+// The stored value of `field` if it has the field's kind; else the default, and the field is
+// noted, so that no later comparison or Bool() throws inside the game.
+common::ProtectedValue OfKind(common::ProtectedValue stored, common::ProtectedValue fallback, std::string_view field,
+                              std::vector<std::string>& wrongKinds) {
+  if (stored.Type() == fallback.Type()) return stored;
+  wrongKinds.emplace_back(field);
+  return fallback;
+}
+
+std::string Listed(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+bool IsKnown(BallId item) {
+  const auto& members = common::EnumMembers<BallId>::Values;
+  return std::any_of(members.begin(), members.end(), [item](const auto& member) { return member.second == item; });
 }
 
 }  // namespace
@@ -34,7 +53,7 @@ Profile& Profile::Instance() {
   try {
     return Load();
   } catch (const std::exception& error) {
-    const std::string key = KeepUndecodable(platform::Prefs::GetString(ProfileKey));
+    const std::string key = KeepAside(platform::Prefs::GetString(ProfileKey));
     platform::Log::Warning("The stored profile cannot be read (" + platform::DescribeException(error) +
                            "); its text is kept under the preferences key " + key +
                            " and the default profile is used.");
@@ -44,8 +63,14 @@ Profile& Profile::Instance() {
 }
 
 Profile& Profile::Load() {
-  const std::optional<std::string> stored = platform::Prefs::Store().GetString(ProfileKey);
-  Profile loaded = stored ? FromJson(ProfileText::Decode(*stored)) : DefaultProfile();
+  std::vector<std::string> wrongKinds;
+  Profile loaded = Read(platform::Prefs::Store(), wrongKinds);
+  if (!wrongKinds.empty()) {
+    const std::string key = KeepAside(platform::Prefs::GetString(ProfileKey));
+    platform::Log::Warning("The stored profile's " + Listed(wrongKinds) + " had a value of the wrong kind; " +
+                           (wrongKinds.size() == 1 ? "its default is" : "their defaults are") +
+                           " used, and the stored text is kept under the preferences key " + key + ".");
+  }
   if (_instance) {
     *_instance = std::move(loaded);
   } else {
@@ -79,9 +104,23 @@ platform::JsonNode Profile::ToJson() const {
   return document;
 }
 
-Profile Profile::FromJson(const platform::JsonNode& json) {
-  common::ProtectedValue bestScore = common::ProtectedValue::FromJson(json.Find(kBestScore));
-  common::ProtectedValue sound = common::ProtectedValue::FromJson(json.Find(kSound));
+Profile Profile::Read(const platform::PreferencesStore& store, std::vector<std::string>& wrongKinds) {
+  const std::optional<std::string> stored = store.GetString(ProfileKey);
+  return stored ? FromJson(ProfileText::Decode(*stored), wrongKinds) : DefaultProfile();
+}
+
+std::vector<BallId> Profile::KnownItems() const {
+  std::vector<BallId> known;
+  std::copy_if(UnlockedItems.begin(), UnlockedItems.end(), std::back_inserter(known), IsKnown);
+  return known;
+}
+
+Profile Profile::FromJson(const platform::JsonNode& json, std::vector<std::string>& wrongKinds) {
+  const Profile defaults = DefaultProfile();
+  common::ProtectedValue bestScore =
+      OfKind(common::ProtectedValue::FromJson(json.Find(kBestScore)), defaults.BestScore, kBestScore, wrongKinds);
+  common::ProtectedValue sound =
+      OfKind(common::ProtectedValue::FromJson(json.Find(kSound)), defaults.Sound, kSound, wrongKinds);
   std::vector<BallId> items;
   // A missing list, or a text in its place, is no items; an object gives its member values.
   if (const platform::JsonNode* list = json.Find(kUnlockedItems)) {
@@ -93,15 +132,14 @@ Profile Profile::FromJson(const platform::JsonNode& json) {
   return Profile(std::move(bestScore), std::move(sound), std::move(items));
 }
 
-std::string Profile::KeepUndecodable(const std::string& text) {
-  const std::string base = std::string(ProfileKey) + ".corrupt." + TimeStamp();
-  std::string key = base;
-  for (int n = 2; platform::Prefs::HasKey(key); ++n) key = base + "-" + std::to_string(n);
+std::string Profile::KeepAside(const std::string& text) {
+  const std::string key = platform::AsideName::Free(
+      std::string(ProfileKey) + ".corrupt.", [](const std::string& name) { return platform::Prefs::HasKey(name); });
   platform::Prefs::SetString(key, text);
   try {
     platform::Prefs::Flush();
   } catch (const std::exception& error) {
-    platform::Log::Error("The copy of the unreadable profile is not stored yet (" + platform::DescribeException(error) +
+    platform::Log::Error("The copy of the stored profile is not stored yet (" + platform::DescribeException(error) +
                          ").");
   }
   return key;

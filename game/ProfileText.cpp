@@ -1,6 +1,10 @@
 #include "game/ProfileText.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "common/Base64.h"
+#include "platform/base/Exceptions.h"
 #include "platform/compression/Bzip2.h"
 #include "platform/json/BinaryJsonReader.h"
 #include "platform/json/BinaryJsonWriter.h"
@@ -8,7 +12,13 @@
 namespace game {
 
 std::string ProfileText::Encode(const platform::JsonNode& document) {
-  return common::Base64::EncodeBytes(platform::Bzip2::Compress(platform::BinaryJsonWriter::Write(document), 9));
+  const std::vector<std::uint8_t> bytes = platform::BinaryJsonWriter::Write(document);
+  if (bytes.size() > MaxDocumentLength) {
+    throw platform::ArgumentOutOfRangeException("The document takes " + std::to_string(bytes.size()) +
+                                                " bytes in the binary node form; a stored profile holds at most " +
+                                                std::to_string(MaxDocumentLength) + ".");
+  }
+  return common::Base64::EncodeBytes(platform::Bzip2::Compress(bytes, 9));
 }
 
 platform::JsonNode ProfileText::Decode(std::string_view text) {

@@ -12,9 +12,12 @@ namespace game {
 // stream (block size 9) of the document in the binary node form.
 class ProfileText {
  public:
-  // A document larger than this is refused when decoding (a profile is about 100 bytes).
+  // The most bytes a document may take in the binary node form, in both directions (a
+  // profile takes about 100).
   static constexpr std::size_t MaxDocumentLength = 1 << 20;
 
+  // Throws ArgumentOutOfRangeException for a document beyond MaxDocumentLength, which no
+  // reader would take back.
   static std::string Encode(const platform::JsonNode& document);
   // Throws FormatException for text that is not Base64, IOException for a damaged bzip2
   // stream (also a failed checksum) or one beyond MaxDocumentLength, and the failures of

@@ -11,6 +11,11 @@ namespace {
 
 Scene* g_current = nullptr;
 
+std::vector<std::function<void()>>& SceneStateResets() {
+  static std::vector<std::function<void()>> resets;
+  return resets;
+}
+
 template <class T>
 void Compact(std::vector<T*>& items) {
   items.erase(std::remove(items.begin(), items.end(), nullptr), items.end());
@@ -19,8 +24,11 @@ void Compact(std::vector<T*>& items) {
 }  // namespace
 
 Scene::Scene() {
+  for (const auto& reset : SceneStateResets()) reset();
   if (!g_current) g_current = this;
 }
+
+void Scene::ResetWithEveryScene(std::function<void()> reset) { SceneStateResets().push_back(std::move(reset)); }
 
 Scene::~Scene() {
   _tearingDown = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,13 @@ class Scene {
   // else the first one created.
   static Scene* Current() noexcept;
   void MakeCurrent() noexcept;
+
+  // Process-wide state that belongs to the scene being played (a registry of the scene's
+  // buttons, cached look-ups of its components, its pending tasks) registers its reset here,
+  // once; state that need not be static lives in a SceneSystem instead. Every new scene runs all of them before
+  // anything is made in it, so that nothing of one scene's time or objects carries into the next. One scene is played
+  // at a time: making a second one while the first lives starts the process-wide state afresh too.
+  static void ResetWithEveryScene(std::function<void()> reset);
 
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <utility>
 
 #include "platform/base/Exceptions.h"
@@ -29,7 +30,11 @@ int CheckWritable(sqlite3* db) {
   return SQLITE_OK;
 }
 
-int ReadValues(sqlite3* db, std::map<std::string, std::string, std::less<>>& values) {
+using Values = std::map<std::string, std::string, std::less<>>;
+
+// Every row of the prefs table into `values`, as far as it can be read; a later row of a
+// repeated key wins.
+int ReadValues(sqlite3* db, Values& values) {
   SqliteStatement select(db, kSelectSql);
   if (select.PrepareResult() != SQLITE_OK) return select.PrepareResult();
   int code;
@@ -37,6 +42,42 @@ int ReadValues(sqlite3* db, std::map<std::string, std::string, std::less<>>& val
     if (!select.ColumnIsNull(0) && !select.ColumnIsNull(1)) values[select.Column(0)] = select.Column(1);
   }
   return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+using RowsById = std::map<std::int64_t, std::pair<std::string, std::string>>;
+
+// The rows of `select` (rowid, key, value) into `rows` until the end or the first failure.
+int CollectRows(SqliteStatement& select, RowsById& rows) {
+  int code;
+  while ((code = select.Step()) == SQLITE_ROW) {
+    if (!select.ColumnIsNull(1) && !select.ColumnIsNull(2))
+      rows.try_emplace(select.ColumnInteger(0), select.Column(1), select.Column(2));
+  }
+  return code;
+}
+
+// Every entry of the prefs table of an unusable database that can still be read, without
+// its key index: a damaged page stops a scan in rowid order, so a second scan comes back
+// from the other end up to it. Nothing when no row can be read.
+Values ReadWhatCan(const std::filesystem::path& file) {
+  Values values;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    SqliteStatement forward(db, "SELECT rowid, key, value FROM prefs NOT INDEXED ORDER BY rowid");
+    if (forward.PrepareResult() == SQLITE_OK) {
+      RowsById rows;
+      if (CollectRows(forward, rows) != SQLITE_DONE) {
+        SqliteStatement backward(db, "SELECT rowid, key, value FROM prefs NOT INDEXED ORDER BY rowid DESC");
+        if (backward.PrepareResult() == SQLITE_OK) CollectRows(backward, rows);
+      }
+      for (auto& [rowid, entry] : rows) values[std::move(entry.first)] = std::move(entry.second);
+    } else {
+      // A view or a table without rowids: in its own order, as far as it goes.
+      ReadValues(db, values);
+    }
+  }
+  sqlite3_close(db);
+  return values;
 }
 
 void Execute(sqlite3* db, const char* sql) {
@@ -51,24 +92,36 @@ void Execute(sqlite3* db, const char* sql) {
 
 }  // namespace
 
-SqlitePreferences::SqlitePreferences(std::filesystem::path file) : _file(std::move(file)) {
-  std::error_code error;
-  if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), error);
-  if (error) throw IOException("Cannot make the folder " + _file.parent_path().string() + ": " + error.message());
+SqlitePreferences::SqlitePreferences(std::filesystem::path file, Access access)
+    : _file(std::move(file)), _access(access) {
+  if (_access == Access::ReadWrite && _file.has_parent_path()) {
+    std::error_code error;
+    std::filesystem::create_directories(_file.parent_path(), error);
+    if (error) throw IOException("Cannot make the folder " + _file.parent_path().string() + ": " + error.message());
+  }
   if (TryOpen() == OpenResult::Opened) return;
+  Values carried = ReadWhatCan(_file);
   _setAside = SqliteFile::SetAside(_file);
   Log::Warning("The preferences file " + _file.string() + " was not a usable database; it was moved to " +
-               _setAside->string() + " and a new one was made.");
+               _setAside->string() + " and a new one was made with the " + std::to_string(carried.size()) +
+               (carried.size() == 1 ? " entry" : " entries") + " that could still be read from it.");
   if (TryOpen() != OpenResult::Opened)
     throw IOException("Cannot make a new preferences database at " + _file.string() + ".");
+  for (const auto& [key, value] : carried) SetString(key, value);
+  try {
+    Flush();
+  } catch (const IOException& error) {
+    Log::Error(std::string("The entries carried over are not written yet: ") + error.what());
+  }
 }
 
 SqlitePreferences::~SqlitePreferences() {
   if (!_changes.empty()) {
+    const bool reported = _failedUnchanged;
     try {
       Flush();
     } catch (const std::exception& error) {
-      Log::Error(std::string("Unsaved preferences were lost: ") + error.what());
+      if (!reported) Log::Error(std::string("Unsaved preferences were lost: ") + error.what());
     }
   }
   Close();
@@ -77,24 +130,28 @@ SqlitePreferences::~SqlitePreferences() {
 SqlitePreferences::OpenResult SqlitePreferences::TryOpen() {
   Close();
   _values.clear();
-  int code = sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const bool readOnly = _access == Access::ReadOnly;
+  const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int code = sqlite3_open_v2(_file.c_str(), &_db, flags, nullptr);
   if (code != SQLITE_OK) {
     const std::string reason = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
     Close();
-    if (SqliteFile::MeansUnusable(code)) return OpenResult::Unusable;
+    if (!readOnly && SqliteFile::MeansUnusable(code)) return OpenResult::Unusable;
     throw IOException("Cannot open the preferences " + _file.string() + ": " + reason);
   }
   sqlite3_busy_timeout(_db, kBusyTimeoutMilliseconds);
-  // The check comes before anything is written, so that a file set aside keeps its bytes.
-  code = SqliteFile::CheckStructure(_db);
-  if (code == SQLITE_OK) code = sqlite3_exec(_db, kCreateTableSql, nullptr, nullptr, nullptr);
-  if (code == SQLITE_OK) code = CheckWritable(_db);
+  if (!readOnly) {
+    // The check comes before anything is written, so that a file set aside keeps its bytes.
+    code = SqliteFile::CheckStructure(_db);
+    if (code == SQLITE_OK) code = sqlite3_exec(_db, kCreateTableSql, nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) code = CheckWritable(_db);
+  }
   if (code == SQLITE_OK) code = ReadValues(_db, _values);
   if (code == SQLITE_OK) return OpenResult::Opened;
   const std::string reason = sqlite3_errmsg(_db);
   Close();
   _values.clear();
-  if (SqliteFile::MeansUnusable(code)) return OpenResult::Unusable;
+  if (!readOnly && SqliteFile::MeansUnusable(code)) return OpenResult::Unusable;
   throw IOException("Cannot read the preferences " + _file.string() + ": " + reason);
 }
 
@@ -112,6 +169,7 @@ std::optional<std::string> SqlitePreferences::GetString(std::string_view key) co
 void SqlitePreferences::SetString(std::string_view key, std::string_view value) {
   _values[std::string(key)] = value;
   _changes[std::string(key)] = std::string(value);
+  _failedUnchanged = false;
 }
 
 void SqlitePreferences::DeleteKey(std::string_view key) {
@@ -119,11 +177,30 @@ void SqlitePreferences::DeleteKey(std::string_view key) {
   if (found == _values.end()) return;
   _values.erase(found);
   _changes[std::string(key)] = std::nullopt;
+  _failedUnchanged = false;
 }
 
 void SqlitePreferences::Flush() {
   if (_changes.empty()) return;
+  if (_access == Access::ReadOnly)
+    throw IOException("The preferences " + _file.string() + " are open for reading only.");
   if (!_db) throw IOException("The preferences database is closed.");
+  // Whoever flushed last was told that these changes could not be written; trying them again
+  // must not keep the game waiting for a lock a second time.
+  if (_failedUnchanged) sqlite3_busy_timeout(_db, 0);
+  try {
+    Write();
+  } catch (const IOException&) {
+    sqlite3_busy_timeout(_db, kBusyTimeoutMilliseconds);
+    _failedUnchanged = true;
+    throw;
+  }
+  sqlite3_busy_timeout(_db, kBusyTimeoutMilliseconds);
+  _failedUnchanged = false;
+  _changes.clear();
+}
+
+void SqlitePreferences::Write() {
   try {
     Execute(_db, "BEGIN IMMEDIATE");
   } catch (const IOException& error) {
@@ -146,7 +223,6 @@ void SqlitePreferences::Flush() {
     sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
     throw IOException("Cannot write the preferences " + _file.string() + ": " + error.what());
   }
-  _changes.clear();
 }
 
 }  // namespace platform

@@ -16,12 +16,24 @@ namespace platform {
 // transaction.
 class SqlitePreferences final : public PreferencesStore {
  public:
-  // Opens the database at `file`, making it and its folder when missing. A file that is not a
-  // database, is damaged, or holds no usable prefs table is renamed aside with a time stamp
-  // ("prefs.sqlite.corrupt-20261223-071800"), a warning is logged and a new database is made.
+  enum class Access {
+    // The game's store: made when missing, and set aside and made anew when unusable.
+    ReadWrite,
+    // For looking only: nothing on disk changes, and a Flush of changes fails.
+    ReadOnly,
+  };
+
+  // ReadWrite opens the database at `file`, making it and its folder when missing. A file that
+  // is not a database, is damaged, or holds no usable prefs table is renamed aside with a time
+  // stamp ("prefs.sqlite.corrupt-20261223-071800") and a new database is made, holding every
+  // entry that could still be read from the old one; a warning in the log says where the file
+  // went and how many entries came along.
+  // ReadOnly reads the entries of an existing database and its prefs table as they are.
   // Throws IOException when the file cannot be used at all (no access, locked by another
-  // process); nothing is renamed then.
-  explicit SqlitePreferences(std::filesystem::path file);
+  // process; read-only also: missing, damaged, no prefs table); nothing is renamed then.
+  explicit SqlitePreferences(std::filesystem::path file, Access access = Access::ReadWrite);
+  // Pending changes are flushed. When that fails, the loss is logged as an error, unless the
+  // last Flush failed already with the same changes: its caller was told then.
   ~SqlitePreferences() override;
   SqlitePreferences(const SqlitePreferences&) = delete;
   SqlitePreferences& operator=(const SqlitePreferences&) = delete;
@@ -30,6 +42,9 @@ class SqlitePreferences final : public PreferencesStore {
   std::optional<std::string> GetString(std::string_view key) const override;
   void SetString(std::string_view key, std::string_view value) override;
   void DeleteKey(std::string_view key) override;
+  // Waits up to two seconds for another process's lock. A retry of changes that failed to be
+  // written, with nothing changed since, does not wait again: quitting while another process
+  // holds the database waits once.
   void Flush() override;
 
   const std::filesystem::path& File() const noexcept { return _file; }
@@ -40,13 +55,17 @@ class SqlitePreferences final : public PreferencesStore {
   enum class OpenResult { Opened, Unusable };
   OpenResult TryOpen();
   void Close() noexcept;
+  void Write();
 
   std::filesystem::path _file;
+  Access _access;
   std::optional<std::filesystem::path> _setAside;
   sqlite3* _db = nullptr;
   std::map<std::string, std::string, std::less<>> _values;
   // Changes since the last flush; nothing means the key was deleted.
   std::map<std::string, std::optional<std::string>, std::less<>> _changes;
+  // The last Flush failed, and nothing has changed since.
+  bool _failedUnchanged = false;
 };
 
 }  // namespace platform

@@ -2,23 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <ctime>
-
 #include "platform/base/Exceptions.h"
+#include "platform/system/AsideName.h"
 
 namespace platform {
-namespace {
-
-std::string TimeStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
-}  // namespace
 
 SqliteStatement::SqliteStatement(sqlite3* db, const char* sql) {
   _result = sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr);
@@ -70,9 +57,11 @@ int SqliteFile::CheckStructure(sqlite3* db) {
 }
 
 std::filesystem::path SqliteFile::SetAside(const std::filesystem::path& file) {
-  const std::string base = file.string() + ".corrupt-" + TimeStamp();
-  std::filesystem::path target = base;
-  for (int n = 2; std::filesystem::exists(target); ++n) target = base + "-" + std::to_string(n);
+  const std::filesystem::path target = AsideName::Free(file.string() + ".corrupt-", [](const std::string& name) {
+    std::error_code error;
+    // A name that cannot be looked at counts as taken.
+    return std::filesystem::exists(name, error) || error;
+  });
   std::error_code error;
   std::filesystem::rename(file, target, error);
   if (error) throw IOException("Cannot move the damaged database " + file.string() + " aside: " + error.message());

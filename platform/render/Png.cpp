@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/base/Exceptions.h"
@@ -53,10 +55,17 @@ std::vector<std::uint8_t> Png::Encode(const Image& image) {
 
 void Png::Write(const std::filesystem::path& file, const Image& image) {
   const std::vector<std::uint8_t> bytes = Encode(image);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw IOException("The picture could not be written to " + file.string() + ".");
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  bool written = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  int reason = errno;
+  // Closing writes what was buffered and may fail too.
+  if (out && std::fclose(out) != 0 && written) {
+    written = false;
+    reason = errno;
+  }
+  if (!written) {
+    throw IOException("The picture could not be written to " + file.string() + ": " + std::strerror(reason) + ".");
+  }
 }
 
 Image Png::Read(const std::filesystem::path& file) {

@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -18,7 +20,9 @@ extern char** environ;
 namespace platform {
 namespace {
 
-bool g_quitRequested = false;
+// Set by signal handlers, so it must be lock-free.
+std::atomic<bool> g_quitRequested = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 // $HOME, else the home folder of the user's account (HOME is unset under some service
 // managers); empty when neither is known.
@@ -40,9 +44,13 @@ std::filesystem::path& DataFolderSetting() {
   return folder;
 }
 
-// Link handlers that have finished; collected so that they leave no zombie processes.
-void ReapFinishedChildren(std::vector<pid_t>& children) {
-  std::erase_if(children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+// A link handler may run as long as the browser it opens, so it is waited for on a thread of
+// its own, and reaped as soon as it ends instead of staying a zombie.
+void ReapWhenFinished(pid_t child) {
+  std::thread([child] {
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
 }
 
 }  // namespace
@@ -64,8 +72,10 @@ std::filesystem::path Application::DefaultDataFolder(const char* xdgDataHome, co
 }
 
 pid_t Application::OpenUrl(std::string_view url, std::string_view opener) {
-  static std::vector<pid_t> children;
-  ReapFinishedChildren(children);
+  if (url.starts_with('-')) {
+    Log::Error("Cannot open a link that starts with \"-\": the opener would take it for an option.");
+    return -1;
+  }
   std::string program(opener);
   std::string argument(url);
   char* argv[] = {program.data(), argument.data(), nullptr};
@@ -75,7 +85,7 @@ pid_t Application::OpenUrl(std::string_view url, std::string_view opener) {
     Log::Error("Cannot open a link: " + program + " did not start (" + std::strerror(error) + ").");
     return -1;
   }
-  children.push_back(child);
+  ReapWhenFinished(child);
   return child;
 }
 

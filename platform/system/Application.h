@@ -12,7 +12,7 @@ enum class RuntimePlatform { Linux, Android, Other };
 // external links.
 class Application {
  public:
-  // Asks the game loop to close the game after the current frame.
+  // Asks the game loop to close the game after the current frame; safe in a signal handler.
   static void Quit() noexcept;
   static bool QuitRequested() noexcept;
   // Forgets the request once the game loop has closed the game.
@@ -29,7 +29,8 @@ class Application {
 
   // Opens `url` with the desktop's handler (xdg-open, or `opener` if given), as one argument
   // of a new process, never through a shell. Returns the process id, or -1 if it could not
-  // start (the failure is logged). The process is reaped later, without waiting for it.
+  // start or the link starts with "-" (which the opener would read as an option); the failure
+  // is logged. The process is reaped when it ends, without waiting for it here.
   static pid_t OpenUrl(std::string_view url, std::string_view opener = "xdg-open");
 };
 

@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
+#include <utility>
 
 #include "platform/base/Log.h"
-#include "platform/system/Application.h"
 
 namespace platform {
 
@@ -23,29 +22,48 @@ void ReportWrongType(const std::string& origin, std::string_view name, std::stri
                "; its default is used.");
 }
 
-}  // namespace
+void ReportUnusable(std::string_view origin, const std::string& reason) {
+  Log::Warning("The settings file " + std::string(origin) + " " + reason + "; the defaults are used.");
+}
 
-Settings Settings::Defaults() { return Settings(std::make_shared<const Document>()); }
-
-const Settings& Settings::Current() {
-  static const Settings settings = Read(Application::DataFolder() / FileName);
+Settings& InUse() {
+  static Settings settings;
   return settings;
 }
 
+}  // namespace
+
+Settings::Settings() : _document(std::make_shared<const Document>()) {}
+
+const Settings& Settings::Current() { return InUse(); }
+
+const Settings& Settings::Load(const std::filesystem::path& folder) {
+  InUse() = Read(folder / FileName);
+  return InUse();
+}
+
+Settings Settings::Install(Settings settings) { return std::exchange(InUse(), std::move(settings)); }
+
 Settings Settings::Read(const std::filesystem::path& file) {
   std::error_code error;
-  if (!std::filesystem::exists(file, error)) return Defaults();
+  if (!std::filesystem::exists(file, error)) return Settings();
   std::ifstream stream(file, std::ios::binary);
-  std::ostringstream text;
-  text << stream.rdbuf();
-  if (!stream || stream.bad()) {
-    Log::Warning("The settings file " + file.string() + " cannot be read; the defaults are used.");
-    return Defaults();
+  // One byte more than allowed tells a file that is too large, whatever kind of file it is.
+  std::string text(MaxFileLength + 1, '\0');
+  stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (stream.bad() || (!stream && !stream.eof())) {
+    ReportUnusable(file.string(), "cannot be read");
+    return Settings();
   }
-  return Parse(text.str(), file.string());
+  text.resize(static_cast<std::size_t>(stream.gcount()));
+  return Parse(text, file.string());
 }
 
 Settings Settings::Parse(std::string_view text, std::string_view origin) {
+  if (text.size() > MaxFileLength) {
+    ReportUnusable(origin, "is larger than 1 MiB");
+    return Settings();
+  }
   auto document = std::make_shared<Document>();
   document->origin = origin;
   try {
@@ -54,13 +72,16 @@ Settings Settings::Parse(std::string_view text, std::string_view origin) {
     // The parser's own message may quote the text near the error, which can be a key.
     const std::size_t end = std::min<std::size_t>(error.byte > 0 ? error.byte - 1 : 0, text.size());
     const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n') + 1;
-    Log::Warning("The settings file " + std::string(origin) + " is not valid JSON (line " + std::to_string(line) +
-                 "); the defaults are used.");
-    return Defaults();
+    ReportUnusable(origin, "is not valid JSON (line " + std::to_string(line) + ")");
+    return Settings();
+  } catch (const nlohmann::json::exception&) {
+    // A number beyond the range of a double, say; the message would quote it.
+    ReportUnusable(origin, "holds a value that cannot be read");
+    return Settings();
   }
   if (!document->values.is_object()) {
-    Log::Warning("The settings file " + std::string(origin) + " does not hold a JSON object; the defaults are used.");
-    return Defaults();
+    ReportUnusable(origin, "does not hold a JSON object");
+    return Settings();
   }
   return Settings(std::move(document));
 }

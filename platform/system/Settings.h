@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,15 +13,26 @@ namespace platform {
 
 // Values that override compiled-in defaults, from `settings.json` in the data folder: one JSON
 // object whose members are the settings by name. A missing file means every default; a file
-// that cannot be read or is not a JSON object is reported in the log (with the line of a
-// syntax error) and every default is used. A setting of the wrong type is reported by name
-// and its default used. Values are never written to the log: they may be keys or ids.
+// that cannot be read, is larger than MaxFileLength or is not a JSON object is reported in the
+// log (with the line of a syntax error) and every default is used. A setting of the wrong type
+// is reported by name and its default used. Values are never written to the log: they may be
+// keys or ids.
 class Settings {
  public:
   static constexpr std::string_view FileName = "settings.json";
+  static constexpr std::size_t MaxFileLength = std::size_t{1} << 20;
 
-  // The settings of Application::DataFolder(), read on first use.
+  // Every default.
+  Settings();
+
+  // The settings in use: every default until Load or Install puts others in use.
   static const Settings& Current();
+  // Reads FileName in `folder` and puts it in use. The game does this once, at start-up, so
+  // that a broken file is reported when the game starts.
+  static const Settings& Load(const std::filesystem::path& folder);
+  // Puts `settings` in use; returns the settings in use before.
+  static Settings Install(Settings settings);
+
   static Settings Read(const std::filesystem::path& file);
   // `origin` names the text in reports.
   static Settings Parse(std::string_view text, std::string_view origin);
@@ -38,7 +50,6 @@ class Settings {
  private:
   struct Document;
   explicit Settings(std::shared_ptr<const Document> document) : _document(std::move(document)) {}
-  static Settings Defaults();
 
   std::shared_ptr<const Document> _document;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/prefs/SqlitePreferences.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/SqliteConnection.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -43,6 +44,33 @@ TEST(GustpandaProcess, DamagedPreferencesAreSetAsideAndTheRunGoesOn) {
   EXPECT_FALSE(platform::SqlitePreferences(folder / "prefs.sqlite").SetAside());
 }
 
+TEST(GustpandaProcess, ABrokenSettingsFileIsReportedAtTheStart) {
+  const gptest::TempFolder folder;
+  folder.Write("settings.json", R"({"TimePort": 1e400})");
+  const gptest::ProcessResult result = RunGame({"--headless", "--frames", "1", "--data-dir", folder.Path().string()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.err.find("settings.json holds a value that cannot be read; the defaults are used."),
+            std::string::npos)
+      << result.err;
+}
+
+TEST(GustpandaProcess, ASaveThatAnotherProcessBlocksIsReportedOnce) {
+  const gptest::TempFolder folder;
+  platform::SqlitePreferences(folder / "prefs.sqlite").SetString("kept", "yes");
+  // A reader in the middle of a transaction lets the game start but not commit.
+  gptest::SqliteConnection reader(folder / "prefs.sqlite");
+  reader.Execute("BEGIN; SELECT count(*) FROM prefs");
+  const gptest::ProcessResult result = RunGame({"--headless", "--frames", "1", "--data-dir", folder.Path().string()});
+  reader.Execute("ROLLBACK");
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  std::size_t errors = 0;
+  for (std::size_t at = result.err.find("[error]"); at != std::string::npos; at = result.err.find("[error]", at + 1))
+    ++errors;
+  EXPECT_EQ(errors, 1u) << result.err;
+  EXPECT_NE(result.err.find("The profile could not be saved"), std::string::npos) << result.err;
+  EXPECT_FALSE(platform::SqlitePreferences(folder / "prefs.sqlite").HasKey("T"));
+}
+
 TEST(GustpandaProcess, HelpAndVersionPrintAndExit) {
   const gptest::ProcessResult help = RunGame({"--help"});
   EXPECT_EQ(help.exitCode, 0);
@@ -75,6 +103,9 @@ TEST(GustpandaProcess, BadCommandLinesPrintTheUsageAndExitWithTwo) {
       {{"--data-dir", data, "--frames", "ten"}, "--frames needs a positive whole number"},
       {{"--data-dir"}, "--data-dir needs a folder"},
       {{"--data-dir", ""}, "--data-dir needs a folder"},
+      {{"--headless", "--screenshot", data + ".png"}, "--screenshot needs a window, so not --headless"},
+      {{"--screenshot", data + ".png", "--frames", "1", "--headless"},
+       "--screenshot needs a window, so not --headless"},
   };
   for (const BadCommandLine& c : cases) {
     const gptest::ProcessResult result = RunGame(c.arguments);
@@ -85,6 +116,7 @@ TEST(GustpandaProcess, BadCommandLinesPrintTheUsageAndExitWithTwo) {
     EXPECT_EQ(result.out, "");
   }
   EXPECT_FALSE(std::filesystem::exists(data));
+  EXPECT_FALSE(std::filesystem::exists(data + ".png"));
 }
 
 }  // namespace

@@ -7,9 +7,8 @@
 #include "common/Md5.h"
 #include "common/Rfc2898.h"
 #include "platform/base/Exceptions.h"
-#include "platform/system/Application.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/ScopedSettings.h"
 
 namespace {
 
@@ -92,9 +91,7 @@ TEST(PasswordCiphers, MatchAnIndependentImplementationAndRoundTrip) {
 
 TEST(PasswordCiphers, SaltAndIvComeFromTheSettings) {
   const gptest::LogCapture log;
-  const gptest::TempFolder folder;
-  folder.Write("settings.json", R"({"SaltKey": "Other.Salt.16chr", "VIKey": "too short IV"})");
-  platform::Application::SetDataFolder(folder.Path());
+  const gptest::ScopedSettings settings(R"({"SaltKey": "Other.Salt.16chr", "VIKey": "too short IV"})");
   const std::string encrypted = common::AES::Encrypt("Gust Panda", "password");
   EXPECT_NE(encrypted, "mQ9wOsNxd9WHaD1jmlTNBw==");
   EXPECT_EQ(common::AES::Decrypt(encrypted, "password"), "Gust Panda");

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <regex>
 
 #include "platform/base/Exceptions.h"
+#include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Prefs.h"
 #include "tests/support/LogCapture.h"
 
@@ -14,6 +16,7 @@ using common::GameLog;
 
 TEST(GameLog, AppendsTimestampedLinesAndWritesTheEngineLog) {
   const gptest::LogCapture log;
+  platform::Prefs::Install(std::make_unique<platform::MemoryPreferences>());
   EXPECT_EQ(GameLog::Read(), "");
   GameLog::Write("first");
   GameLog::Write("second line");

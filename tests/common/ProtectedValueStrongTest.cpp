@@ -6,6 +6,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/text/Culture.h"
+#include "tests/support/CultureScope.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST(ProtectedValueStrong, ArithmeticAndOrderingWorkOnDoubles) {
 }
 
 TEST(ProtectedValueStrong, NumbersUseTheCurrentCulture) {
-  platform::Culture::SetCurrent(platform::Culture::Russian());
+  const gptest::CultureScope culture(platform::Culture::Russian());
   const ProtectedValueStrong value = 2.5;
   EXPECT_EQ(value.String(), "2,5");
   EXPECT_EQ(value.Double(), 2.5);

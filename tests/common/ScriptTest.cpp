@@ -4,6 +4,7 @@
 
 #include "common/SingleScript.h"
 #include "platform/core/Scene.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace {
@@ -13,6 +14,7 @@ class Gadget : public common::Script {};
 class Radio : public common::SingleScript<Radio> {};
 
 TEST(Script, IdsStartAt55556AndFollowConstructionOrder) {
+  if (!gptest::InAFreshProcess()) return;
   gptest::HeadlessWorld world;
   const Widget& first = world.scene.CreateObject("a").AddComponent<Widget>();
   const Gadget& second = world.scene.CreateObject("b").AddComponent<Gadget>();
@@ -54,6 +56,20 @@ TEST(Script, FindSingleKeepsItsFirstAnswerForever) {
   EXPECT_TRUE(again == found) << "the cached, now destroyed component";
   EXPECT_FALSE(again);
   EXPECT_EQ(common::Script::ScriptCache().size(), 2u);
+}
+
+TEST(Script, WhatFindSingleAndInstanceKeepLastsForOneScene) {
+  {
+    gptest::HeadlessWorld first;
+    EXPECT_FALSE(common::Script::FindSingle<Widget>());
+    first.scene.CreateObject("radio").AddComponent<Radio>();
+    EXPECT_TRUE(Radio::Instance());
+  }
+  gptest::HeadlessWorld second;
+  const Widget& widget = second.scene.CreateObject("a").AddComponent<Widget>();
+  const Radio& radio = second.scene.CreateObject("radio").AddComponent<Radio>();
+  EXPECT_EQ(common::Script::FindSingle<Widget>().Get(), &widget);
+  EXPECT_EQ(Radio::Instance().Get(), &radio);
 }
 
 TEST(SingleScript, InstanceSearchesUntilFoundThenKeepsIt) {

@@ -148,4 +148,16 @@ TEST_F(SelectButtonTest, GroupsKeepOneEachAndReleaseEmptiesAGroupSilently) {
   EXPECT_EQ(log.calls, (Calls{"Fire", "C select", "Fire", "D select"}));
 }
 
+TEST(SelectButtonScenes, EverySceneStartsWithAnEmptyRegistry) {
+  for (const char* scene : {"first", "second"}) {
+    gptest::UIWorld world;
+    EXPECT_TRUE(SelectButton::SelectedButtons.empty()) << scene;
+    SelectButton& button = world.AddButton<SelectButton>("A", Left);
+    button.TapTimeout = 0;
+    button.Selected = true;
+    world.Frames(1);
+    EXPECT_EQ(SelectButton::SelectedButtons.size(), 1u) << scene;
+  }
+}
+
 }  // namespace

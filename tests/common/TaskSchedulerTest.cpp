@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,30 @@ TEST_F(TaskSchedulerTest, DestroyingTheSchedulerDropsEveryTask) {
   EXPECT_NE(_world.scene.FindObject("TaskScheduler"), nullptr) << "a new scheduler object";
   _world.Seconds(2);
   EXPECT_EQ(_ran, (std::vector<std::string>{"kept"}));
+}
+
+TEST(TaskSchedulerWithoutAScene, ATaskThatCannotWaitIsNotCounted) {
+  ASSERT_EQ(platform::Scene::Current(), nullptr);
+  EXPECT_THROW(TaskScheduler::CreateTask([] {}, 8, 1.0f), platform::InvalidOperationException);
+  EXPECT_EQ(TaskScheduler::PendingCount(), 0u);
+  EXPECT_FALSE(TaskScheduler::IsPending(8));
+}
+
+TEST(TaskSchedulerScenes, ANewSceneStartsWithoutTheTasksOfTheLastOne) {
+  std::vector<std::string> ran;
+  auto last = std::make_unique<gptest::HeadlessWorld>();
+  TaskScheduler::CreateTask([&ran] { ran.push_back("last scene"); }, 1, 1.0f);
+  gptest::HeadlessWorld next;
+  next.scene.MakeCurrent();
+  EXPECT_EQ(TaskScheduler::PendingCount(), 0u);
+  TaskScheduler::CreateTask([&ran] { ran.push_back("next scene"); }, 1, 1.0f);
+  EXPECT_NE(next.scene.FindObject("TaskScheduler"), nullptr);
+  last->Seconds(1.1);
+  // The last scene's scheduler goes without taking the next scene's tasks along.
+  last.reset();
+  EXPECT_TRUE(TaskScheduler::IsPending(1));
+  next.Seconds(1.1);
+  EXPECT_EQ(ran, std::vector<std::string>{"next scene"});
 }
 
 TEST_F(TaskSchedulerTest, RandomIdsComeFromTheirRanges) {

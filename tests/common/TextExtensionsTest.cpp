@@ -7,6 +7,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/ui/LocalizationTable.h"
+#include "tests/support/CultureScope.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/LogCapture.h"
 
@@ -53,7 +54,7 @@ TEST_F(LabelText, ColourTagsOnlyWithAClosingTagLineBreaksAlways) {
 }
 
 TEST_F(LabelText, FormatsWithArgumentsInTheCurrentCulture) {
-  Culture::SetCurrent(Culture::Russian());
+  const gptest::CultureScope culture(Culture::Russian());
   Extensions::SetText(label, "MAX: {0}", Score{57});
   EXPECT_EQ(label->Text(), "MAX: 57");
   Extensions::SetText(label, "{0:N0} [red]{1}[-]", 1234567, 2.5);
@@ -89,7 +90,7 @@ TEST_F(LabelText, AMissingLabelThrowsEvenForAnEmptyText) {
 }
 
 TEST_F(LabelText, NumbersInTheInvariantOrTheCurrentCulture) {
-  Culture::SetCurrent(Culture::Russian());
+  const gptest::CultureScope culture(Culture::Russian());
   const struct {
     void (*write)(const platform::Ref<platform::Label>&);
     const char* shown;
@@ -141,7 +142,7 @@ TEST_F(LabelText, EmbeddedKeysAreLookedUpWithTheirPercentSigns) {
 }
 
 TEST(ToPriceLong, GroupsThousandsWithFullStops) {
-  Culture::SetCurrent(Culture::English());
+  const gptest::CultureScope culture(Culture::English());
   const struct {
     std::int64_t value;
     const char* price;

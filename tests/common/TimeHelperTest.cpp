@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "platform/base/Exceptions.h"
-#include "platform/system/Application.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/ScopedSettings.h"
 #include "tests/support/UdpResponder.h"
 
 namespace {
@@ -33,15 +33,13 @@ Bytes Reply(std::uint32_t seconds, std::uint32_t fraction, std::size_t length = 
 class TimeServers : public ::testing::Test {
  protected:
   void Use(const std::string& hostsJson, int port) {
-    _folder.Write("settings.json",
-                  R"({"TimeServers": )" + hostsJson + R"(, "TimePort": )" + std::to_string(port) + "}");
-    platform::Application::SetDataFolder(_folder.Path());
+    _settings.emplace(R"({"TimeServers": )" + hostsJson + R"(, "TimePort": )" + std::to_string(port) + "}");
   }
 
   gptest::LogCapture log;
 
  private:
-  gptest::TempFolder _folder;
+  std::optional<gptest::ScopedSettings> _settings;
 };
 
 TEST_F(TimeServers, AGoodReplyGivesItsTransmitTime) {

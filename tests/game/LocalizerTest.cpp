@@ -13,6 +13,7 @@
 #include "platform/text/CsvReader.h"
 #include "platform/ui/LocalizationTable.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/LogCapture.h"
 
 extern char** environ;
@@ -26,14 +27,19 @@ using platform::SystemLanguage;
 class LocalizerWithTable : public testing::Test {
  protected:
   void SetUp() override {
+    _assets = platform::Resources::AssetsFolder();
     _folder = std::filesystem::temp_directory_path() / ("gp-localizer-" + std::to_string(::getpid()));
     std::filesystem::create_directories(_folder);
     platform::Resources::SetAssetsFolder(_folder);
   }
-  void TearDown() override { std::filesystem::remove_all(_folder); }
+  void TearDown() override {
+    platform::Resources::SetAssetsFolder(_assets);
+    std::filesystem::remove_all(_folder);
+  }
   void Use(const std::string& csv) { std::ofstream(_folder / "Common.csv", std::ios::binary) << csv; }
 
  private:
+  std::filesystem::path _assets;
   std::filesystem::path _folder;
 };
 
@@ -81,6 +87,7 @@ TEST_F(LocalizerWithTable, AnEmptyTextFallsBackToTheFirstLanguageThenFails) {
 }
 
 TEST(Localizer, WithoutATableEveryKeyFails) {
+  if (!gptest::InAFreshProcess()) return;
   gptest::LogCapture log;
   EXPECT_THROW(Localizer::Get("Play"), platform::Exception);
 }

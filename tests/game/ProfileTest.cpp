@@ -15,6 +15,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/time/DateTime.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -39,6 +40,7 @@ class ProfileStore : public ::testing::Test {
 };
 
 TEST_F(ProfileStore, AFirstStartGivesTheDefaultsAndStoresNothing) {
+  if (!gptest::InAFreshProcess()) return;
   Profile& profile = Profile::Instance();
   EXPECT_EQ(profile.BestScore.Type(), common::ProtectedValue::ValueType::Int64);
   EXPECT_EQ(profile.BestScore.Long(), 0);
@@ -50,7 +52,7 @@ TEST_F(ProfileStore, AFirstStartGivesTheDefaultsAndStoresNothing) {
 }
 
 TEST_F(ProfileStore, TheDefaultProfileIsStoredAsTheDocumentOfSeventyOneBytes) {
-  ASSERT_TRUE(Profile::Instance().Save());
+  ASSERT_TRUE(Profile::Load().Save());
   const std::vector<std::uint8_t> stream = common::Base64::DecodeBytes(Prefs::GetString("T"));
   EXPECT_EQ(std::string(stream.begin(), stream.begin() + 4), "BZh9");
   const std::vector<std::uint8_t> document = platform::Bzip2::Decompress(stream, 1000);
@@ -98,6 +100,7 @@ TEST_F(ProfileStore, ItemsLoadFromNumbersAndNamesAndForgiveAMissingList) {
 }
 
 TEST_F(ProfileStore, AnUndecodableStoredProfileFailsToLoadAndStaysUnloaded) {
+  if (!gptest::InAFreshProcess()) return;
   std::string damaged = StoredText(R"({"BestScore": ["5", "1"], "Sound": ["True", "0"]})");
   damaged[damaged.size() / 2] = damaged[damaged.size() / 2] == 'A' ? 'B' : 'A';
   const std::pair<std::string, const char*> cases[] = {
@@ -127,6 +130,7 @@ TEST_F(ProfileStore, AnUndecodableStoredProfileFailsToLoadAndStaysUnloaded) {
 }
 
 TEST_F(ProfileStore, InstanceKeepsAnUndecodableProfileUnderItsOwnKeyAndGoesOn) {
+  if (!gptest::InAFreshProcess()) return;
   // Earlier copies, one for each second around now, are never overwritten.
   const std::int64_t second = platform::DateTime::TicksPerSecond;
   const platform::DateTime now = platform::DateTime::Now();
@@ -156,6 +160,54 @@ TEST_F(ProfileStore, InstanceKeepsAnUndecodableProfileUnderItsOwnKeyAndGoesOn) {
   ASSERT_TRUE(Profile::Instance().Save());
   EXPECT_EQ(Profile::Load().BestScore.Long(), 0);
   EXPECT_EQ(Prefs::GetString(key), "damaged text");
+}
+
+TEST_F(ProfileStore, AFieldOfTheWrongKindGetsItsDefaultAndTheStoredTextIsKeptAside) {
+  const struct {
+    const char* bestScore;
+    const char* sound;
+    std::int64_t loadedScore;
+    bool loadedSound;
+    const char* warned;
+  } cases[] = {
+      {R"(["abc", "3"])", R"(["False", "0"])", 0, false, "profile's BestScore had"},
+      {R"(["5.5", "2"])", R"(["False", "0"])", 0, false, "profile's BestScore had"},
+      {R"(["7", "1"])", R"(["", "3"])", 7, true, "profile's Sound had"},
+      {R"(["7", "1"])", R"(["1", "1"])", 7, true, "profile's Sound had"},
+      {R"(["True", "0"])", R"(["7", "1"])", 0, true, "profile's BestScore and Sound had"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.warned);
+    const gptest::LogCapture caseLog;
+    const std::string stored = StoredText(std::string(R"({"BestScore": )") + c.bestScore + R"(, "Sound": )" + c.sound +
+                                          R"(, "UnlockedItems": ["7"]})");
+    Prefs::SetString("T", stored);
+    const Profile& profile = Profile::Load();
+    EXPECT_EQ(profile.BestScore.Long(), c.loadedScore);
+    EXPECT_EQ(profile.Sound.Bool(), c.loadedSound);
+    EXPECT_TRUE(profile.BestScore < common::ProtectedValue(100));
+    EXPECT_EQ(profile.UnlockedItems, std::vector<BallId>{BallId::Hammer});
+    ASSERT_EQ(caseLog.Count(platform::LogType::Warning), 1);
+    const std::string& warning = caseLog.Entries()[0].message;
+    EXPECT_NE(warning.find(c.warned), std::string::npos) << warning;
+    const std::size_t keyStart = warning.find("T.corrupt.");
+    ASSERT_NE(keyStart, std::string::npos) << warning;
+    EXPECT_EQ(Prefs::GetString(warning.substr(keyStart, warning.find_last_not_of('.') + 1 - keyStart)), stored);
+    EXPECT_EQ(Prefs::GetString("T"), stored) << "nothing is written over the stored profile";
+  }
+}
+
+TEST_F(ProfileStore, ItemsOutsideTheTwentyKindsAreKeptButNotKnown) {
+  Prefs::SetString("T", StoredText(R"({"BestScore": ["5", "1"], "Sound": ["True", "0"],)"
+                                   R"( "UnlockedItems": ["7", "25", "19", "-1", "0"]})"));
+  Profile& profile = Profile::Load();
+  const std::vector<BallId> stored{BallId::Hammer, static_cast<BallId>(25), BallId::Bread, static_cast<BallId>(-1),
+                                   BallId::Banana};
+  EXPECT_EQ(profile.UnlockedItems, stored);
+  EXPECT_EQ(profile.KnownItems(), (std::vector<BallId>{BallId::Hammer, BallId::Bread, BallId::Banana}));
+  ASSERT_TRUE(profile.Save());
+  EXPECT_EQ(Profile::Load().UnlockedItems, stored);
+  EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST_F(ProfileStore, AFailedSaveIsReportedAndNotTakenForDone) {

@@ -43,19 +43,19 @@ std::string SqliteConnection::Text(const std::string& sql) {
   return text;
 }
 
-void GarbleRootPage(const std::filesystem::path& file, const std::string& name) {
-  int page = 0;
-  int pageSize = 0;
-  {
-    SqliteConnection connection(file);
-    page = std::stoi(connection.Text("SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'"));
-    pageSize = std::stoi(connection.Text("PRAGMA page_size"));
-  }
+void GarblePage(const std::filesystem::path& file, int page) {
+  const int pageSize = std::stoi(SqliteConnection(file).Text("PRAGMA page_size"));
   std::string bytes = ReadFileBytes(file);
   const auto start = static_cast<std::size_t>((page - 1) * pageSize);
   for (std::size_t i = start; i < start + static_cast<std::size_t>(pageSize) && i < bytes.size(); ++i)
     bytes[i] = '\x5A';
   WriteFileBytes(file, bytes);
+}
+
+void GarbleRootPage(const std::filesystem::path& file, const std::string& name) {
+  const int page =
+      std::stoi(SqliteConnection(file).Text("SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'"));
+  GarblePage(file, page);
 }
 
 }  // namespace gptest

@@ -24,8 +24,10 @@ class SqliteConnection {
   sqlite3* _db = nullptr;
 };
 
-// Damages the root page of the named table or index of a stored database (closed) with bytes
-// that form no b-tree page.
+// Damages page `page` (counted from 1) of a stored database (closed) with bytes that form no
+// b-tree page.
+void GarblePage(const std::filesystem::path& file, int page);
+// The same for the root page of the named table or index.
 void GarbleRootPage(const std::filesystem::path& file, const std::string& name);
 
 }  // namespace gptest

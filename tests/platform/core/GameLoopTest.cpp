@@ -43,6 +43,7 @@ class RecordingSystem : public platform::SceneSystem {
 };
 
 TEST(GameLoop, RunsTheFramePhasesInOrder) {
+  g_journal.clear();
   gptest::HeadlessWorld world;
   world.backend.SetFrameSeconds(0.02);
   world.scene.System<RecordingSystem>();

@@ -40,13 +40,18 @@ TEST(Resources, TemplatesMakeLiveAwakeCopies) {
 class TextResources : public testing::Test {
  protected:
   void SetUp() override {
+    _assets = platform::Resources::AssetsFolder();
     _folder = std::filesystem::temp_directory_path() / ("gp-assets-" + std::to_string(::getpid()));
     std::filesystem::create_directories(_folder / "Localization");
     std::ofstream(_folder / "Localization" / "Common.csv") << "KEY,English\n";
     std::ofstream(_folder / "Notes.txt") << "notes";
     platform::Resources::SetAssetsFolder(_folder);
   }
-  void TearDown() override { std::filesystem::remove_all(_folder); }
+  void TearDown() override {
+    platform::Resources::SetAssetsFolder(_assets);
+    std::filesystem::remove_all(_folder);
+  }
+  std::filesystem::path _assets;
   std::filesystem::path _folder;
 };
 

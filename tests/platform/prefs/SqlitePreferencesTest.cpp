@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <optional>
 #include <regex>
 #include <string>
@@ -104,11 +105,13 @@ struct UnusableFile {
   const char* what;
   // Makes the unusable file at the path.
   void (*make)(const std::filesystem::path& file);
+  // Whether its entry a = 1 can still be read and comes along into the new database.
+  bool readable;
 };
 
 TEST_F(SqlitePreferencesTest, UnusableFilesAreSetAsideAndReplaced) {
   const UnusableFile cases[] = {
-      {"text", [](const std::filesystem::path& f) { gptest::WriteFileBytes(f, "best score: 12\nsound: on\n"); }},
+      {"text", [](const std::filesystem::path& f) { gptest::WriteFileBytes(f, "best score: 12\nsound: on\n"); }, false},
       {"damaged header",
        [](const std::filesystem::path& f) {
          {
@@ -118,7 +121,8 @@ TEST_F(SqlitePreferencesTest, UnusableFilesAreSetAsideAndReplaced) {
          std::string bytes = gptest::ReadFileBytes(f);
          bytes.replace(0, 16, "Not a database!!");
          gptest::WriteFileBytes(f, bytes);
-       }},
+       },
+       false},
       {"damaged table",
        [](const std::filesystem::path& f) {
          {
@@ -126,7 +130,8 @@ TEST_F(SqlitePreferencesTest, UnusableFilesAreSetAsideAndReplaced) {
            store.SetString("a", "1");
          }
          GarbleRootPage(f, "prefs");
-       }},
+       },
+       false},
       {"damaged key index",
        [](const std::filesystem::path& f) {
          {
@@ -134,20 +139,24 @@ TEST_F(SqlitePreferencesTest, UnusableFilesAreSetAsideAndReplaced) {
            store.SetString("a", "1");
          }
          GarbleRootPage(f, "sqlite_autoindex_prefs_1");
-       }},
+       },
+       true},
       {"foreign columns",
        [](const std::filesystem::path& f) {
          gptest::SqliteConnection(f).Execute("CREATE TABLE prefs(id INTEGER PRIMARY KEY, data BLOB)");
-       }},
+       },
+       false},
       {"no unique key",
        [](const std::filesystem::path& f) {
          gptest::SqliteConnection(f).Execute(
              "CREATE TABLE prefs(key TEXT, value TEXT); INSERT INTO prefs VALUES('a', '1')");
-       }},
+       },
+       true},
       {"a view",
        [](const std::filesystem::path& f) {
          gptest::SqliteConnection(f).Execute("CREATE VIEW prefs AS SELECT 'a' AS key, '1' AS value");
-       }},
+       },
+       true},
   };
   const std::regex setAsideName(R"(prefs\.sqlite\.corrupt-\d{8}-\d{6}(-\d+)?)");
   int warnings = 0;
@@ -164,14 +173,116 @@ TEST_F(SqlitePreferencesTest, UnusableFilesAreSetAsideAndReplaced) {
       EXPECT_EQ(gptest::ReadFileBytes(*setAside), original);
       EXPECT_TRUE(log.Contains(setAside->string()));
       EXPECT_EQ(log.Count(platform::LogType::Warning), ++warnings);
-      EXPECT_FALSE(store.HasKey("a"));
+      EXPECT_TRUE(log.Contains(c.readable ? "with the 1 entry that could" : "with the 0 entries that could"));
+      EXPECT_EQ(store.GetString("a"), c.readable ? std::optional<std::string>("1") : std::nullopt);
       store.SetString("fresh", "yes");
       store.Flush();
     }
     EXPECT_EQ(SqlitePreferences(file).GetString("fresh"), "yes");
+    EXPECT_EQ(StoredValue("a"), c.readable ? "1" : "") << "carried into the new file";
     std::filesystem::remove(file);
     std::filesystem::remove(*setAside);
   }
+}
+
+TEST_F(SqlitePreferencesTest, ADamagedPageLosesOnlyTheEntriesOnIt) {
+  const auto Key = [](int i) { return std::string(i < 10 ? "k0" : "k") + std::to_string(i); };
+  {
+    SqlitePreferences store(file);
+    // Written in key order, so k00 has the first rowid and k19 the last.
+    for (int i = 0; i < 20; ++i) store.SetString(Key(i), std::string(1000, 'a' + i % 26));
+  }
+  std::vector<int> leaves;
+  {
+    const std::string pages = gptest::SqliteConnection(file).Text(
+        "SELECT group_concat(pageno) FROM (SELECT pageno FROM dbstat WHERE name = 'prefs' AND pagetype = 'leaf' "
+        "ORDER BY pageno)");
+    for (std::size_t start = 0; start < pages.size();) {
+      const std::size_t comma = std::min(pages.find(',', start), pages.size());
+      leaves.push_back(std::stoi(pages.substr(start, comma - start)));
+      start = comma + 1;
+    }
+  }
+  ASSERT_GE(leaves.size(), 3u);
+  gptest::GarblePage(file, leaves[leaves.size() / 2]);
+
+  const SqlitePreferences store(file);
+  ASSERT_TRUE(store.SetAside());
+  int carried = 0;
+  for (int i = 0; i < 20; ++i) {
+    if (const auto value = store.GetString(Key(i))) {
+      EXPECT_EQ(*value, std::string(1000, 'a' + i % 26));
+      ++carried;
+    }
+  }
+  EXPECT_TRUE(store.HasKey("k00") && store.HasKey("k19")) << "from both sides of the damaged page";
+  EXPECT_LT(carried, 20);
+  EXPECT_TRUE(log.Contains("with the " + std::to_string(carried) + " entries that could still be read"));
+}
+
+TEST_F(SqlitePreferencesTest, ReadOnlyAccessChangesNothingOnDisk) {
+  const struct {
+    const char* what;
+    void (*make)(const std::filesystem::path& file);
+  } unreadable[] = {
+      {"missing", [](const std::filesystem::path&) {}},
+      {"text", [](const std::filesystem::path& f) { gptest::WriteFileBytes(f, "best score: 12\n"); }},
+      {"another program's database",
+       [](const std::filesystem::path& f) { gptest::SqliteConnection(f).Execute("CREATE TABLE scores(n)"); }},
+  };
+  for (const auto& c : unreadable) {
+    SCOPED_TRACE(c.what);
+    c.make(file);
+    const bool existed = std::filesystem::exists(file);
+    const std::string before = existed ? gptest::ReadFileBytes(file) : "";
+    EXPECT_THROW(SqlitePreferences(file, SqlitePreferences::Access::ReadOnly), IOException);
+    ASSERT_EQ(std::filesystem::exists(file), existed);
+    if (existed) {
+      EXPECT_EQ(gptest::ReadFileBytes(file), before);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), existed ? 1 : 0);
+    std::filesystem::remove(file);
+  }
+
+  MakeStoredDatabase();
+  GarbleRootPage(file, "sqlite_autoindex_prefs_1");
+  const std::string damaged = gptest::ReadFileBytes(file);
+  {
+    SqlitePreferences store(file, SqlitePreferences::Access::ReadOnly);
+    EXPECT_EQ(store.GetString("a"), "1");
+    EXPECT_FALSE(store.SetAside());
+    store.SetString("a", "changed");
+    EXPECT_THROW(store.Flush(), IOException);
+  }
+  EXPECT_EQ(gptest::ReadFileBytes(file), damaged);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+  EXPECT_EQ(log.Count(platform::LogType::Warning), 0);
+}
+
+TEST_F(SqlitePreferencesTest, ChangesThatCannotBeWrittenAreReportedOnce) {
+  MakeStoredDatabase();
+  gptest::SqliteConnection other(file);
+  other.Execute("CREATE TRIGGER refuse BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  {
+    SqlitePreferences store(file);
+    store.SetString("a", "told");
+    EXPECT_THROW(store.Flush(), IOException);
+  }
+  EXPECT_EQ(log.Count(platform::LogType::Error), 0) << "whoever flushed was told";
+  {
+    SqlitePreferences store(file);
+    store.SetString("a", "pending");
+  }
+  EXPECT_EQ(log.Count(platform::LogType::Error), 1);
+  EXPECT_TRUE(log.Contains("Unsaved preferences were lost"));
+  {
+    SqlitePreferences store(file);
+    store.SetString("a", "told");
+    EXPECT_THROW(store.Flush(), IOException);
+    store.SetString("b", "changed since");
+  }
+  EXPECT_EQ(log.Count(platform::LogType::Error), 2);
+  EXPECT_EQ(StoredValue("a"), "1");
 }
 
 TEST_F(SqlitePreferencesTest, EachDamagedFileGetsItsOwnPlaceAside) {

@@ -201,6 +201,28 @@ TEST_F(DrawingFixture, ScreenshotsAndPngFilesKeepThePixels) {
   EXPECT_THROW(Png::Read(folder / "none.png"), IOException);
 }
 
+TEST(Png, APictureThatCannotBeWrittenSaysWhy) {
+  const std::filesystem::path folder = std::filesystem::path(GP_BINARY_DIR) / "png-failures";
+  std::filesystem::create_directories(folder / "a folder");
+  const struct {
+    std::filesystem::path file;
+    const char* reason;
+  } cases[] = {
+      {folder / "missing" / "shot.png", ": No such file or directory."},
+      {folder / "a folder", ": Is a directory."},
+      {"/dev/full", ": No space left on device."},
+  };
+  for (const auto& c : cases) {
+    try {
+      Png::Write(c.file, Image(2, 2));
+      ADD_FAILURE() << c.file;
+    } catch (const IOException& error) {
+      EXPECT_EQ(error.what(), "The picture could not be written to " + c.file.string() + c.reason);
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+
 TEST(SpriteAtlas, HoldsEveryKindAndTheScreensSprites) {
   const SpriteAtlas& atlas = SpriteAtlas::Instance();
   for (const char* name :

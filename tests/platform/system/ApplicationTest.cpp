@@ -1,15 +1,21 @@
 #include "platform/system/Application.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "tests/support/FreshProcess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -37,6 +43,7 @@ TEST(Application, DefaultDataFolderFollowsTheXdgRules) {
 }
 
 TEST(Application, DataFolderWithoutHomeIsInTheAccountsHomeFolder) {
+  if (!gptest::InAFreshProcess()) return;
   unsetenv("XDG_DATA_HOME");
   unsetenv("HOME");
   const passwd* const account = getpwuid(getuid());
@@ -67,6 +74,27 @@ std::vector<std::string> RecordedArguments(const std::filesystem::path& opener) 
   return arguments;
 }
 
+// Waits for `child` to end, then up to ten seconds for it to be reaped; false while it is
+// left a zombie.
+bool ReapedAfterItEnds(pid_t child) {
+  const auto pidfd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+  if (pidfd < 0) return errno == ESRCH;
+  pollfd ended{pidfd, POLLIN, 0};
+  while (poll(&ended, 1, -1) < 0 && errno == EINTR) {
+  }
+  // The kernel's own id type for process descriptors, which glibc's header lacks.
+  constexpr auto byDescriptor = static_cast<idtype_t>(3);
+  bool reaped = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!reaped && std::chrono::steady_clock::now() < deadline) {
+    siginfo_t info{};
+    reaped = waitid(byDescriptor, static_cast<id_t>(pidfd), &info, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD;
+    if (!reaped) std::this_thread::yield();
+  }
+  close(pidfd);
+  return reaped;
+}
+
 TEST(Application, OpenUrlHandsTheLinkOverAsOneArgumentWithoutAShell) {
   const gptest::TempFolder folder;
   const std::filesystem::path opener = MakeRecordingOpener(folder);
@@ -83,12 +111,21 @@ TEST(Application, OpenUrlHandsTheLinkOverAsOneArgumentWithoutAShell) {
   for (const std::string& link : links) {
     const pid_t child = Application::OpenUrl(link, opener.string());
     ASSERT_GT(child, 0) << link;
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(ReapedAfterItEnds(child)) << "no zombie is left behind";
     EXPECT_EQ(RecordedArguments(opener), std::vector<std::string>{link});
   }
   EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+TEST(Application, OpenUrlRefusesALinkThatWouldBeReadAsAnOption) {
+  const gptest::TempFolder folder;
+  const std::filesystem::path opener = MakeRecordingOpener(folder);
+  for (const char* link : {"--help", "-", "-https://example.com/"}) {
+    const gptest::LogCapture log;
+    EXPECT_EQ(Application::OpenUrl(link, opener.string()), -1) << link;
+    EXPECT_TRUE(log.Contains("starts with \"-\"")) << link;
+  }
+  EXPECT_FALSE(std::filesystem::exists(opener.string() + ".argv")) << "the opener never ran";
 }
 
 TEST(Application, OpenUrlReportsAnOpenerThatCannotStart) {

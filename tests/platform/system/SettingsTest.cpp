@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/system/Application.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -58,14 +57,43 @@ TEST(Settings, ABrokenFileIsReportedWithItsLineAndGivesTheDefaults) {
   EXPECT_TRUE(log.Contains("does not hold a JSON object"));
 }
 
-TEST(Settings, CurrentReadsTheDataFolderAndAMissingFileIsNoError) {
+TEST(Settings, LoadPutsTheFileOfAFolderInUseAndAMissingFileIsNoError) {
   const gptest::LogCapture log;
   const gptest::TempFolder folder;
-  EXPECT_EQ(Settings::Read(folder / "settings.json").Text("A", "d"), "d");
+  const Settings before = Settings::Install(Settings());
+  EXPECT_EQ(Settings::Load(folder.Path()).Text("A", "d"), "d");
   folder.Write("settings.json", R"({"A": "from the data folder"})");
-  platform::Application::SetDataFolder(folder.Path());
+  EXPECT_EQ(Settings::Current().Text("A", "d"), "d") << "read once, when loaded";
+  EXPECT_EQ(Settings::Load(folder.Path()).Text("A", "d"), "from the data folder");
   EXPECT_EQ(Settings::Current().Text("A", "d"), "from the data folder");
   EXPECT_TRUE(log.Entries().empty());
+  Settings::Install(before);
+}
+
+TEST(Settings, WhatTheJsonLibraryCannotTakeGivesTheDefaultsWithAWarning) {
+  const struct {
+    const char* what;
+    std::string text;
+    const char* warning;
+  } cases[] = {
+      {"a number beyond a double", R"({"TimePort": 1e400, "A": "x"})", "holds a value that cannot be read"},
+      {"a negative one", R"({"A": "x", "B": -1e999})", "holds a value that cannot be read"},
+      {"bytes that are not UTF-8", "{\"A\": \"\xC3\x28\"}", "is not valid JSON (line 1)"},
+      {"a file over 1 MiB", R"({"A": "x", "Pad": ")" + std::string(Settings::MaxFileLength, ' ') + "\"}",
+       "is larger than 1 MiB"},
+  };
+  const gptest::TempFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const gptest::LogCapture log;
+    const auto file = folder.Write("settings.json", c.text);
+    Settings read;
+    EXPECT_NO_THROW(read = Settings::Read(file));
+    EXPECT_EQ(read.Text("A", "d"), "d");
+    ASSERT_EQ(log.Count(platform::LogType::Warning), 1);
+    EXPECT_TRUE(log.Contains(c.warning)) << log.Entries()[0].message;
+    EXPECT_FALSE(log.Contains("1e")) << "no value is quoted";
+  }
 }
 
 }  // namespace

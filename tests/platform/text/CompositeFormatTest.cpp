@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/Exceptions.h"
+#include "tests/support/CultureScope.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST(CompositeFormat, OneArgumentIsCountedInTheMessage) {
 }
 
 TEST(CompositeFormat, CurrentCultureIsTheDefault) {
-  Culture::SetCurrent(Culture::Russian());
+  const gptest::CultureScope culture(Culture::Russian());
   EXPECT_EQ(platform::Format("{0:N1}", 1234.56), "1\u00A0234,6");
 }
 

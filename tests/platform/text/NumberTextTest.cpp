@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/base/Exceptions.h"
+#include "tests/support/FreshProcess.h"
 
 namespace {
 
@@ -160,6 +161,7 @@ TEST(NumberText, StandardFormatsOfIntegersAndFloats) {
 }
 
 TEST(Culture, FollowsTheSystemLanguage) {
+  if (!gptest::InAFreshProcess()) return;
   using platform::SystemLanguage;
   EXPECT_EQ(&Culture::ForLanguage(SystemLanguage::Russian), &Culture::Russian());
   EXPECT_EQ(&Culture::ForLanguage(SystemLanguage::Ukrainian), &Culture::Russian());

@@ -6,6 +6,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizedLabel.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/LogCapture.h"
 
@@ -21,6 +22,7 @@ constexpr const char* kTable =
     "%Item.Hammer%,Hammer,Молоток\n";
 
 TEST(LocalizationTable, LooksUpWithItsFallbacks) {
+  if (!gptest::InAFreshProcess()) return;
   LocalizationTable::Load(kTable);
   EXPECT_EQ(LocalizationTable::Languages(), (std::vector<std::string>{"English", "Russian"}));
   EXPECT_EQ(LocalizationTable::Language(), "English");
@@ -34,6 +36,7 @@ TEST(LocalizationTable, LooksUpWithItsFallbacks) {
 }
 
 TEST(LocalizationTable, WithoutATableLookupsGiveNothingAndLog) {
+  if (!gptest::InAFreshProcess()) return;
   gptest::LogCapture log;
   EXPECT_FALSE(LocalizationTable::IsLoaded());
   EXPECT_EQ(LocalizationTable::Get("Play"), std::nullopt);
@@ -59,6 +62,7 @@ TEST(LocalizationTable, LoadingReplacesTheWholeTableAndKeepsTheLanguage) {
 
 TEST(LocalizationTable, AMalformedTableFailsNamingTheLineAndChangesNothing) {
   LocalizationTable::Load(kTable);
+  LocalizationTable::SetLanguage("English");
   const struct {
     const char* csv;
     const char* message;
@@ -84,6 +88,7 @@ TEST(LocalizationTable, AMalformedTableFailsNamingTheLineAndChangesNothing) {
 TEST(LocalizedLabel, RefreshesWhenTheLanguageChanges) {
   gptest::HeadlessWorld world;
   LocalizationTable::Load(kTable);
+  LocalizationTable::SetLanguage("English");
   platform::GameObject& object = world.scene.CreateObject("PlayButton");
   platform::Label& label = object.AddComponent<platform::Label>();
   {

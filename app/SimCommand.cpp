@@ -72,7 +72,8 @@ SimCommandLine Parse(const std::vector<std::string>& arguments) {
       if (!value || !ParseWhole(*value, settings.seed)) return fail("--seed needs a whole number, 0 or more");
       seedGiven = true;
     } else if (option == "--run-limit") {
-      if (!value || !ParseSeconds(*value, settings.runLimit)) return fail("--run-limit needs a number of seconds above 0");
+      if (!value || !ParseSeconds(*value, settings.runLimit))
+        return fail("--run-limit needs a number of seconds above 0");
     } else if (option == "--trace") {
       if (!value || value->empty()) return fail("--trace needs a file name");
       parsed.traceFile = *value;
@@ -82,8 +83,10 @@ SimCommandLine Parse(const std::vector<std::string>& arguments) {
     ++i;
   }
   if (parsed.help) return parsed;
-  if (!runsGiven) parsed.error = "--runs is missing";
-  else if (!botGiven) parsed.error = "--bot is missing";
+  if (!runsGiven)
+    parsed.error = "--runs is missing";
+  else if (!botGiven)
+    parsed.error = "--bot is missing";
   if (!seedGiven) {
     std::random_device device;
     settings.seed = (static_cast<std::uint64_t>(device()) << 32) | device();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace game {
 
 void PerfectBot::NewRun() {

@@ -2,9 +2,7 @@
 
 namespace game {
 
-double RandomBot::Fraction() {
-  return static_cast<double>(_random() >> 11) / static_cast<double>((1ULL << 53) - 1);
-}
+double RandomBot::Fraction() { return static_cast<double>(_random() >> 11) / static_cast<double>((1ULL << 53) - 1); }
 
 void RandomBot::Frame(const RunView& view, platform::ScriptedInput& input) {
   const double now = view.clock.TimeAsDouble();

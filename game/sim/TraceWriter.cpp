@@ -35,8 +35,9 @@ void TraceWriter::OnFall(BallId kind) { Write("fall", Kind(kind)); }
 void TraceWriter::OnStop(int score) { Write("stop", Number("score", score)); }
 
 void TraceWriter::Write(std::string_view event, std::string_view fields) {
-  _line = "{\"run\": " + std::to_string(_tally.Run()) + ", \"t\": " +
-          platform::FormatNumber(_tally.RunSeconds(), "F3", platform::Culture::Invariant()) + ", \"ev\": \"";
+  _line = "{\"run\": " + std::to_string(_tally.Run()) +
+          ", \"t\": " + platform::FormatNumber(_tally.RunSeconds(), "F3", platform::Culture::Invariant()) +
+          ", \"ev\": \"";
   _line += event;
   _line += '"';
   _line += fields;

@@ -1,12 +1,17 @@
 #include "game/UI.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "common/EnumMembers.h"
 #include "common/GameButton.h"
+#include "common/GamesServices.h"
 #include "common/TextExtensions.h"
 #include "game/AudioPlayer.h"
 #include "game/Engine.h"
+#include "game/GameServiceIds.h"
 #include "game/Later.h"
 #include "game/Panda.h"
 #include "game/PlanformDependedSettings.h"
@@ -25,6 +30,13 @@ constexpr float AbortDelay = 2;
 constexpr float StageSlideSeconds = 0.5f;
 constexpr float FirstSwipeHint = 1;
 constexpr float SwipeHintPeriod = 2;
+constexpr float VideoDelay = 1;
+constexpr float AfterVideoDelay = 1;
+constexpr std::string_view VideoPlacement = "rewardedVideo";
+
+bool Holds(const std::vector<BallId>& items, BallId item) {
+  return std::find(items.begin(), items.end(), item) != items.end();
+}
 
 }  // namespace
 
@@ -79,7 +91,7 @@ void UI::OpenResult(int score, bool continued) {
 void UI::OpenResult() {
   const BallId item = Engine->Panda->Item();
   Profile& profile = Profile::Instance();
-  if (std::find(profile.UnlockedItems.begin(), profile.UnlockedItems.end(), item) != profile.UnlockedItems.end()) {
+  if (Holds(profile.UnlockedItems, item)) {
     ResultPanel->Show();
     return;
   }
@@ -146,6 +158,70 @@ platform::Routine UI::SwipeLoop(float delay) {
   }
 }
 
+void UI::ShowAds() {
+  platform::Guarded([this] { ContinuePanel->Hide(); });
+  Later(*this, VideoDelay, [](UI& ui) {
+    platform::Services::Advertising().Show(VideoPlacement, [self = platform::Ref<UI>(ui)](platform::ShowResult result) {
+      if (UI* alive = self.Get()) alive->OnVideoEnded(result);
+    });
+  });
+}
+
+void UI::OnVideoEnded(platform::ShowResult result) {
+  if (result != platform::ShowResult::Finished) {
+    Later(*this, AfterVideoDelay, [](UI& ui) { ui.ContinuePanel->Show(); });
+    return;
+  }
+  Later(*this, AfterVideoDelay, [](UI& ui) { ui.Engine->Continue(); });
+  platform::Services::Analytics().ReportEvent("AdWatch");
+}
+
+void UI::SkipAds() {
+  platform::Guarded([this] { ContinuePanel->Hide(); });
+  OpenResult();
+}
+
+void UI::Mute() {
+  Profile& profile = Profile::Instance();
+  const bool sound = !profile.Sound.Bool();
+  profile.Sound = sound;
+  profile.Save();
+  platform::Guarded([sound] { AudioPlayer::Instance()->SetVolume(sound, sound); });
+  UpdateSettings();
+}
+
+void UI::Rate() {
+  const std::optional<std::string> link = PlanformDependedSettings::StoreLink();
+  // A refused link or a handler that did not start is logged where it is found.
+  if (!link || platform::Application::OpenUrl(*link) < 0) return;
+  platform::Services::Analytics().ReportEvent("Rate");
+}
+
+void UI::OpenLeaderboard() {
+  const std::string& leaderboard = GameServiceIds::Current().leaderboard_player_scores;
+  auto scores = std::make_shared<common::GamesServices::Scores>();
+  (*scores)[leaderboard] = Profile::Instance().BestScore.Long();
+  common::GamesServices::PostScores(scores, [leaderboard](bool success, const common::GamesServices::Error&) {
+    if (!success) return;
+    platform::Services::Games().ShowLeaderboard(leaderboard);
+    platform::Services::Analytics().ReportEvent("PostScores");
+  });
+}
+
+void UI::OpenAchievements() {
+  const GameServiceIds& ids = GameServiceIds::Current();
+  const std::vector<BallId>& unlocked = Profile::Instance().UnlockedItems;
+  auto achievements = std::make_shared<common::GamesServices::Achievements>();
+  for (const GameServiceIds::Achievement& achievement : GameServiceIds::Achievements()) {
+    if (Holds(unlocked, achievement.item)) achievements->push_back(ids.*achievement.id);
+  }
+  common::GamesServices::PostAchievements(achievements, [](bool success, const common::GamesServices::Error&) {
+    if (!success) return;
+    platform::Services::Games().ShowAchievements();
+    platform::Services::Analytics().ReportEvent("PostAchievements");
+  });
+}
+
 const platform::MessageTable& UI::Messages() const {
   static const auto table = platform::MessageTable::Of<UI>({
       {"OpenMenu", &UI::OpenMenu},
@@ -156,6 +232,12 @@ const platform::MessageTable& UI::Messages() const {
       {"Pause", &UI::Pause},
       {"Abort", &UI::Abort},
       {"UpdateSettings", &UI::UpdateSettings},
+      {"ShowAds", &UI::ShowAds},
+      {"SkipAds", &UI::SkipAds},
+      {"Mute", &UI::Mute},
+      {"Rate", &UI::Rate},
+      {"OpenLeaderboard", &UI::OpenLeaderboard},
+      {"OpenAchievements", &UI::OpenAchievements},
   });
   return table;
 }

@@ -7,6 +7,7 @@
 #include "platform/base/Ref.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MessageTable.h"
+#include "platform/services/RewardedVideoClient.h"
 #include "platform/time/Routine.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -19,7 +20,9 @@ class Engine;
 // the item-unlocked announcement and the result. Engine calls it when a run starts, is
 // continued or ends; buttons call the operations without arguments by name. It also shows the
 // score and the hearts, pauses the game by the time scale, aborts a run, loops the swipe hint
-// on the menu and initialises the rewarded-video client at start-up.
+// on the menu and initialises the rewarded-video client at start-up. Behind the menu's round
+// buttons and the continue offer's are the sound switch, the store page, the games service's
+// leaderboard and achievements, and the rewarded video.
 //
 // Every panel is a TweenPanel that ignores a show while shown and a hide while hidden, so no
 // operation tests a panel's state first. Delayed steps are TaskScheduler tasks under this
@@ -78,6 +81,23 @@ class UI : public common::Script {
   // its tweens play, forward and back in turn, while the second menu panel stands open.
   platform::Routine SwipeLoop(float delay);
 
+  // The continue offer's answers. ShowAds hides the offer and plays the rewarded video 1 s
+  // later; 1 s after a finished video the run continues ("AdWatch" is reported when it
+  // finishes), 1 s after a skipped or failed one the offer is back. SkipAds hides the offer
+  // and goes on to OpenResult().
+  void ShowAds();
+  void SkipAds();
+  // Flips the stored sound switch, saves it and applies it to the music and the effects.
+  void Mute();
+  // Opens the store page (only a secure web link, see PlanformDependedSettings) and reports
+  // "Rate" once its handler has started.
+  void Rate();
+  // Report the best score, or every unlocked item's achievement in the table's order, through
+  // GamesServices, and on success show the service's screen and report "PostScores" or
+  // "PostAchievements". A failure shows nothing.
+  void OpenLeaderboard();
+  void OpenAchievements();
+
   void Start() override;
   const platform::MessageTable& Messages() const override;
 
@@ -86,6 +106,7 @@ class UI : public common::Script {
   void HideAll(const std::vector<platform::Ref<common::TweenPanel>>& panels);
   // Enables or disables the GameButton on `button` over its own tween time.
   static void EnableButton(platform::GameObject& button, bool enable);
+  void OnVideoEnded(platform::ShowResult result);
 
   // The direction the swipe hint's tweens were played last.
   bool _forward = false;

@@ -36,7 +36,7 @@ void AchievementsScreen::Build() {
   Transform& card = Card({540, 920});
   const auto unlocked = std::count_if(_catalogue.begin(), _catalogue.end(),
                                       [this](const AchievementEntry& entry) { return IsUnlocked(entry); });
-  Picture(card, "Achievements", {-200, 400}, {64, 64});
+  Picture(card, "Achievements", {-200, 400}, {64, 64}, AccentColor);
   Text(card, Localized("Achievements.Title"), {35, 400}, {370, 64}, 46);
   Text(card, Localized("Achievements.Progress", unlocked, _catalogue.size()), {0, 338}, {480, 36}, 26, AccentColor);
 

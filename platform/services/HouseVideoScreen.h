@@ -31,6 +31,10 @@ class HouseVideoScreen final : public ServiceScreen {
   void Build() override;
   void Tick() override;
   void OnBack() override { CloseVideo(); }
+  // Return closes the video once it has ended only: it never skips one.
+  void OnConfirm() override {
+    if (Ended()) CloseVideo();
+  }
 
  private:
   void Animate();

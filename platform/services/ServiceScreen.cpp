@@ -91,11 +91,18 @@ void ServiceScreen::OnDisable() {
 
 void ServiceScreen::Update() {
   if (_closing) return;
-  if (GetInput().RawKeyDown(KeyCode::Escape) && IsTopmost()) {
-    OnBack();
-    if (_closing) return;
+  for (const auto& [key, answer] :
+       {std::pair{KeyCode::Escape, &ServiceScreen::OnBack}, {KeyCode::Return, &ServiceScreen::OnConfirm}}) {
+    if (GetInput().RawKeyDown(key) && IsTopmost()) {
+      (this->*answer)();
+      if (_closing) return;
+    }
   }
   Tick();
+}
+
+void ServiceScreen::OnConfirm() {
+  if (_primary && _primary->OnClick) _primary->OnClick();
 }
 
 bool ServiceScreen::IsTopmost() const {
@@ -155,6 +162,7 @@ ScreenButton& ServiceScreen::Button(Transform& parent, std::string text, Vector2
   Text(object.GetTransform(), std::move(text), {}, size, ButtonFontSize, primary ? PrimaryTextColor : AccentColor);
   auto& button = object.AddComponent<ScreenButton>();
   button.OnClick = std::move(onClick);
+  if (primary) _primary = &button;
   return button;
 }
 

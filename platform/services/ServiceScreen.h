@@ -22,7 +22,8 @@ class Transform;
 // The base of the services' own screens (the house video, the sign-in prompt, the leaderboard
 // and achievements screens): a UI tree of its own drawn over the game's, on a veil that
 // catches every tap, that holds the keys while it is open as another application would. The
-// back key goes to the topmost screen (OnBack; closing by default).
+// back key goes to the topmost screen (OnBack; closing by default), and so does Return
+// (OnConfirm; the primary button's click by default).
 //
 //   auto& screen = ServiceScreen::Open<LeaderboardScreen>(scene, rows);  // builds and shows it
 class ServiceScreen : public Component {
@@ -74,6 +75,7 @@ class ServiceScreen : public Component {
   // Every frame while the screen is open.
   virtual void Tick() {}
   virtual void OnBack() { Close(); }
+  virtual void OnConfirm();
 
   // A text for a box about `letters` average letters wide (labels do not wrap): as it is when it fits; else
   // with `twoLines` broken at the space nearest its middle; and in a smaller font when a line
@@ -100,6 +102,8 @@ class ServiceScreen : public Component {
   static GameObject& MakeRoot(Scene& scene, std::string name);
   bool IsTopmost() const;
 
+  // The screen's primary button, the last one made, if any.
+  ScreenButton* _primary = nullptr;
   bool _keysTaken = false;
   bool _closing = false;
 };

@@ -11,7 +11,7 @@ SignInPrompt::SignInPrompt(std::string playerName, std::function<void(bool accep
 
 void SignInPrompt::Build() {
   Transform& card = Card({480, 560});
-  Picture(card, "Leaderboard", {-70, 190}, {110, 110});
+  Picture(card, "Leaderboard", {-70, 190}, {110, 110}, AccentColor);
   Picture(card, "Panda", {60, 185}, {120, 120});
   Text(card, Localized("SignIn.Title"), {0, 85}, {440, 70}, 52);
   Text(card, Localized("SignIn.Text"), {0, 5}, {440, 80}, 28, FaintTextColor);

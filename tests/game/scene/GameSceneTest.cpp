@@ -5,11 +5,13 @@
 
 #include "common/EnumMembers.h"
 #include "common/GameButton.h"
+#include "common/GamesServices.h"
 #include "common/PrefabsHelper.h"
 #include "common/TaskScheduler.h"
 #include "common/TweenPanel.h"
 #include "game/Ball.h"
 #include "game/GameRandom.h"
+#include "game/GameServiceIds.h"
 #include "game/Profile.h"
 #include "game/scene/BallTemplates.h"
 #include "game/scene/CollisionLayers.h"
@@ -22,8 +24,20 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/services/AchievementsScreen.h"
+#include "platform/services/HouseVideo.h"
+#include "platform/services/LeaderboardScreen.h"
+#include "platform/services/LocalGamesService.h"
+#include "platform/services/LocalServices.h"
+#include "platform/services/Services.h"
+#include "platform/services/SignInPrompt.h"
+#include "platform/system/Application.h"
+#include "platform/system/Settings.h"
+#include "platform/time/ManualWallClock.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UIRoot.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -40,13 +54,18 @@ struct FreshProcessState {
   ~FreshProcessState() { platform::Prefs::Install(nullptr); }
 };
 
-// The game's scene on the headless backend, started.
-struct SceneFixture : ::testing::Test {
+struct NoServices {};
+
+// The game's scene on the headless backend, started, with `Services` made before it: the
+// service clients it starts with.
+template <class Services>
+struct SceneWith : ::testing::Test {
   FreshProcessState fresh;
+  Services services;
   gptest::HeadlessWorld world;
   game::GameScene parts = game::GameScene::Build(world.scene);
 
-  SceneFixture() { world.Frames(2); }
+  SceneWith() { world.Frames(2); }
 
   platform::GameObject& Find(std::string_view name) {
     platform::GameObject* object = world.scene.FindObject(name);
@@ -70,6 +89,8 @@ struct SceneFixture : ::testing::Test {
   }
   common::TweenPanelState State(const platform::Ref<common::TweenPanel>& panel) { return panel->State(); }
 };
+
+using SceneFixture = SceneWith<NoServices>;
 
 std::vector<BallId> AllKinds() {
   std::vector<BallId> kinds;
@@ -199,6 +220,7 @@ TEST_F(SceneFixture, EveryButtonCallsItsOperationOnEngineOrUI) {
     const common::Script* expected = binding.onEngine ? static_cast<common::Script*>(parts.engine) : parts.ui;
     EXPECT_EQ(button.Listener.Get(), expected);
     EXPECT_EQ(button.Method, binding.method);
+    EXPECT_NE(expected->Messages().Find(binding.method), nullptr) << "the listener has the operation";
   }
   // The swipes reach the panda's dodges.
   EXPECT_EQ(parts.field.swipe->OnLeft.Target.Get(), &parts.field.panda->Owner());
@@ -263,6 +285,146 @@ TEST_F(SceneFixture, KeysReachOnlyButtonsOfPanelsThatStandOpen) {
   Key(platform::KeyCode::Return);
   EXPECT_EQ(State(ui.ResultPanel), common::TweenPanelState::Hidden);
   EXPECT_EQ(State(ui.IngamePanels[0]), common::TweenPanelState::Opened);
+}
+
+// The service clients of the desktop, as the game installs them, in a data folder of their own.
+struct DesktopServices {
+  struct Installed {
+    explicit Installed(const gptest::TempFolder& folder) {
+      const platform::Settings defaults = platform::Settings::Parse("{}", "defaults");
+      platform::LocalServices::Install(folder.Path(), defaults, game::GameServiceIds::Read(defaults).Catalogue());
+    }
+    ~Installed() { platform::LocalServices::Uninstall(); }
+  };
+
+  gptest::TempFolder folder;
+  Installed installed{folder};
+  // GamesServices measures its time-out in real time.
+  platform::ManualWallClock clock;
+
+  DesktopServices() { common::GamesServices::SetWallClock(&clock); }
+  ~DesktopServices() { common::GamesServices::SetWallClock(nullptr); }
+
+  platform::HouseVideo& Video() const { return static_cast<platform::HouseVideo&>(platform::Services::Advertising()); }
+  platform::LocalGamesService& Games() const {
+    return static_cast<platform::LocalGamesService&>(platform::Services::Games());
+  }
+  // How many events of each name analytics.jsonl holds.
+  int Events(const std::string& name) const {
+    if (!std::filesystem::exists(folder / platform::LocalServices::AnalyticsFile)) return 0;
+    const std::string text = folder.ReadText(platform::LocalServices::AnalyticsFile);
+    int count = 0;
+    for (std::size_t at = text.find("\"name\":\"" + name + "\""); at != std::string::npos;
+         at = text.find("\"name\":\"" + name + "\"", at + 1))
+      ++count;
+    return count;
+  }
+};
+
+struct DesktopScene : SceneWith<DesktopServices> {
+  // Frames until `done` holds, at most `seconds`; whether it held.
+  bool RunUntil(const std::function<bool()>& done, double seconds) {
+    for (double end = world.Time() + seconds; !done(); world.Frames(1)) {
+      if (world.Time() >= end) return false;
+    }
+    return true;
+  }
+  bool Opened(const platform::Ref<common::TweenPanel>& panel) {
+    return State(panel) == common::TweenPanelState::Opened;
+  }
+};
+
+// The run is lost by standing still; the offer brings the house video, which the back key
+// skips; the video watched to its end continues the run, and the next loss has no offer.
+TEST_F(DesktopScene, ALostRunIsContinuedOnceAfterTheHouseVideo) {
+  game::UI& ui = *parts.ui;
+  world.Seconds(1);
+  Key(platform::KeyCode::Return);
+  ASSERT_TRUE(RunUntil([&] { return Opened(ui.ContinuePanel); }, 40));
+  EXPECT_EQ(services.Events("Score"), 1);
+
+  Key(platform::KeyCode::Return);
+  ASSERT_TRUE(RunUntil([&] { return services.Video().Showing(); }, 1.1));
+  world.Seconds(1);
+  Key(platform::KeyCode::Escape);
+  EXPECT_FALSE(services.Video().Showing() && !services.Video().Showing()->Closing());
+  EXPECT_FALSE(platform::Application::QuitRequested());
+  ASSERT_TRUE(RunUntil([&] { return Opened(ui.ContinuePanel); }, 1.6));
+  EXPECT_EQ(services.Events("AdWatch"), 0) << "skipped";
+
+  Tap("WatchButton");
+  ASSERT_TRUE(RunUntil([&] { return services.Video().Showing(); }, 1.1));
+  ASSERT_TRUE(RunUntil([&] { return services.Events("AdWatch") == 1; }, 7));
+  EXPECT_FALSE(Opened(ui.IngamePanels[0]));
+  ASSERT_TRUE(RunUntil([&] { return Opened(ui.IngamePanels[0]); }, 2));
+  EXPECT_EQ(parts.field.panda->Hearts(), 0) << "no heart to spare";
+
+  ASSERT_TRUE(RunUntil([&] { return Opened(ui.ItemUnlockedPanel) || Opened(ui.ContinuePanel); }, 20));
+  EXPECT_TRUE(Opened(ui.ItemUnlockedPanel));
+  EXPECT_EQ(State(ui.ContinuePanel), common::TweenPanelState::Hidden);
+  EXPECT_EQ(services.Events("Score"), 2);
+  EXPECT_EQ(services.Events("Play"), 1);
+}
+
+// The sign-in prompt, the leaderboard and the achievements over the menu: each takes the
+// keys that answer or close it, which never reach the menu underneath.
+TEST_F(DesktopScene, TheMenuOpensTheLeaderboardAndTheAchievementsWithThePlayersOwnData) {
+  game::Profile& profile = game::Profile::Instance();
+  profile.BestScore = std::int64_t{42};
+  profile.UnlockedItems = {BallId::Hammer, BallId::Beach};
+  world.Seconds(1);
+  const auto texts = [this](const platform::Component* screen) {
+    std::vector<std::string> found;
+    for (const auto* label : world.scene.FindObjectsOfType<platform::Label>()) {
+      if (screen && label->GetTransform().IsChildOf(screen->GetTransform())) found.push_back(label->Text());
+    }
+    return found;
+  };
+
+  Tap("LeaderboardButton");
+  ASSERT_TRUE(RunUntil([&] { return services.Games().Prompt(); }, 0.5));
+  Key(platform::KeyCode::Return);
+  ASSERT_TRUE(RunUntil([&] { return services.Games().Leaderboard(); }, 0.5));
+  EXPECT_TRUE(Opened(parts.ui->MenuPanels[0])) << "Return answered the prompt only";
+  const std::vector<std::string> board = texts(services.Games().Leaderboard());
+  EXPECT_NE(std::find(board.begin(), board.end(), "42"), board.end());
+  EXPECT_NE(std::find(board.begin(), board.end(), platform::LocalServices::PlayerName()), board.end());
+  EXPECT_EQ(services.Events("PostScores"), 1);
+  Key(platform::KeyCode::Escape);
+  EXPECT_FALSE(services.Games().Leaderboard());
+  EXPECT_FALSE(platform::Application::QuitRequested()) << "Escape closed the board only";
+
+  // Past the buttons' shared tap guard.
+  world.Seconds(0.3);
+  Tap("AchievementsButton");
+  ASSERT_TRUE(RunUntil([&] { return services.Games().Achievements(); }, 0.5));
+  const platform::AchievementsScreen& achievements = *services.Games().Achievements();
+  for (const auto& entry : services.Games().DefaultConfiguration().catalogue.achievements) {
+    EXPECT_EQ(achievements.IsUnlocked(entry), entry.spriteName == "Hammer" || entry.spriteName == "Beach")
+        << entry.spriteName;
+  }
+  const std::vector<std::string> cells = texts(services.Games().Achievements());
+  EXPECT_NE(std::find(cells.begin(), cells.end(), "2 of 20 unlocked"), cells.end());
+  EXPECT_EQ(services.Events("PostAchievements"), 1);
+  Key(platform::KeyCode::Return);
+  EXPECT_FALSE(services.Games().Achievements());
+  EXPECT_TRUE(Opened(parts.ui->MenuPanels[0])) << "Return closed the achievements only";
+
+  // The achievements' close button lies over the menu's leaderboard button: a tap closes the
+  // screen and presses nothing underneath.
+  world.Seconds(0.3);
+  Tap("AchievementsButton");
+  ASSERT_TRUE(RunUntil([&] { return services.Games().Achievements(); }, 0.5));
+  world.Seconds(0.3);
+  Tap("LeaderboardButton");
+  EXPECT_FALSE(services.Games().Achievements());
+  world.Seconds(0.5);
+  EXPECT_FALSE(services.Games().Leaderboard());
+  EXPECT_EQ(services.Events("PostScores"), 1);
+
+  Key(platform::KeyCode::Escape);
+  EXPECT_TRUE(platform::Application::QuitRequested()) << "the menu has its keys back";
+  platform::Application::ClearQuitRequest();
 }
 
 }  // namespace

@@ -37,6 +37,13 @@ class HouseVideoTest : public testing::Test {
     });
   }
 
+  // The next video, a frame after the last one has gone.
+  void ShowAgain() {
+    result.reset();
+    world.Frames(1);
+    Show();
+  }
+
   gptest::LogCapture log;
   gptest::UIWorld world;
   HouseVideo video{true, 5};
@@ -60,9 +67,20 @@ TEST_F(HouseVideoTest, WatchedToItsEndTheVideoIsFinishedWhenClosedOrAMomentLater
   EXPECT_FALSE(video.Showing());
   EXPECT_TRUE(video.IsReady("rewardedVideo"));
 
+  // Return closes a video that has ended, and never skips one.
+  result.reset();
   Show();
-  world.Seconds(5.2);
+  world.Seconds(2);
+  world.Input().Tap(KeyCode::Return);
+  world.Frames(2);
+  EXPECT_FALSE(result);
+  world.Seconds(3.2);
   world.Tap(CloseButton);
+  EXPECT_EQ(result, ShowResult::Finished);
+  ShowAgain();
+  world.Seconds(5.2);
+  world.Input().Tap(KeyCode::Return);
+  world.Frames(2);
   EXPECT_EQ(result, ShowResult::Finished);
 }
 
@@ -73,9 +91,7 @@ TEST_F(HouseVideoTest, ClosingBeforeTheEndIsSkippedAndTheBackKeyIsTheVideosAlone
   world.Tap(CloseButton);
   EXPECT_EQ(result, ShowResult::Skipped);
 
-  result.reset();
-  world.Frames(1);
-  Show();
+  ShowAgain();
   world.Frames(10);
   world.Input().Tap(KeyCode::Escape);
   world.Frames(2);

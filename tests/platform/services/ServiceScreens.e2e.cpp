@@ -100,7 +100,8 @@ TEST_F(ServiceScreensTest, TheGamesServiceAsksForTheSignInAndShowsTheBoardAndThe
   service.ShowLeaderboard(ids.leaderboard_player_scores);
   Screenshot(2, "service-leaderboard-e2e");
   ASSERT_TRUE(service.Leaderboard());
-  Tap({0, -370});
+  // The close button of a board of six rows.
+  Tap({0, -262});
   world.loop.RunFrame();
   EXPECT_FALSE(service.Leaderboard());
 

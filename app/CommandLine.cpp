@@ -48,7 +48,8 @@ std::string Usage() {
          "                    \"2.0 key Return\", \"4.5 tap 0 -215\", \"6 swipe 100 -100 0\", \"7 shot a.png\",\n"
          "                    \"0 language Russian\", \"0 seed 7\", \"20 quit\"\n"
          "\n"
-         "gustpanda [--data-dir DIR] profile show | decode [TEXT] | encode [JSON]: the stored profile as JSON\n";
+         "gustpanda [--data-dir DIR] profile show | decode [TEXT] | encode [JSON]: the stored profile as JSON\n"
+         "gustpanda sim --runs N --bot idle|random|perfect [...]: play runs headless with a bot (sim --help)\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {

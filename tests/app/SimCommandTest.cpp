@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+const std::string kBinary = GP_BINARY_DIR "/gustpanda";
+
+gptest::ProcessResult Sim(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {kBinary, "sim"});
+  return gptest::RunProcess(arguments);
+}
+
+TEST(SimCommand, BadArgumentsPrintTheUsageAndExitWithTwo) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{"--runs", "2", "--bot", "clever"}, "--bot needs idle, random or perfect"},
+      {{"--runs", "2", "--bot"}, "--bot needs idle, random or perfect"},
+      {{"--runs", "-1", "--bot", "idle"}, "--runs needs a whole number, 0 or more"},
+      {{"--runs", "two", "--bot", "idle"}, "--runs needs a whole number, 0 or more"},
+      {{"--runs", "2x", "--bot", "idle"}, "--runs needs a whole number, 0 or more"},
+      {{"--runs", "99999999999", "--bot", "idle"}, "--runs needs a whole number, 0 or more"},
+      {{"--bot", "idle"}, "--runs is missing"},
+      {{"--runs", "2"}, "--bot is missing"},
+      {{"--runs", "2", "--bot", "idle", "--seed", "-3"}, "--seed needs a whole number, 0 or more"},
+      {{"--runs", "2", "--bot", "idle", "--run-limit", "0"}, "--run-limit needs a number of seconds above 0"},
+      {{"--runs", "2", "--bot", "idle", "--run-limit", "nan"}, "--run-limit needs a number of seconds above 0"},
+      {{"--runs", "2", "--bot", "idle", "--run-limit", "1e999"}, "--run-limit needs a number of seconds above 0"},
+      {{"--runs", "2", "--bot", "idle", "--trace"}, "--trace needs a file name"},
+      {{"--runs", "2", "--bot", "idle", "--continue-not-yet"}, "unknown option: --continue-not-yet"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const gptest::ProcessResult result = Sim(c.arguments);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("Usage: gustpanda sim --runs N --bot"), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+TEST(SimCommand, ATraceFileThatCannotBeWrittenIsAnErrorNamingIt) {
+  const gptest::TempFolder folder;
+  // A folder where the file should be: not writable, not even for root.
+  const std::string trace = folder.Path().string();
+  const gptest::ProcessResult result = Sim({"--runs", "1", "--bot", "idle", "--trace", trace});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("cannot write the trace file " + trace), std::string::npos) << result.err;
+  EXPECT_EQ(result.out, "");
+}
+
+// One JSON object on one line with every field in order, and the same seed giving the same
+// trace in another process, byte for byte; another seed gives another one.
+TEST(SimCommand, PrintsTheSummaryAndReplaysASeedByteForByte) {
+  const gptest::TempFolder folder;
+  const auto run = [&](const std::string& seed, const std::string& file) {
+    return Sim({"--runs", "2", "--bot", "random", "--seed", seed, "--trace", (folder / file).string()});
+  };
+  const gptest::ProcessResult first = run("9", "first.jsonl");
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  static const std::regex summary(
+      R"re(^\{"runs": 2, "bot": "random", "seed": 9, "scores": \[([0-9]+), ([0-9]+)\], "mean_score": [0-9]+\.[0-9]{3}, )re"
+      R"re("max_score": ([0-9]+), "items": \[("[A-Za-z]+"(, "[A-Za-z]+")?)?\], "capped_runs": 0, )re"
+      R"re("game_seconds": [0-9]+\.[0-9]{3}, "wall_seconds": [0-9]+\.[0-9]{3}\}\n$)re");
+  std::smatch fields;
+  ASSERT_TRUE(std::regex_match(first.out, fields, summary)) << first.out;
+  EXPECT_EQ(std::stoi(fields[3]), std::max(std::stoi(fields[1]), std::stoi(fields[2])));
+
+  ASSERT_EQ(run("9", "again.jsonl").exitCode, 0);
+  ASSERT_EQ(run("10", "other.jsonl").exitCode, 0);
+  const std::string trace = folder.ReadText("first.jsonl");
+  EXPECT_TRUE(trace.starts_with(R"({"run": 1, "t": 0.000, "ev": "play"})"
+                                "\n"))
+      << trace.substr(0, 80);
+  EXPECT_EQ(folder.ReadText("again.jsonl"), trace);
+  EXPECT_NE(folder.ReadText("other.jsonl"), trace);
+}
+
+}  // namespace

@@ -105,6 +105,17 @@ SimCommandLine Parse(const std::vector<std::string>& arguments) {
   return parsed;
 }
 
+// Makes the folder of `file` and opens the file for appending once, so that a folder that
+// cannot take it is an error before the sim rather than events lost during it. What is wrong,
+// or nothing.
+std::optional<std::string> AppendFailure(const std::filesystem::path& file) {
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (error) return error.message();
+  if (!std::ofstream(file, std::ios::binary | std::ios::app)) return std::strerror(errno);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string SimCommand::Usage() {
@@ -138,6 +149,11 @@ std::optional<int> SimCommand::Run(const std::vector<std::string>& arguments, st
   }
   const std::filesystem::path dataFolder = parsed.dataDir.value_or(platform::Application::DataFolder() / "sim");
   parsed.settings.analytics = dataFolder / platform::LocalServices::AnalyticsFile;
+  if (const std::optional<std::string> failure = AppendFailure(*parsed.settings.analytics)) {
+    err << "gustpanda sim: cannot write the analytics file " << parsed.settings.analytics->string() << ": " << *failure
+        << "\n";
+    return kFailed;
+  }
   std::ofstream trace;
   const auto traceFailed = [&err, &parsed] {
     err << "gustpanda sim: cannot write the trace file " << *parsed.traceFile << ": " << std::strerror(errno) << "\n";

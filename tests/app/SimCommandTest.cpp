@@ -51,14 +51,28 @@ TEST(SimCommand, BadArgumentsPrintTheUsageAndExitWithTwo) {
   }
 }
 
-TEST(SimCommand, ATraceFileThatCannotBeWrittenIsAnErrorNamingIt) {
+TEST(SimCommand, AFileThatCannotBeWrittenIsAnErrorNamingIt) {
   const gptest::TempFolder folder;
-  // A folder where the file should be: not writable, not even for root.
+  // A folder where the trace should be, a file where the data folder should be: neither
+  // writable, not even for root.
   const std::string trace = folder.Path().string();
-  const gptest::ProcessResult result = Sim({"--runs", "1", "--bot", "idle", "--trace", trace});
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_NE(result.err.find("cannot write the trace file " + trace), std::string::npos) << result.err;
-  EXPECT_EQ(result.out, "");
+  const std::string data = folder.Write("data", "").string();
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--trace", trace, "--data-dir", (folder / "ok").string()}, "cannot write the trace file " + trace},
+      {{"--data-dir", data}, "cannot write the analytics file " + data + "/analytics.jsonl"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments{"--runs", "1", "--bot", "idle"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const gptest::ProcessResult result = Sim(arguments);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find(c.error), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+  }
 }
 
 // One JSON object on one line with every field in order, and the same seed giving the same

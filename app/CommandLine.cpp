@@ -39,6 +39,7 @@ std::string Usage() {
          "  --data-dir DIR    keep the game's files in DIR (default: $XDG_DATA_HOME/gustpanda,\n"
          "                    else ~/.local/share/gustpanda)\n"
          "  --headless        run without a window, sound or drawing\n"
+         "  --debug           show the frame rate and the debug console (the ` key opens it)\n"
          "  --frames N        run N frames, then close the game as a player would\n"
          "  --size WxH        open the window W x H pixels large (default: 540x960)\n"
          "  --screenshot FILE write a PNG of the last frame drawn to FILE when the game closes\n"
@@ -47,7 +48,8 @@ std::string Usage() {
          "                    \"2.0 key Return\", \"4.5 tap 0 -215\", \"6 swipe 100 -100 0\", \"7 shot a.png\",\n"
          "                    \"0 language Russian\", \"0 seed 7\", \"20 quit\"\n"
          "\n"
-         "gustpanda [--data-dir DIR] profile show | decode [TEXT] | encode [JSON]: the stored profile as JSON\n";
+         "gustpanda [--data-dir DIR] profile show | decode [TEXT] | encode [JSON]: the stored profile as JSON\n"
+         "gustpanda sim --runs N --bot idle|random|perfect [...]: play runs headless with a bot (sim --help)\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -62,6 +64,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       options.version = true;
     } else if (argument == "--headless") {
       options.headless = true;
+    } else if (argument == "--debug") {
+      options.debug = true;
     } else if (argument == "--data-dir") {
       if (!hasValue || arguments[i + 1].empty()) return {options, "--data-dir needs a folder"};
       options.dataDir = arguments[++i];

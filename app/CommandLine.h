@@ -13,6 +13,8 @@ struct Options {
   bool help = false;
   bool version = false;
   bool headless = false;
+  // The frame-rate label and the debug console on, whatever the settings say.
+  bool debug = false;
   std::optional<std::filesystem::path> dataDir;
   // Frames to run before closing the game; 0 runs until the player quits.
   std::int64_t frames = 0;

@@ -6,12 +6,14 @@
 
 #include "app/CommandLine.h"
 #include "app/ProfileCommand.h"
+#include "app/SimCommand.h"
 #include "game/Game.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (const std::optional<int> exitCode = app::ProfileCommand::Run(arguments, std::cin, std::cout, std::cerr))
     return *exitCode;
+  if (const std::optional<int> exitCode = app::SimCommand::Run(arguments, std::cout, std::cerr)) return *exitCode;
   const app::ParsedCommandLine parsed = app::ParseCommandLine(arguments);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "gustpanda: %s\n\n%s", parsed.error.c_str(), app::Usage().c_str());
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
   }
   game::GameSettings settings;
   settings.headless = options.headless;
+  settings.debug = options.debug;
   settings.dataDir = options.dataDir;
   settings.frames = options.frames;
   if (options.windowSize) std::tie(settings.windowWidth, settings.windowHeight) = *options.windowSize;

@@ -1,5 +1,6 @@
 // One frame of the headless backend with 20 live bodies: thrown objects with trigger areas,
-// pushed once, flying under gravity past a hit area.
+// pushed once, flying under gravity past a hit area; and one physics step of a hit area that
+// breathes, its object's scale changing every step.
 #include <benchmark/benchmark.h>
 
 #include <utility>
@@ -11,6 +12,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace {
@@ -44,6 +46,23 @@ void BM_HeadlessFrameWith20Bodies(benchmark::State& state) {
   for (auto _ : state) loop.RunFrame();
 }
 
+void BM_PhysicsStepWithABreathingHitArea(benchmark::State& state) {
+  platform::Scene scene;
+  platform::HeadlessBackend backend;
+  platform::GameLoop loop(scene, backend);
+  platform::GameObject& head = scene.CreateObject("Head");
+  head.AddComponent<platform::CircleCollider2D>().SetIsTrigger(true);
+  loop.RunFrames(1);
+  auto& physics = scene.System<platform::PhysicsWorld>();
+  float scale = 1;
+  for (auto _ : state) {
+    scale = scale == 1 ? 1.02f : 1;
+    head.GetTransform().SetLocalScale({scale, scale, 1});
+    physics.FixedStep(platform::GameClock::FixedDeltaTime);
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_HeadlessFrameWith20Bodies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepWithABreathingHitArea);

@@ -5,9 +5,15 @@
 namespace common {
 namespace {
 
-void AppendLine(std::string& text, const std::string& line) {
+// Appends `line` and a line break; past `limit` bytes, keeps only the newest whole lines
+// that fit in three quarters of it.
+void AppendLine(std::string& text, const std::string& line, std::size_t limit) {
   text += line;
   text += '\n';
+  if (text.size() <= limit) return;
+  const std::size_t keep = limit - limit / 4;
+  // The text ends with a line break, so one is found at the latest at its end.
+  text.erase(0, text.find('\n', text.size() - keep - 1) + 1);
 }
 
 }  // namespace
@@ -26,10 +32,10 @@ DebugConsole::~DebugConsole() {
 }
 
 void DebugConsole::HandleLog(const std::string& message, const std::string& stackTrace, platform::LogType) {
-  AppendLine(_log, message);
-  if (StackTrace) AppendLine(_log, stackTrace);
-  AppendLine(_fullLog, message);
-  AppendLine(_fullLog, stackTrace);
+  AppendLine(_log, message, ShownLogLimit);
+  if (StackTrace) AppendLine(_log, stackTrace, ShownLogLimit);
+  AppendLine(_fullLog, message, FullLogLimit);
+  AppendLine(_fullLog, stackTrace, FullLogLimit);
 }
 
 void DebugConsole::Update() {

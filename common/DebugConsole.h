@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "common/Script.h"
@@ -12,7 +13,8 @@ namespace common {
 // An on-screen console: collects every message of the engine's log from its creation on, and
 // with Show draws a "Console" button over the game that opens and closes a scrolled text area
 // with the messages (the back-quote key does the same). It collects whether or not it is
-// shown, also where there is no GUI (headless runs).
+// shown, also where there is no GUI (headless runs). Each log keeps only its newest lines, so
+// that a long run's console stays small and cheap to draw.
 class DebugConsole : public Script, public platform::GuiDrawer {
  public:
   // In the GUI's screen pixels from the top-left corner.
@@ -24,12 +26,16 @@ class DebugConsole : public Script, public platform::GuiDrawer {
   bool Show = false;
   // Show the stack traces in the console too (GetLogs always has them).
   bool StackTrace = false;
+  // The most bytes the shown log and the full log keep. Past it the oldest whole lines go,
+  // a quarter of the limit at once, so that dropping them stays rare.
+  std::size_t ShownLogLimit = 64 * 1024;
+  std::size_t FullLogLimit = 1024 * 1024;
 
   // Starts collecting; does nothing when it already does.
   void Subscribe();
   // Collects one message; the type is not used.
   void HandleLog(const std::string& message, const std::string& stackTrace, platform::LogType type);
-  // Every message collected, each followed by its stack trace.
+  // Every message kept, each followed by its stack trace.
   const std::string& GetLogs() const noexcept { return _fullLog; }
   // What the text area shows.
   const std::string& ShownLog() const noexcept { return _log; }

@@ -67,11 +67,13 @@ void InstallAudio(bool headless) {
 }
 
 // The game's scene; Engine in it saves the profile when the application is paused or quits.
-void Populate(platform::Scene& scene) { GameScene::Build(scene); }
+void Populate(platform::Scene& scene, const GameSettings& settings) {
+  GameScene::Build(scene, DebugSwitches::Read(platform::Settings::Current(), settings.debug));
+}
 
 int RunHeadless(const GameSettings& settings) {
   platform::Scene scene;
-  Populate(scene);
+  Populate(scene, settings);
   platform::HeadlessBackend backend;
   platform::GameLoop loop(scene, backend);
   loop.Run(settings.frames);
@@ -105,7 +107,7 @@ int RunInWindow(const GameSettings& settings) {
   }
   platform::Backend& backend = scripted ? static_cast<platform::Backend&>(*scripted) : *suspending;
   platform::Scene scene;
-  Populate(scene);
+  Populate(scene, settings);
   platform::GameLoop loop(scene, backend);
   loop.Run(settings.frames);
   if (!settings.screenshot) return 0;

@@ -8,6 +8,8 @@ namespace game {
 
 struct GameSettings {
   bool headless = false;
+  // The frame-rate label and the debug console on (--debug); else the settings decide.
+  bool debug = false;
   std::optional<std::filesystem::path> dataDir;
   // Frames to run before closing the game; 0 runs until the player quits.
   std::int64_t frames = 0;

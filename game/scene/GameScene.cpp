@@ -17,7 +17,7 @@
 
 namespace game {
 
-GameScene GameScene::Build(platform::Scene& scene) {
+GameScene GameScene::Build(platform::Scene& scene, const DebugSwitches& debug) {
   CollisionLayers::Install();
   BallTemplates::Register();
   GameScene built;
@@ -40,6 +40,7 @@ GameScene GameScene::Build(platform::Scene& scene) {
   ContinueScreen::Build(kit);
   ItemUnlockedScreen::Build(kit);
   ResultScreen::Build(kit);
+  DebugTools::Build(kit, debug);
 
   const PlayField& field = built.field;
   engine.UI = ui;

@@ -3,6 +3,7 @@
 #include "game/AudioPlayer.h"
 #include "game/Engine.h"
 #include "game/UI.h"
+#include "game/scene/DebugTools.h"
 #include "game/scene/PlayField.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
@@ -11,8 +12,9 @@ namespace game {
 
 // The whole game as one scene, built in code: the camera and the sky, the play field, the
 // thrown objects' templates and collision layers, the audio player, the analytics set-up, the
-// screens, and Engine and UI wired to all of it. The components wake in creation order once it is built, Engine
-// first, so that the localization table is loaded before any text is shown.
+// screens, the small tools as `debug` switches them, and Engine and UI wired to all of it. The
+// components wake in creation order once it is built, Engine first, so that the localization
+// table is loaded before any text is shown.
 struct GameScene {
   Engine* engine = nullptr;
   game::UI* ui = nullptr;
@@ -20,7 +22,7 @@ struct GameScene {
   PlayField field;
   AudioPlayer* audio = nullptr;
 
-  static GameScene Build(platform::Scene& scene);
+  static GameScene Build(platform::Scene& scene, const DebugSwitches& debug = {});
 };
 
 }  // namespace game

@@ -27,15 +27,18 @@ GameObject* FindByPath(GameObject& root, std::string_view path) {
 
 float& Axis(Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
-void SetColorChannel(GameObject& object, int channel, float value) {
-  ColorTarget* target = object.GetComponent<ColorTarget>();
-  if (!target) return;
-  Color color = target->GetColor();
+void SetColorChannel(GameObject& object, TrackTarget& target, int channel, float value) {
+  if (!target.colorComponent) {
+    target.color = object.GetComponent<ColorTarget>();
+    target.colorComponent = dynamic_cast<Component*>(target.color);
+    if (!target.colorComponent) return;
+  }
+  Color color = target.color->GetColor();
   (channel == 0 ? color.r : channel == 1 ? color.g : channel == 2 ? color.b : color.a) = value;
-  target->SetColor(color);
+  target.color->SetColor(color);
 }
 
-void Apply(GameObject& object, AnimatedProperty property, float value) {
+void Apply(GameObject& object, TrackTarget& target, AnimatedProperty property, float value) {
   Transform& transform = object.GetTransform();
   const int index = static_cast<int>(property);
   if (property <= AnimatedProperty::PositionZ) {
@@ -51,7 +54,7 @@ void Apply(GameObject& object, AnimatedProperty property, float value) {
     Axis(scale, index - static_cast<int>(AnimatedProperty::ScaleX)) = value;
     transform.SetLocalScale(scale);
   } else {
-    SetColorChannel(object, index - static_cast<int>(AnimatedProperty::ColorR), value);
+    SetColorChannel(object, target, index - static_cast<int>(AnimatedProperty::ColorR), value);
   }
 }
 
@@ -65,9 +68,17 @@ AnimationClip& AnimationClip::AddTrack(std::string path, AnimatedProperty proper
   return *this;
 }
 
-void AnimationClip::Sample(GameObject& root, float time) const {
-  for (const AnimationTrack& track : _tracks) {
-    if (GameObject* target = FindByPath(root, track.path)) Apply(*target, track.property, track.curve.Evaluate(time));
+void AnimationClip::Sample(GameObject& root, float time, std::vector<TrackTarget>& targets) const {
+  targets.resize(_tracks.size());
+  for (std::size_t i = 0; i < _tracks.size(); ++i) {
+    const AnimationTrack& track = _tracks[i];
+    TrackTarget& target = targets[i];
+    GameObject* object = target.object.Get();
+    if (!object) {
+      object = FindByPath(root, track.path);
+      target = TrackTarget{object, nullptr, nullptr};
+    }
+    if (object) Apply(*object, target, track.property, track.curve.Evaluate(time));
   }
 }
 

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "platform/anim/AnimationCurve.h"
+#include "platform/base/Ref.h"
 
 namespace platform {
 
+class ColorTarget;
+class Component;
 class GameObject;
 
 // What a track of a clip animates: a component of the local position, of the local rotation
@@ -37,6 +40,14 @@ struct AnimationTrack {
   AnimationCurve curve;
 };
 
+// What a track of a clip was found to apply to, kept between samples (see AnimationClip::Sample).
+struct TrackTarget {
+  Ref<GameObject> object;
+  // For a colour track: the component of the object that shows its colour.
+  Ref<Component> colorComponent;
+  ColorTarget* color = nullptr;
+};
+
 // A named animation of a length in seconds: keyframed tracks, played once or looped.
 class AnimationClip {
  public:
@@ -49,9 +60,12 @@ class AnimationClip {
   const std::vector<AnimationTrack>& Tracks() const noexcept { return _tracks; }
 
   AnimationClip& AddTrack(std::string path, AnimatedProperty property, AnimationCurve curve);
-  // Sets every track's value at `time` seconds on `root` and the objects below it. Tracks whose
-  // object does not exist are skipped.
-  void Sample(GameObject& root, float time) const;
+  // Sets every track's value at `time` seconds on `root` and the objects below it. `targets`
+  // keeps what each track applies to between calls, in track order: its object is looked up by
+  // its path, and a colour track's component on it, while unset or destroyed, and reused after
+  // that, so that a clip sampled every frame searches neither names nor components. Tracks
+  // whose object or colour component does not exist are skipped.
+  void Sample(GameObject& root, float time, std::vector<TrackTarget>& targets) const;
 
  private:
   std::string _name;

@@ -12,6 +12,8 @@ void Animator::AddClip(AnimationClip clip) {
   for (AnimationClip& existing : _clips) {
     if (existing.Name() == clip.Name()) {
       existing = std::move(clip);
+      // The replaced clip may have been the current one, with other tracks.
+      _targets.clear();
       return;
     }
   }
@@ -26,11 +28,14 @@ const AnimationClip* Animator::FindClip(std::string_view name) const {
 }
 
 void Animator::Play(std::string_view name) {
-  if (!FindClip(name)) {
+  const AnimationClip* clip = FindClip(name);
+  if (!clip) {
     Log::Error("Animator on " + Name() + " has no state named " + std::string(name) + ".");
     return;
   }
   _current = name;
+  _currentClip = static_cast<std::size_t>(clip - _clips.data());
+  _targets.clear();
   _time = 0;
   SampleCurrent();
 }
@@ -55,7 +60,7 @@ void Animator::SampleCurrent() {
   } else if (at > clip->Length()) {
     at = clip->Length();
   }
-  clip->Sample(Owner(), at);
+  clip->Sample(Owner(), at, _targets);
 }
 
 }  // namespace platform

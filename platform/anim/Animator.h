@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/anim/AnimationClip.h"
+#include "platform/base/Ref.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -34,11 +36,15 @@ class Animator final : public Component {
   void Update() override;
 
  private:
-  const AnimationClip* Current() const { return FindClip(_current); }
+  const AnimationClip* Current() const { return _currentClip < _clips.size() ? &_clips[_currentClip] : nullptr; }
   void SampleCurrent();
 
   std::vector<AnimationClip> _clips;
   std::string _current;
+  // The index of the current state's clip in _clips (none before the first Play), and the
+  // objects of its tracks, so that a frame looks up neither by name.
+  std::size_t _currentClip = static_cast<std::size_t>(-1);
+  std::vector<TrackTarget> _targets;
   float _time = 0;
   float _speed = 1;
 };

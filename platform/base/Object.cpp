@@ -5,10 +5,10 @@
 namespace platform {
 namespace {
 
-// Slot 0 is never handed out, so a default ObjectHandle is always unset.
+// Slot 0 is never handed out, so a default ObjectHandle is always unset. A slot's generation
+// moves on when its object goes, so only the handle of the object in it now matches it.
 struct HandleTable {
   std::vector<std::uint32_t> generations{1};
-  std::vector<bool> occupied{false};
   std::vector<std::uint32_t> freeSlots;
 };
 
@@ -28,23 +28,16 @@ Object::Object() {
   } else {
     slot = static_cast<std::uint32_t>(table.generations.size());
     table.generations.push_back(1);
-    table.occupied.push_back(false);
+    _generations = table.generations.data();
+    _slotCount = table.generations.size();
   }
-  table.occupied[slot] = true;
   _handle = {slot, table.generations[slot]};
 }
 
 Object::~Object() {
   HandleTable& table = Table();
-  table.occupied[_handle.slot] = false;
   ++table.generations[_handle.slot];
   table.freeSlots.push_back(_handle.slot);
-}
-
-bool Object::IsAlive(ObjectHandle handle) noexcept {
-  const HandleTable& table = Table();
-  return handle.slot != 0 && handle.slot < table.generations.size() && table.occupied[handle.slot] &&
-         table.generations[handle.slot] == handle.generation;
 }
 
 }  // namespace platform

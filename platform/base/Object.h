@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace platform {
@@ -22,10 +23,18 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   ObjectHandle GetHandle() const noexcept { return _handle; }
-  // Whether the object that took `handle` still exists.
-  static bool IsAlive(ObjectHandle handle) noexcept;
+  // Whether the object that took `handle` still exists. Inline, as every Ref check asks it.
+  static bool IsAlive(ObjectHandle handle) noexcept {
+    return handle.slot != 0 && handle.slot < _slotCount && _generations[handle.slot] == handle.generation;
+  }
 
  private:
+  // Each slot's current generation (slot 0 is never handed out). Plain pointers, constant-
+  // initialised, so that objects made while other files are still being initialised are safe;
+  // Object.cpp keeps them pointing at its table.
+  static inline const std::uint32_t* _generations = nullptr;
+  static inline std::size_t _slotCount = 0;
+
   ObjectHandle _handle;
 };
 

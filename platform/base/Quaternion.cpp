@@ -15,6 +15,14 @@ float NormalizeDegrees(double degrees) {
   return static_cast<float>(d);
 }
 
+// A positive zero: the angle of an axis that a 2D turn leaves alone.
+bool IsPlusZero(float degrees) { return degrees == 0 && !std::signbit(degrees); }
+
+// asin and atan2 at exactly zero, where the result is that zero itself, sign and all: the
+// shortcuts spare the zero angles of a turn about one axis their calls.
+double Asin(double value) { return value == 0 ? value : std::asin(value); }
+double Atan2(double y, double x) { return y == 0 && x > 0 ? y : std::atan2(y, x); }
+
 }  // namespace
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
@@ -27,7 +35,9 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 }
 
 Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
-  // z first, then x, then y: q = qy * qx * qz.
+  // z first, then x, then y: q = qy * qx * qz. A turn about z alone (every 2D turn) skips the
+  // two identities, which AngleAxis gives exactly for +0.
+  if (IsPlusZero(xDegrees) && IsPlusZero(yDegrees)) return Identity() * AngleAxis(zDegrees, {0, 0, 1});
   return AngleAxis(yDegrees, {0, 1, 0}) * AngleAxis(xDegrees, {1, 0, 0}) * AngleAxis(zDegrees, {0, 0, 1});
 }
 
@@ -37,12 +47,12 @@ Vector3 Quaternion::EulerAngles() const {
   double ex, ey, ez;
   if (std::abs(sinX) >= 0.999999) {
     ex = std::copysign(90.0, sinX);
-    ey = std::atan2(2.0 * (double(w) * y - double(x) * z), 1.0 - 2.0 * (double(y) * y + double(z) * z)) * kRadToDeg;
+    ey = Atan2(2.0 * (double(w) * y - double(x) * z), 1.0 - 2.0 * (double(y) * y + double(z) * z)) * kRadToDeg;
     ez = 0;
   } else {
-    ex = std::asin(sinX) * kRadToDeg;
-    ey = std::atan2(2.0 * (double(w) * y + double(x) * z), 1.0 - 2.0 * (double(x) * x + double(y) * y)) * kRadToDeg;
-    ez = std::atan2(2.0 * (double(w) * z + double(x) * y), 1.0 - 2.0 * (double(x) * x + double(z) * z)) * kRadToDeg;
+    ex = Asin(sinX) * kRadToDeg;
+    ey = Atan2(2.0 * (double(w) * y + double(x) * z), 1.0 - 2.0 * (double(x) * x + double(y) * y)) * kRadToDeg;
+    ez = Atan2(2.0 * (double(w) * z + double(x) * y), 1.0 - 2.0 * (double(x) * x + double(z) * z)) * kRadToDeg;
   }
   return {NormalizeDegrees(ex), NormalizeDegrees(ey), NormalizeDegrees(ez)};
 }

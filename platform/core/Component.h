@@ -75,6 +75,8 @@ class Component : public Object {
   bool _enableDelivered = false;
   bool _destroyPending = false;
   bool _hasRoutines = false;
+  // Its class declares an Update (see GameObject::AddComponent).
+  bool _updates = false;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,8 @@ class GameObject final : public Object {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
+    // Only classes that declare an Update of their own are visited in the frame's update phase.
+    component->Component::_updates = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     Adopt(std::move(component));
     return added;
   }

@@ -72,6 +72,7 @@ Scene::ConstructionScope::~ConstructionScope() {
 
 void Scene::Register(Component& component) {
   _components.push_back(&component);
+  if (component._updates) _updating.push_back(&component);
   _awaitingStart.push_back(&component);
   if (_constructionDepth > 0) {
     _awaitingAwake.push_back(&component);
@@ -123,7 +124,7 @@ void Scene::RunStarts() {
     if (!component) continue;
     if (component->_destroyPending) {
       _awaitingStart[i] = nullptr;
-    } else if (component->_awoken && component->IsActiveAndEnabled()) {
+    } else if (component->_awoken && component->_enableDelivered) {
       _awaitingStart[i] = nullptr;
       component->_started = true;
       Guarded([component] { component->Start(); });
@@ -133,10 +134,12 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-  const std::size_t count = _components.size();
+  const std::size_t count = _updating.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = _components[i];
-    if (component && component->_started && !component->_destroyPending && component->IsActiveAndEnabled()) {
+    Component* component = _updating[i];
+    // The delivered enable state is the component's enabled-and-active state, kept current by
+    // every change of either, without walking up the hierarchy.
+    if (component && component->_started && !component->_destroyPending && component->_enableDelivered) {
       Guarded([component] { component->Update(); });
     }
   }
@@ -167,7 +170,11 @@ void Scene::RunDestroys() {
       }
     }
   }
-  Compact(_components);
+  if (_componentsDestroyed) {
+    Compact(_components);
+    Compact(_updating);
+    _componentsDestroyed = false;
+  }
 }
 
 void Scene::MarkPending(GameObject& object) {
@@ -194,6 +201,9 @@ void Scene::DestroyNow(Component& component) {
   if (component._awoken) Guarded([&] { component.OnDestroy(); });
   component.StopAllRoutines();
   std::replace(_components.begin(), _components.end(), &component, static_cast<Component*>(nullptr));
+  _componentsDestroyed = true;
+  if (component._updates)
+    std::replace(_updating.begin(), _updating.end(), &component, static_cast<Component*>(nullptr));
   std::replace(_awaitingStart.begin(), _awaitingStart.end(), &component, static_cast<Component*>(nullptr));
   std::replace(_awaitingAwake.begin(), _awaitingAwake.end(), &component, static_cast<Component*>(nullptr));
   component.Owner().RemoveComponent(component);

@@ -135,6 +135,11 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> _objects;
   // Every live component in creation order; destroyed ones leave nullptr until compaction.
   std::vector<Component*> _components;
+  // Those of them whose class has an Update, in the same order: the update phase visits only
+  // these, so that the many components without one cost nothing in a frame.
+  std::vector<Component*> _updating;
+  // Components were destroyed since the lists above were last compacted.
+  bool _componentsDestroyed = false;
   std::vector<Component*> _awaitingStart;
   std::vector<Component*> _awaitingAwake;
   std::vector<Ref<GameObject>> _pendingObjects;

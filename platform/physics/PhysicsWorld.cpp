@@ -184,18 +184,50 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     if (entry.attached) UpdateMass(*body, entry.attached->owner->Mass());
   }
 
+  // A collider whose object was scaled keeps its fixture, and so its contacts: its shape is
+  // resized in place, and the broad phase is told once the step's moves are known. Says
+  // whether it could be (not across kinds).
+  bool Resize(Fixture& entry, Vector3 scale) {
+    const ColliderShape outline = entry.collider->Shape(scale);
+    b2Shape& shape = *entry.fixture->GetShape();
+    if (outline.kind == ColliderShape::Kind::Circle && shape.GetType() == b2Shape::e_circle) {
+      auto& circle = static_cast<b2CircleShape&>(shape);
+      circle.m_p = ToB2(outline.center);
+      circle.m_radius = std::max(outline.radius, SmallestExtent);
+    } else if (outline.kind == ColliderShape::Kind::Box && shape.GetType() == b2Shape::e_polygon) {
+      static_cast<b2PolygonShape&>(shape).SetAsBox(std::max(outline.halfSize.x, SmallestExtent),
+                                                   std::max(outline.halfSize.y, SmallestExtent), ToB2(outline.center),
+                                                   0);
+    } else {
+      return false;
+    }
+    entry.scale = scale;
+    b2Body& body = *entry.fixture->GetBody();
+    if (entry.attached) UpdateMass(body, entry.attached->owner->Mass());
+    resized.push_back(&body);
+    return true;
+  }
+
+  void Move(b2Body& body, const Pose& pose) {
+    MoveBody(body, pose);
+    moved.push_back(&body);
+  }
+
   // Takes what game code changed on the transforms and colliders since the last step.
   void TakeSceneChanges() {
+    resized.clear();
+    moved.clear();
     for (const auto& entry : fixtures) {
-      if (!entry->dirty && entry->fixture && entry->collider->GetTransform().LossyScale() != entry->scale) {
-        entry->dirty = true;
+      if (!entry->dirty && entry->fixture) {
+        const Vector3 scale = entry->collider->GetTransform().LossyScale();
+        if (scale != entry->scale && !Resize(*entry, scale)) entry->dirty = true;
       }
       if (entry->dirty) Build(*entry);
     }
     for (const auto& body : bodies) {
       const Pose pose = ReadPose(body->owner->GetTransform());
       if (pose == body->pose) continue;
-      MoveBody(*body->body, pose);
+      Move(*body->body, pose);
       body->pose = pose;
     }
     for (const auto& entry : fixtures) {
@@ -208,8 +240,14 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
       if (!entry->ownBody) continue;
       const Pose pose = ReadPose(entry->collider->GetTransform());
       if (pose == entry->pose) continue;
-      MoveBody(*entry->ownBody, pose);
+      Move(*entry->ownBody, pose);
       entry->pose = pose;
+    }
+    // A move puts a body's broad-phase proxies around its shapes as they are now; a resized
+    // body that did not move gets that from a move to where it stands.
+    for (b2Body* body : resized) {
+      if (std::find(moved.begin(), moved.end(), body) == moved.end())
+        body->SetTransform(body->GetPosition(), body->GetAngle());
     }
   }
 
@@ -243,6 +281,9 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
   std::vector<std::unique_ptr<Body>> bodies;
   std::vector<std::unique_ptr<Fixture>> fixtures;
   std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> triggerEnters;
+  // The bodies resized and moved in this step's TakeSceneChanges.
+  std::vector<b2Body*> resized;
+  std::vector<b2Body*> moved;
 };
 
 PhysicsWorld::PhysicsWorld(Scene&) : _impl(std::make_unique<Impl>(_gravity)) {}

@@ -76,11 +76,43 @@ TEST(GustpandaProcess, HelpAndVersionPrintAndExit) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: gustpanda")) << help.out;
   EXPECT_NE(help.out.find("--data-dir DIR"), std::string::npos);
+  EXPECT_NE(help.out.find("--debug "), std::string::npos);
 
   const gptest::ProcessResult version = RunGame({"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_TRUE(version.out.starts_with("gustpanda ")) << version.out;
   EXPECT_TRUE(version.out.size() > 10 && std::isdigit(static_cast<unsigned char>(version.out[10]))) << version.out;
+}
+
+struct ToolsCase {
+  std::vector<std::string> options;
+  const char* settings;
+  // The line that says which tools are on, or none.
+  const char* line;
+};
+
+TEST(GustpandaProcess, DebugOrTheSettingsSwitchTheToolsOnAndByDefaultTheyAreOff) {
+  const ToolsCase cases[] = {
+      {{}, nullptr, nullptr},
+      {{"--debug"}, nullptr, "[info] Debug tools on: frame rate, console\n"},
+      {{}, R"({"debug.fps": true})", "[info] Debug tools on: frame rate\n"},
+      {{}, R"({"debug.console": true})", "[info] Debug tools on: console\n"},
+      {{"--debug"}, R"({"debug.fps": false})", "[info] Debug tools on: frame rate, console\n"},
+  };
+  for (const ToolsCase& c : cases) {
+    const gptest::TempFolder folder;
+    if (c.settings) folder.Write("settings.json", c.settings);
+    std::vector<std::string> arguments{"--headless", "--frames", "5", "--data-dir", folder.Path().string()};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const gptest::ProcessResult result = RunGame(arguments);
+    SCOPED_TRACE(result.err);
+    EXPECT_EQ(result.exitCode, 0);
+    if (c.line) {
+      EXPECT_NE(result.err.find(c.line), std::string::npos);
+    } else {
+      EXPECT_EQ(result.err.find("Debug tools on"), std::string::npos);
+    }
+  }
 }
 
 struct BadCommandLine {

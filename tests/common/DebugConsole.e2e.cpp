@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PixelCount.h"
 #include "tests/support/WindowWorld.h"
 
 namespace {
@@ -20,16 +21,6 @@ using namespace platform;
 bool IsSky(const Color& color) {
   const Color sky = Camera::Sky();
   return std::abs(color.r - sky.r) < 0.02f && std::abs(color.g - sky.g) < 0.02f && std::abs(color.b - sky.b) < 0.02f;
-}
-
-// Pixels of the rectangle [x0, x1) x [y0, y1) that `test` accepts.
-template <class Test>
-int Count(const Image& image, int x0, int y0, int x1, int y1, Test test) {
-  int count = 0;
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) count += test(image.GetPixel(x, y));
-  }
-  return count;
 }
 
 TEST(DebugConsole, OpensOverTheSceneWithTheLogBesideTheFrameRate) {
@@ -74,10 +65,10 @@ TEST(DebugConsole, OpensOverTheSceneWithTheLogBesideTheFrameRate) {
 
   EXPECT_EQ(label.Text(), "60.00 FPS ");
   const auto green = [](const Color& c) { return c.g > 0.8f && c.r < 0.3f && c.b < 0.3f; };
-  EXPECT_GT(Count(open, 330, 10, 540, 60, green), 50) << "the green frame rate";
-  EXPECT_EQ(Count(open, 20, 100, 400, 600, IsSky), 0) << "the text area covers the scene";
+  EXPECT_GT(gptest::CountPixels(open, 330, 10, 540, 60, green), 50) << "the green frame rate";
+  EXPECT_EQ(gptest::CountPixels(open, 20, 100, 400, 600, IsSky), 0) << "the text area covers the scene";
   const auto letter = [](const Color& c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
-  EXPECT_GT(Count(open, 0, 80, 300, 140, letter), 30) << "the first log lines";
+  EXPECT_GT(gptest::CountPixels(open, 0, 80, 300, 140, letter), 30) << "the first log lines";
 }
 
 }  // namespace

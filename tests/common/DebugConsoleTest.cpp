@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+#include <string>
+
 #include "platform/base/Log.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/LogCapture.h"
@@ -28,6 +32,42 @@ TEST_F(DebugConsoleTest, ShowsMessagesAndKeepsTheirStackTracesForGetLogs) {
   console.StackTrace = true;
   Log::Write(LogType::Warning, "third", "at Three()");
   EXPECT_EQ(console.ShownLog(), "first\nsecond\nthird\nat Three()\n");
+}
+
+// The numbers of the "message N" lines of `text`, which must hold nothing else but `other` lines.
+std::vector<int> MessageNumbers(const std::string& text, const std::string& other) {
+  std::vector<int> numbers;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line == other) continue;
+    EXPECT_TRUE(line.starts_with("message ")) << "a whole line: " << line;
+    numbers.push_back(std::stoi(line.substr(8)));
+  }
+  return numbers;
+}
+
+TEST_F(DebugConsoleTest, ALongRunKeepsOnlyTheNewestWholeLinesWithinEachLimit) {
+  console.ShownLogLimit = 200;
+  console.FullLogLimit = 500;
+  std::size_t longestShown = 0;
+  std::size_t longestFull = 0;
+  constexpr int Messages = 5000;
+  for (int i = 0; i < Messages; ++i) {
+    console.HandleLog("message " + std::to_string(i), "at Frame()", LogType::Log);
+    longestShown = std::max(longestShown, console.ShownLog().size());
+    longestFull = std::max(longestFull, console.GetLogs().size());
+  }
+  EXPECT_LE(longestShown, 200u);
+  EXPECT_LE(longestFull, 500u);
+  for (const auto& [text, limit] : {std::pair{console.ShownLog(), 200u}, {console.GetLogs(), 500u}}) {
+    SCOPED_TRACE(text);
+    EXPECT_GT(text.size(), limit / 2) << "only the oldest lines go";
+    const std::vector<int> numbers = MessageNumbers(text, "at Frame()");
+    ASSERT_FALSE(numbers.empty());
+    EXPECT_EQ(numbers.back(), Messages - 1);
+    for (std::size_t i = 1; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], numbers[i - 1] + 1);
+  }
+  EXPECT_TRUE(console.GetLogs().ends_with("message 4999\nat Frame()\n"));
 }
 
 TEST_F(DebugConsoleTest, TheBackQuoteTogglesTheViewAlsoWhileNothingIsShown) {

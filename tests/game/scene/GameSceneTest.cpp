@@ -7,7 +7,6 @@
 #include "common/GameButton.h"
 #include "common/GamesServices.h"
 #include "common/PrefabsHelper.h"
-#include "common/TaskScheduler.h"
 #include "common/TweenPanel.h"
 #include "game/Ball.h"
 #include "game/GameRandom.h"
@@ -20,8 +19,6 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/prefs/MemoryPreferences.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/AchievementsScreen.h"
@@ -36,6 +33,7 @@
 #include "platform/time/ManualWallClock.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UIRoot.h"
+#include "tests/support/FreshGameState.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/TempFolder.h"
 
@@ -43,24 +41,13 @@ namespace {
 
 using game::BallId;
 
-// A fresh profile in memory and no tasks left from an earlier scene.
-struct FreshProcessState {
-  FreshProcessState() {
-    common::TaskScheduler::Kill();
-    game::GameRandom::Seed(1);
-    platform::Prefs::Install(std::make_unique<platform::MemoryPreferences>());
-    game::Profile::Load();
-  }
-  ~FreshProcessState() { platform::Prefs::Install(nullptr); }
-};
-
 struct NoServices {};
 
 // The game's scene on the headless backend, started, with `Services` made before it: the
 // service clients it starts with.
 template <class Services>
 struct SceneWith : ::testing::Test {
-  FreshProcessState fresh;
+  gptest::FreshGameState fresh;
   Services services;
   gptest::HeadlessWorld world;
   game::GameScene parts = game::GameScene::Build(world.scene);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -73,6 +75,38 @@ TEST_F(AnimatorFixture, LoopingClipsWrapAndUnknownStatesAreLogged) {
   EXPECT_EQ(animator.FindClip("Left")->Length(), 0.5f);
 }
 
+// The objects of the tracks are found by their paths once and then kept, so the cases around
+// that matter: another state with other tracks, an object that comes later, one that is replaced.
+TEST_F(AnimatorFixture, EachStateMovesTheObjectsItsTracksNameAsTheyAreNow) {
+  AnimationClip lift("Lift", 1);
+  lift.AddTrack("Twig", AnimatedProperty::PositionY, AnimationCurve::Constant(4));
+  lift.AddTrack("Leaf", AnimatedProperty::ScaleY, AnimationCurve::Constant(2));
+  lift.AddTrack("Twig", AnimatedProperty::ColorA, AnimationCurve::Constant(0.5f));
+  animator.AddClip(lift);
+  animator.Play("Left");
+  world.Frames(15);
+  animator.Play("Lift");
+  EXPECT_EQ(leaf.GetTransform().LocalScale().y, 2);
+  EXPECT_NEAR(LeafX(), 5, 1e-2) << "the other state's tracks no longer play";
+
+  // A twig that grows later (and its sprite later still), and a leaf that falls and grows
+  // again, are animated from then on.
+  GameObject& twig = world.scene.CreateObject("Twig", &branch.GetTransform());
+  Destroy(leaf);
+  world.Frames(1);
+  GameObject& newLeaf = world.scene.CreateObject("Leaf", &branch.GetTransform());
+  const auto& twigSprite = twig.AddComponent<SpriteRenderer>();
+  world.Frames(1);
+  EXPECT_EQ(twig.GetTransform().LocalPosition().y, 4);
+  EXPECT_EQ(twigSprite.GetColor().a, 0.5f);
+  EXPECT_EQ(newLeaf.GetTransform().LocalScale().y, 2);
+  Destroy(*twig.GetComponent<SpriteRenderer>());
+  world.Frames(1);
+  const auto& twigWidget = twig.AddComponent<Sprite>();
+  world.Frames(1);
+  EXPECT_EQ(twigWidget.GetColor().a, 0.5f);
+}
+
 // A colour track sets the colour of whatever the object shows: a sprite in the world or a widget.
 TEST(AnimationClip, ColourTracksReachSpriteRenderersAndWidgets) {
   gptest::HeadlessWorld world;
@@ -85,7 +119,8 @@ TEST(AnimationClip, ColourTracksReachSpriteRenderersAndWidgets) {
   auto& widget = world.scene.CreateObject("Widget", &object.GetTransform()).AddComponent<Sprite>();
   world.scene.CreateObject("Bare", &object.GetTransform());
 
-  clip.Sample(object, 0.5f);
+  std::vector<TrackTarget> targets;
+  clip.Sample(object, 0.5f, targets);
   EXPECT_EQ(sprite.GetColor(), (Color{0.25f, 1, 1, 1}));
   EXPECT_EQ(widget.GetColor(), (Color{1, 0.5f, 1, 1}));
 }

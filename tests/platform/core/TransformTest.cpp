@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "platform/core/Scene.h"
 
 namespace {
@@ -65,6 +69,31 @@ TEST(Quaternion, EulerAnglesRoundTrip) {
   }
   ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3(1, 0, 0), {0, 1, 0});
   ExpectNear(Quaternion::Euler(0, 0, -90).EulerAngles(), {0, 0, 270});
+}
+
+// Turns about z alone take a shorter way through Euler (and EulerAngles); it must land on the
+// very same bits as the full formula, signs of zero included, or poses would drift apart.
+TEST(Quaternion, TurnsAboutZAloneGiveTheSameBitsAsTheFullFormulas) {
+  const auto bits = [](Quaternion q) {
+    return std::array{std::bit_cast<std::uint32_t>(q.x), std::bit_cast<std::uint32_t>(q.y),
+                      std::bit_cast<std::uint32_t>(q.z), std::bit_cast<std::uint32_t>(q.w)};
+  };
+  const Vector3 up{0, 1, 0}, right{1, 0, 0}, forward{0, 0, 1};
+  for (const float z : {0.0f, -0.0f, 37.5f, -90.0f, 180.0f, 359.9f, -720.25f, 1e-30f}) {
+    SCOPED_TRACE(z);
+    const Quaternion full =
+        Quaternion::AngleAxis(0, up) * Quaternion::AngleAxis(0, right) * Quaternion::AngleAxis(z, forward);
+    const Quaternion turn = Quaternion::Euler(0, 0, z);
+    EXPECT_EQ(bits(turn), bits(full));
+    const Vector3 angles = turn.EulerAngles();
+    EXPECT_EQ(angles.x, 0);
+    EXPECT_EQ(angles.y, 0);
+    ExpectNear(Quaternion::Euler(angles) * Vector3(1, 0, 0), turn * Vector3(1, 0, 0));
+  }
+  // A turn with x or y of -0 still goes the full way.
+  EXPECT_EQ(
+      bits(Quaternion::Euler(-0.0f, 0, 30)),
+      bits(Quaternion::AngleAxis(0, up) * Quaternion::AngleAxis(-0.0f, right) * Quaternion::AngleAxis(30, forward)));
 }
 
 }  // namespace

@@ -187,6 +187,35 @@ TEST_F(PhysicsFixture, AColliderTakenOutDuringDeliveryIsNotReportedToTheOtherSid
   EXPECT_EQ(Log(ball).size() + Log(area).size(), 1u);
 }
 
+// Areas that grow and shrink with their objects, as the panda's head does with its breath:
+// they reach what they cover now, and a touch that lasts through the change is one touch.
+TEST_F(PhysicsFixture, ScaledAreasReachWhatTheyNowCoverAndKeepTheirContacts) {
+  GameObject& area = Area("Area", {0, 0, 0});
+  GameObject& ball = Ball("Ball", {1.6f, 0, 0}, {0, 0});
+  world.Frames(2);
+  ASSERT_TRUE(Log(area).empty());
+
+  // 1.5 wide on either side now, the ball's edge 1.1 from the centre.
+  area.GetTransform().SetLocalScale({3, 1, 1});
+  world.Frames(1);
+  EXPECT_EQ(Log(area), std::vector<std::string>{"Ball"});
+  for (int frame = 0; frame < 10; ++frame) {
+    area.GetTransform().SetLocalScale({frame % 2 ? 3.0f : 3.2f, 1, 1});
+    ball.GetTransform().SetLocalScale({frame % 2 ? 1.0f : 1.2f, 1.2f, 1});
+    world.Frames(1);
+  }
+  EXPECT_EQ(Log(area), std::vector<std::string>{"Ball"});
+  EXPECT_EQ(Log(ball), std::vector<std::string>{"Area"});
+
+  // Shrunk apart and grown back together: a new touch.
+  area.GetTransform().SetLocalScale({1, 1, 1});
+  ball.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+  world.Frames(1);
+  area.GetTransform().SetLocalScale({3, 1, 1});
+  world.Frames(1);
+  EXPECT_EQ(Log(area), (std::vector<std::string>{"Ball", "Ball"}));
+}
+
 TEST_F(PhysicsFixture, MovingATransformMovesItsBody) {
   GameObject& parent = world.scene.CreateObject("Stage");
   GameObject& ball = Ball("Ball", {0, 0, 0}, {0, 0});

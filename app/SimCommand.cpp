@@ -1,0 +1,182 @@
+#include "app/SimCommand.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <random>
+
+#include "game/sim/Bot.h"
+#include "game/sim/Simulation.h"
+#include "platform/base/Exceptions.h"
+#include "platform/services/LocalServices.h"
+#include "platform/system/Application.h"
+
+namespace app {
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadCommandLine = 2;
+
+struct SimCommandLine {
+  game::SimSettings settings;
+  bool help = false;
+  std::optional<std::string> traceFile;
+  std::optional<std::filesystem::path> dataDir;
+  // Empty when the command line is valid; otherwise what is wrong with it.
+  std::string error;
+};
+
+template <class Number>
+bool ParseWhole(const std::string& text, Number& value) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && stop == end;
+}
+
+bool ParseSeconds(const std::string& text, double& seconds) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, seconds, std::chars_format::fixed);
+  return error == std::errc() && stop == end && std::isfinite(seconds) && seconds > 0;
+}
+
+bool IsBotName(const std::string& name) {
+  return std::find(game::Bot::Names.begin(), game::Bot::Names.end(), name) != game::Bot::Names.end();
+}
+
+SimCommandLine Parse(const std::vector<std::string>& arguments) {
+  SimCommandLine parsed;
+  game::SimSettings& settings = parsed.settings;
+  bool runsGiven = false, botGiven = false, seedGiven = false;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& option = arguments[i];
+    const std::string* value = i + 1 < arguments.size() ? &arguments[i + 1] : nullptr;
+    const auto fail = [&parsed](std::string error) {
+      parsed.error = std::move(error);
+      return parsed;
+    };
+    if (option == "--help" || option == "-h") {
+      parsed.help = true;
+      continue;
+    }
+    if (option == "--continue") {
+      settings.takeContinue = true;
+      continue;
+    }
+    if (option == "--runs") {
+      if (!value || !ParseWhole(*value, settings.runs) || settings.runs < 0) {
+        return fail("--runs needs a whole number, 0 or more");
+      }
+      runsGiven = true;
+    } else if (option == "--bot") {
+      if (!value || !IsBotName(*value)) return fail("--bot needs idle, random or perfect");
+      settings.bot = *value;
+      botGiven = true;
+    } else if (option == "--seed") {
+      if (!value || !ParseWhole(*value, settings.seed)) return fail("--seed needs a whole number, 0 or more");
+      seedGiven = true;
+    } else if (option == "--run-limit") {
+      if (!value || !ParseSeconds(*value, settings.runLimit))
+        return fail("--run-limit needs a number of seconds above 0");
+    } else if (option == "--trace") {
+      if (!value || value->empty()) return fail("--trace needs a file name");
+      parsed.traceFile = *value;
+    } else if (option == "--data-dir") {
+      if (!value || value->empty()) return fail("--data-dir needs a folder");
+      parsed.dataDir = *value;
+    } else {
+      return fail("unknown option: " + option);
+    }
+    ++i;
+  }
+  if (parsed.help) return parsed;
+  if (!runsGiven)
+    parsed.error = "--runs is missing";
+  else if (!botGiven)
+    parsed.error = "--bot is missing";
+  if (!seedGiven) {
+    std::random_device device;
+    settings.seed = (static_cast<std::uint64_t>(device()) << 32) | device();
+  }
+  return parsed;
+}
+
+// Makes the folder of `file` and opens the file for appending once, so that a folder that
+// cannot take it is an error before the sim rather than events lost during it. What is wrong,
+// or nothing.
+std::optional<std::string> AppendFailure(const std::filesystem::path& file) {
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (error) return error.message();
+  if (!std::ofstream(file, std::ios::binary | std::ios::app)) return std::strerror(errno);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string SimCommand::Usage() {
+  return "Usage: gustpanda sim --runs N --bot idle|random|perfect [--seed S] [--run-limit SECONDS] [--trace FILE]\n"
+         "                     [--continue] [--data-dir DIR]\n"
+         "\n"
+         "Plays N runs of the game without a window, as fast as they compute, and prints a JSON summary.\n"
+         "\n"
+         "  --runs N             the runs to play, 0 or more\n"
+         "  --bot NAME           idle never dodges; random presses arrows at random moments; perfect\n"
+         "                       dodges each object in its direction of flight, as fast as a human could\n"
+         "  --seed S             replay the same sim: the same seed gives the same runs (default: a new one,\n"
+         "                       shown in the summary)\n"
+         "  --run-limit SECONDS  abort a run that lasts longer, counted in capped_runs (default: 1800)\n"
+         "  --trace FILE         write every event of the runs to FILE, one JSON line each\n"
+         "  --continue           take the continue offer of every lost run (a video that finishes at once)\n"
+         "  --data-dir DIR       append the game's analytics events to DIR/analytics.jsonl (default: the\n"
+         "                       folder sim in the game's data folder)\n";
+}
+
+std::optional<int> SimCommand::Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  if (arguments.empty() || arguments[0] != "sim") return std::nullopt;
+  SimCommandLine parsed = Parse(arguments);
+  if (!parsed.error.empty()) {
+    err << "gustpanda sim: " << parsed.error << "\n\n" << Usage();
+    return kBadCommandLine;
+  }
+  if (parsed.help) {
+    out << Usage();
+    return 0;
+  }
+  const std::filesystem::path dataFolder = parsed.dataDir.value_or(platform::Application::DataFolder() / "sim");
+  parsed.settings.analytics = dataFolder / platform::LocalServices::AnalyticsFile;
+  if (const std::optional<std::string> failure = AppendFailure(*parsed.settings.analytics)) {
+    err << "gustpanda sim: cannot write the analytics file " << parsed.settings.analytics->string() << ": " << *failure
+        << "\n";
+    return kFailed;
+  }
+  std::ofstream trace;
+  const auto traceFailed = [&err, &parsed] {
+    err << "gustpanda sim: cannot write the trace file " << *parsed.traceFile << ": " << std::strerror(errno) << "\n";
+    return kFailed;
+  };
+  if (parsed.traceFile) {
+    trace.open(*parsed.traceFile, std::ios::binary | std::ios::trunc);
+    if (!trace) return traceFailed();
+    parsed.settings.trace = &trace;
+  }
+  game::SimSummary summary;
+  try {
+    summary = game::Simulation::Run(parsed.settings);
+  } catch (const std::exception& error) {
+    err << "gustpanda sim: " << platform::DescribeException(error) << "\n";
+    return kFailed;
+  }
+  if (parsed.traceFile) {
+    trace.close();
+    if (!trace) return traceFailed();
+  }
+  out << summary.ToJson() << "\n";
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "game/Panda.h"
+#include "game/RunObserver.h"
+#include "platform/time/GameClock.h"
+
+namespace game {
+
+// Keeps count of simulated runs as Engine and Panda report them: which run is on and since
+// when, whether the panda still plays, and how each run ended. Installed as the run observer
+// while it lives; every event is then passed on to the observer given to PassOn (a trace).
+class RunTally final : public RunObserver {
+ public:
+  RunTally(const platform::GameClock& clock, const Panda& panda);
+  ~RunTally() override;
+  RunTally(const RunTally&) = delete;
+  RunTally& operator=(const RunTally&) = delete;
+
+  void PassOn(RunObserver* next) noexcept { _next = next; }
+
+  // The run on now or last, from 1; 0 before the first Play.
+  int Run() const noexcept { return static_cast<int>(_scores.size()); }
+  // Game seconds since that run's Play.
+  double RunSeconds() const noexcept { return _clock.TimeAsDouble() - _runStart; }
+  // A run is on and the panda has not fallen.
+  bool InPlay() const noexcept { return Run() > 0 && !_fallen && !_ended; }
+  // The run has been stopped or aborted (a continue takes it up again).
+  bool Ended() const noexcept { return _ended; }
+  // Each run's score: the one of its last stop, or the panda's when it was aborted.
+  const std::vector<int>& Scores() const noexcept { return _scores; }
+  // Runs that ended by an abort.
+  int AbortedRuns() const noexcept { return _aborted; }
+
+  void OnPlay() override;
+  void OnContinue() override;
+  void OnWind(int side, bool silent) override { _next->OnWind(side, silent); }
+  void OnThrow(BallId kind, int side, bool followup, int progress) override {
+    _next->OnThrow(kind, side, followup, progress);
+  }
+  void OnDodge(BallId kind, int score) override { _next->OnDodge(kind, score); }
+  void OnHit(BallId kind, int hearts) override { _next->OnHit(kind, hearts); }
+  void OnFall(BallId kind) override;
+  void OnStop(int score) override;
+  void OnAbort() override;
+
+ private:
+  const platform::GameClock& _clock;
+  const Panda& _panda;
+  RunObserver* _previous;
+  RunObserver _ignoreAll;
+  RunObserver* _next = &_ignoreAll;
+  double _runStart = 0;
+  bool _fallen = false;
+  bool _ended = false;
+  std::vector<int> _scores;
+  int _aborted = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,134 @@
+#include "game/sim/Simulation.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <span>
+
+#include "common/CRandom.h"
+#include "common/TaskScheduler.h"
+#include "game/GameRandom.h"
+#include "game/Profile.h"
+#include "game/scene/GameScene.h"
+#include "game/sim/Bot.h"
+#include "game/sim/InstantVideo.h"
+#include "game/sim/RunTally.h"
+#include "game/sim/ScreenPilot.h"
+#include "game/sim/TraceWriter.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Guard.h"
+#include "platform/core/GameLoop.h"
+#include "platform/core/HeadlessBackend.h"
+#include "platform/core/Scene.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/services/JsonLinesAnalytics.h"
+#include "platform/services/NeverReadyVideo.h"
+#include "platform/services/Services.h"
+
+namespace game {
+namespace {
+
+// One seed for each random source, so that no two of them draw the same sequence.
+std::uint64_t SeedOf(std::uint64_t seed, std::uint64_t source) {
+  // SplitMix64's step.
+  std::uint64_t z = seed + (source + 1) * 0x9E3779B97F4A7C15ULL;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
+// What lives in the process besides the scene, set for a sim and put back after it: an empty
+// profile in memory, no pending tasks, the random sources seeded, the video the sim's continues
+// call for, and analytics written to the sim's own file or dropped (simulated runs are no
+// player's games).
+class SimProcess {
+ public:
+  explicit SimProcess(const SimSettings& settings)
+      : _previousVideo(platform::Services::Install(Video(settings.takeContinue))),
+        _previousAnalytics(platform::Services::Install(std::make_unique<platform::JsonLinesAnalytics>(
+            settings.analytics.value_or(std::filesystem::path()), settings.analytics.has_value()))) {
+    common::TaskScheduler::Kill();
+    _previousPrefs = platform::Prefs::Install(std::make_unique<platform::MemoryPreferences>());
+    Profile::Load();
+    GameRandom::Seed(SeedOf(settings.seed, 0));
+    common::CRandom::SetByteSource(
+        [bytes = std::mt19937_64(SeedOf(settings.seed, 1))](std::span<std::uint8_t> out) mutable {
+          for (std::uint8_t& byte : out) byte = static_cast<std::uint8_t>(bytes());
+        });
+  }
+  ~SimProcess() {
+    common::CRandom::SetByteSource({});
+    platform::Prefs::Install(std::move(_previousPrefs));
+    // The profile of the store put back; one that cannot be read is logged.
+    platform::Guarded([] { Profile::Load(); });
+    platform::Services::Install(std::move(_previousAnalytics));
+    platform::Services::Install(std::move(_previousVideo));
+  }
+  SimProcess(const SimProcess&) = delete;
+  SimProcess& operator=(const SimProcess&) = delete;
+
+ private:
+  static std::unique_ptr<platform::RewardedVideoClient> Video(bool takeContinue) {
+    if (takeContinue) return std::make_unique<InstantVideo>();
+    return std::make_unique<platform::NeverReadyVideo>();
+  }
+
+  std::unique_ptr<platform::RewardedVideoClient> _previousVideo;
+  std::unique_ptr<platform::AnalyticsClient> _previousAnalytics;
+  std::unique_ptr<platform::PreferencesStore> _previousPrefs;
+};
+
+}  // namespace
+
+SimSummary Simulation::Run(const SimSettings& settings) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  std::unique_ptr<Bot> bot = Bot::Create(settings.bot, SeedOf(settings.seed, 2));
+  if (!bot) throw platform::ArgumentException("No bot is named " + settings.bot + ".");
+  const SimProcess process(settings);
+
+  platform::Scene scene;
+  platform::HeadlessBackend backend;
+  platform::GameLoop loop(scene, backend);
+  const GameScene parts = GameScene::Build(scene);
+  const platform::GameClock& clock = scene.Clock();
+  const Panda& panda = *parts.field.panda;
+  RunTally tally(clock, panda);
+  std::optional<TraceWriter> trace;
+  if (settings.trace) tally.PassOn(&trace.emplace(tally, *settings.trace));
+  ScreenPilot pilot(scene, *parts.ui, backend.Script(), settings.takeContinue);
+  const RunView view{clock, panda, parts.field.balls->GetTransform()};
+
+  int runSeen = 0;
+  double waitingSince = 0;
+  while (tally.Run() < settings.runs || (settings.runs > 0 && !tally.Ended()) || !pilot.AtMenu()) {
+    if (tally.Run() != runSeen) {
+      runSeen = tally.Run();
+      bot->NewRun();
+    }
+    const bool capped = tally.InPlay() && tally.RunSeconds() >= settings.runLimit;
+    if (tally.InPlay() && !capped) {
+      bot->Frame(view, backend.Script());
+      waitingSince = clock.TimeAsDouble();
+    } else if (clock.TimeAsDouble() - waitingSince > MaxSecondsBetweenRuns) {
+      throw platform::Exception("The screens led to no next run.");
+    }
+    pilot.Frame(tally.Run() < settings.runs, capped);
+    loop.RunFrame();
+  }
+
+  SimSummary summary;
+  summary.runs = settings.runs;
+  summary.bot = settings.bot;
+  summary.seed = settings.seed;
+  summary.scores = tally.Scores();
+  summary.items = Profile::Instance().UnlockedItems;
+  summary.cappedRuns = tally.AbortedRuns();
+  summary.gameSeconds = clock.TimeAsDouble();
+  summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  return summary;
+}
+
+}  // namespace game

@@ -42,6 +42,8 @@ std::string Usage() {
          "  --debug           show the frame rate and the debug console (the ` key opens it)\n"
          "  --frames N        run N frames, then close the game as a player would\n"
          "  --size WxH        open the window W x H pixels large (default: 540x960)\n"
+         "  --vsync on|off    show each frame at the display's refresh, or as soon as it is drawn\n"
+         "                    (default: on)\n"
          "  --screenshot FILE write a PNG of the last frame drawn to FILE when the game closes\n"
          "                    (in a window: not with --headless)\n"
          "  --script FILE     play the steps of FILE in the window, in frames of 1/60 s: lines such as\n"
@@ -79,6 +81,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return {options, "--size needs a width and a height in pixels, such as 540x960"};
       }
       ++i;
+    } else if (argument == "--vsync") {
+      if (!hasValue || (arguments[i + 1] != "on" && arguments[i + 1] != "off"))
+        return {options, "--vsync needs on or off"};
+      options.vsync = arguments[++i] == "on";
     } else if (argument == "--screenshot") {
       if (!hasValue || arguments[i + 1].empty()) return {options, "--screenshot needs a file name"};
       options.screenshot = arguments[++i];

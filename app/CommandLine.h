@@ -20,6 +20,8 @@ struct Options {
   std::int64_t frames = 0;
   // The window's size in pixels, width and height.
   std::optional<std::pair<int, int>> windowSize;
+  // Frames wait for the display's refresh (--vsync on|off).
+  bool vsync = true;
   // Where to write a PNG of the last frame drawn.
   std::optional<std::filesystem::path> screenshot;
   // A play script that drives the window.

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   settings.dataDir = options.dataDir;
   settings.frames = options.frames;
   if (options.windowSize) std::tie(settings.windowWidth, settings.windowHeight) = *options.windowSize;
+  settings.vsync = options.vsync;
   settings.screenshot = options.screenshot;
   settings.script = options.script;
   return game::Game::Run(settings);

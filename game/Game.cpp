@@ -90,7 +90,7 @@ int RunInWindow(const GameSettings& settings) {
     options.height = settings.windowHeight;
     options.keepLastFrame = settings.screenshot.has_value();
     // A scripted play draws as fast as it can, in frames of a fixed length.
-    options.vsync = !script;
+    options.vsync = settings.vsync && !script;
     window = std::make_unique<platform::WindowBackend>(options);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "gustpanda: %s\n", error.what());

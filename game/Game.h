@@ -15,6 +15,9 @@ struct GameSettings {
   std::int64_t frames = 0;
   int windowWidth = 540;
   int windowHeight = 960;
+  // Frames wait for the display's refresh (a play script never waits: its frames have a
+  // fixed length).
+  bool vsync = true;
   // Where to write a PNG of the last frame drawn when the game closes (window only).
   std::optional<std::filesystem::path> screenshot;
   // A play script (see PlayScript) that drives the window in frames of exactly 1/60 s.

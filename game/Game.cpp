@@ -36,7 +36,8 @@ namespace {
 
 // Runs `work` on a thread of its own. A failure there is left to the first use on the main
 // thread, which does the work again and reports it.
-std::jthread InBackground(void (*work)()) {
+template <class Work>
+std::jthread InBackground(Work work) {
   return std::jthread([work] {
     try {
       work();
@@ -123,12 +124,15 @@ int RunInWindow(const GameSettings& settings) {
 }  // namespace
 
 int Game::Run(const GameSettings& settings) {
-  // What the first frame needs and nothing else does: the sounds, and in a window the sprite
-  // atlas. Started first, they are made while the game sets up and the window and its renderer
-  // come up (most of a start-up); the scene and the first drawing wait for them if need be.
-  const std::jthread sounds = InBackground([] { GameSounds::Shared(); });
+  // What the first frame needs and nothing else does: in a window the sprite atlas, and the
+  // sounds (synthesised where the output is heard). Started first, they are made while the
+  // game sets up and the window and its renderer come up (most of a start-up); the scene and
+  // the first drawing wait for them if need be.
   const std::jthread atlas =
       settings.headless ? std::jthread() : InBackground([] { platform::SpriteAtlas::Instance(); });
+  InstallAudio(settings.headless);
+  const bool audible = platform::Audio::Output().Audible();
+  const std::jthread sounds = InBackground([audible] { GameSounds::Shared(audible); });
   platform::Culture::SetCurrent(platform::SystemInfo::NumberCulture());
   if (settings.dataDir) platform::Application::SetDataFolder(*settings.dataDir);
   platform::Log::Info("Assets in " + platform::Resources::AssetsFolder().string() + ", data in " +
@@ -137,7 +141,6 @@ int Game::Run(const GameSettings& settings) {
   InstallPreferences(platform::Application::DataFolder());
   platform::LocalServices::Install(platform::Application::DataFolder(), platform::Settings::Current(),
                                    GameServiceIds::Current().Catalogue());
-  InstallAudio(settings.headless);
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
   // The first read loads the stored profile, or keeps an undecodable one aside.

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "game/sound/GameSounds.h"
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 
 namespace game {
 
 AudioPlayer& AudioRig::Build(platform::Scene& scene) {
-  const GameSounds& sounds = GameSounds::Shared();
+  const GameSounds& sounds = GameSounds::Shared(platform::Audio::Output().Audible());
   platform::GameObject& object = scene.CreateObject("Audio");
   const auto source = [&](std::string name) -> platform::AudioSource& {
     return scene.CreateObject(std::move(name), &object.GetTransform()).AddComponent<platform::AudioSource>();

@@ -14,9 +14,12 @@ struct GameSounds {
   AudioPlayer::ClipList ItemUnlocked;
 
   static GameSounds Synthesize();
-  // The process's one set, synthesised on first use (by any thread; a second caller waits
-  // for the first); every scene of the process plays these.
-  static const GameSounds& Shared();
+  // The same effects with silent stand-ins for the tunes, of their names and lengths but
+  // holding no samples: for an output that nobody hears, the tunes being most of the memory.
+  static GameSounds SilentTunes();
+  // The process's set for an output that is `audible` or not, made on first use (by any
+  // thread; a second caller waits for the first); every scene of the process plays these.
+  static const GameSounds& Shared(bool audible);
 };
 
 }  // namespace game

@@ -5,7 +5,11 @@
 
 namespace game {
 
-MixBuffer::MixBuffer(double seconds) : _samples(static_cast<std::size_t>(std::max(seconds, 0.0) * SampleRate)) {}
+MixBuffer::MixBuffer(double seconds) : _samples(SamplesFor(seconds)) {}
+
+std::size_t MixBuffer::SamplesFor(double seconds) noexcept {
+  return static_cast<std::size_t>(std::max(seconds, 0.0) * SampleRate);
+}
 
 std::size_t MixBuffer::IndexAt(double seconds) const noexcept {
   const double index = std::round(seconds * SampleRate);

@@ -16,6 +16,9 @@ class MixBuffer {
 
   explicit MixBuffer(double seconds);
 
+  // How many samples a buffer of `seconds` holds.
+  static std::size_t SamplesFor(double seconds) noexcept;
+
   // The factor that, applied once a sample, shrinks a level to 1/e in `seconds`.
   static float Decay(float seconds) { return std::exp(-1.0f / (seconds * SampleRate)); }
 

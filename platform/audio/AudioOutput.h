@@ -28,6 +28,9 @@ class AudioOutput {
 
   virtual ~AudioOutput() = default;
 
+  // Whether what it plays can be heard at all (a silent output only keeps time).
+  virtual bool Audible() const noexcept { return true; }
+
   virtual Voice Start(const VoiceStart& start) = 0;
   virtual void Stop(Voice voice) = 0;
   virtual bool IsPlaying(Voice voice) const = 0;

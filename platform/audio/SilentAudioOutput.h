@@ -10,6 +10,7 @@ namespace platform {
 // pitch and ends (or starts over, looping) at the end of its clip. For headless runs and tests.
 class SilentAudioOutput final : public AudioOutput {
  public:
+  bool Audible() const noexcept override { return false; }
   Voice Start(const VoiceStart& start) override;
   void Stop(Voice voice) override { _voices.erase(voice); }
   bool IsPlaying(Voice voice) const override { return _voices.contains(voice); }

@@ -20,7 +20,7 @@ VoiceMixer::VoiceMixer(int sampleRate) : _sampleRate(sampleRate) {
 AudioOutput::Voice VoiceMixer::Start(const VoiceStart& start) {
   if (!start.clip) throw ArgumentNullException("A voice needs a clip.");
   const AudioClip& clip = *start.clip;
-  const double count = static_cast<double>(clip.Samples().size());
+  const double count = static_cast<double>(clip.SampleCount());
   double position = std::max(0.0, static_cast<double>(start.position) * clip.SampleRate());
   if (start.loop && count > 0) position = std::fmod(position, count);
   const double step = static_cast<double>(std::max(0.0f, start.pitch)) * clip.SampleRate() / _sampleRate;
@@ -71,13 +71,16 @@ void VoiceMixer::Mix(std::span<std::int16_t> out) {
   _sum.assign(out.size(), 0.0f);
   for (auto& [id, voice] : _voices) {
     const std::vector<std::int16_t>& samples = voice.clip->Samples();
-    const std::size_t count = samples.size();
+    const std::size_t count = voice.clip->SampleCount();
+    // Silent where the clip holds no samples (all of a silent clip).
+    const auto sampleAt = [&](std::size_t index) -> float { return index < samples.size() ? samples[index] : 0; };
     for (std::size_t i = 0; i < out.size() && !voice.ended; ++i) {
       const auto index = static_cast<std::size_t>(voice.position);
       const float fraction = static_cast<float>(voice.position - static_cast<double>(index));
       // The sample after the last is the first again when looping, silence otherwise.
-      const float next = index + 1 < count ? samples[index + 1] : voice.loop ? samples[0] : 0;
-      _sum[i] += (samples[index] + (next - samples[index]) * fraction) * voice.volume;
+      const float at = sampleAt(index);
+      const float next = index + 1 < count ? sampleAt(index + 1) : voice.loop ? sampleAt(0) : 0;
+      _sum[i] += (at + (next - at) * fraction) * voice.volume;
       voice.position += voice.step;
       if (voice.position < static_cast<double>(count)) continue;
       if (voice.loop && voice.step > 0) {

@@ -16,7 +16,7 @@ void Put(std::string& out, std::uint32_t value, int bytes) {
 }  // namespace
 
 void WavFile::Write(const std::filesystem::path& path, const AudioClip& clip) {
-  const auto dataBytes = static_cast<std::uint32_t>(clip.Samples().size() * 2);
+  const auto dataBytes = static_cast<std::uint32_t>(clip.SampleCount() * 2);
   const auto rate = static_cast<std::uint32_t>(clip.SampleRate());
   std::string file = "RIFF";
   Put(file, 36 + dataBytes, 4);
@@ -32,6 +32,7 @@ void WavFile::Write(const std::filesystem::path& path, const AudioClip& clip) {
   Put(file, dataBytes, 4);
   file.reserve(file.size() + dataBytes);
   for (const std::int16_t sample : clip.Samples()) Put(file, static_cast<std::uint16_t>(sample), 2);
+  file.resize(file.size() + (clip.SampleCount() - clip.Samples().size()) * 2, '\0');
   std::ofstream stream(path, std::ios::binary | std::ios::trunc);
   stream.write(file.data(), static_cast<std::streamsize>(file.size()));
   if (!stream.flush()) throw IOException("Cannot write " + path.string() + ".");

@@ -80,6 +80,15 @@ TEST(GameSounds, TunesAndEffectsAreAudibleBelowFullScaleAndEndInSilence) {
   }
   EXPECT_EQ(names.size(), sounds.IngameMusic.size() + sounds.Swing.size() + sounds.Hit.size() + sounds.Fall.size() +
                               sounds.ItemUnlocked.size());
+  // Where nothing is heard the tunes keep their names and lengths but hold no samples.
+  const game::GameSounds silent = game::GameSounds::SilentTunes();
+  ASSERT_EQ(silent.IngameMusic.size(), sounds.IngameMusic.size());
+  for (std::size_t i = 0; i < sounds.IngameMusic.size(); ++i) {
+    EXPECT_EQ(silent.IngameMusic[i]->Name(), sounds.IngameMusic[i]->Name());
+    EXPECT_EQ(silent.IngameMusic[i]->SampleCount(), sounds.IngameMusic[i]->SampleCount());
+    EXPECT_TRUE(silent.IngameMusic[i]->Samples().empty());
+  }
+  EXPECT_EQ(silent.Hit.size(), sounds.Hit.size());
 }
 
 }  // namespace

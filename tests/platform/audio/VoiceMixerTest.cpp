@@ -94,6 +94,23 @@ TEST(VoiceMixer, AVoiceEndsAfterItsClipUnlessItLoopsAndItsIdIsNeverReused) {
   EXPECT_FALSE(mixer.IsPlaying(once));
 }
 
+TEST(VoiceMixer, ASilentClipHoldingNoSamplesPlaysSilenceForItsLength) {
+  const platform::AudioClipRef silence = AudioClip::Silence("Silence", 0.04f);
+  ASSERT_TRUE(silence->Samples().empty());
+  ASSERT_EQ(silence->SampleCount(), 1764u);
+  VoiceMixer mixer(AudioClip::DefaultSampleRate);
+  const AudioOutput::Voice once = mixer.Start({silence, 0, 1, 1, false});
+  const AudioOutput::Voice looping = mixer.Start({silence, 0.03f, 1, 1, true});
+  mixer.Start({Ramp(2, AudioClip::DefaultSampleRate), 0, 1, 1, false});
+  EXPECT_EQ(Mixed(mixer, 3), (std::vector<std::int16_t>{100, 200, 0}));
+  Mixed(mixer, 1760);
+  EXPECT_TRUE(mixer.IsPlaying(once));
+  Mixed(mixer, 1);
+  EXPECT_FALSE(mixer.IsPlaying(once));
+  EXPECT_TRUE(mixer.IsPlaying(looping));
+  EXPECT_EQ(Mixed(mixer, 4), (std::vector<std::int16_t>(4, 0)));
+}
+
 TEST(VoiceMixer, VolumeChangesApplyToWhatFollows) {
   VoiceMixer mixer(Rate);
   const AudioOutput::Voice voice = mixer.Start({Ramp(8), 0, 1, 1, false});

@@ -37,6 +37,13 @@ TEST(WavFile, WritesMono16BitPcm) {
   EXPECT_EQ(bytes.substr(36, 4), "data");
   EXPECT_EQ(Read32(bytes, 40), 8u);
   EXPECT_EQ(bytes.substr(44), std::string("\x00\x00\xE8\x03\x00\x80\xFF\x7F", 8));
+  // Silence holding no samples is written out as zeros of its length.
+  platform::WavFile::Write(path, *platform::AudioClip::Silence("Pause", 0.0001f));
+  std::ifstream silent(path, std::ios::binary);
+  const std::string silentBytes((std::istreambuf_iterator<char>(silent)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(path);
+  EXPECT_EQ(Read32(silentBytes, 40), 8u);
+  EXPECT_EQ(silentBytes.substr(44), std::string(8, '\0'));
   EXPECT_THROW(platform::WavFile::Write("/nonexistent-folder/x.wav", platform::AudioClip("Beep", {0})),
                platform::IOException);
 }

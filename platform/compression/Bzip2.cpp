@@ -4,10 +4,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
-#include <mutex>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/base/Exceptions.h"
@@ -36,71 +33,16 @@ std::string DescribeError(int code) {
   }
 }
 
-// libbz2 asks for megabytes of work memory per stream (about 7.6 MB to compress at block size 9)
-// and touches little of it for small data. Getting it from the system anew for every stream
-// costs more than compressing a profile, so the blocks of finished streams are kept for the
-// next one (their pages stay mostly untouched, so they cost address space, not memory).
-class WorkMemory {
- public:
-  static void* Allocate(void*, int items, int size) {
-    return Instance().Take(static_cast<std::size_t>(items) * static_cast<std::size_t>(size));
-  }
-  static void Release(void*, void* block) { Instance().Keep(block); }
-
-  ~WorkMemory() {
-    for (const auto& [size, block] : _idle) std::free(block);
-  }
-
- private:
-  static constexpr std::size_t kMaxIdleBlocks = 8;
-
-  static WorkMemory& Instance() {
-    static WorkMemory memory;
-    return memory;
-  }
-
-  void* Take(std::size_t size) {
-    const std::lock_guard lock(_mutex);
-    const auto idle = std::find_if(_idle.begin(), _idle.end(), [&](const auto& entry) { return entry.first == size; });
-    void* block = nullptr;
-    if (idle != _idle.end()) {
-      block = idle->second;
-      _idle.erase(idle);
-    } else {
-      block = std::malloc(size);
-      if (!block) return nullptr;
-    }
-    _sizes[block] = size;
-    return block;
-  }
-
-  void Keep(void* block) {
-    const std::lock_guard lock(_mutex);
-    const auto found = _sizes.find(block);
-    if (found == _sizes.end()) return;
-    if (_idle.size() < kMaxIdleBlocks) {
-      _idle.emplace_back(found->second, block);
-    } else {
-      std::free(block);
-    }
-    _sizes.erase(found);
-  }
-
-  std::mutex _mutex;
-  // Blocks handed out, by address, with their sizes.
-  std::unordered_map<void*, std::size_t> _sizes;
-  std::vector<std::pair<std::size_t, void*>> _idle;
-};
-
-// A stream set up by `begin` (BZ_OK when done) and released by `end` when it goes.
+// A stream set up by `begin` (BZ_OK when done) and released by `end` when it goes. Its work
+// memory (about 7.6 MB to compress at block size 9, 3.6 MB to decompress, little of it touched
+// for small data) goes back to the system with it: a profile is saved now and then, and the
+// tens of microseconds that costs are nothing beside the save itself.
 class Stream {
  public:
   using End = int (*)(bz_stream*);
 
   template <class Begin>
   Stream(Begin begin, End end) : _end(end) {
-    _stream.bzalloc = WorkMemory::Allocate;
-    _stream.bzfree = WorkMemory::Release;
     const int code = begin(&_stream);
     if (code != BZ_OK) throw IOException(DescribeError(code));
   }

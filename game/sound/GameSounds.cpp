@@ -1,6 +1,10 @@
 #include "game/sound/GameSounds.h"
 
+#include <exception>
 #include <future>
+#include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "game/sound/DrumKit.h"
@@ -8,6 +12,7 @@
 #include "game/sound/MixBuffer.h"
 #include "game/sound/MusicScores.h"
 #include "game/sound/MusicSynth.h"
+#include "platform/base/Log.h"
 
 namespace game {
 
@@ -49,12 +54,35 @@ GameSounds GameSounds::SilentTunes() {
   return WithEffects(std::move(tunes));
 }
 
+GameSounds GameSounds::TunesLater(std::jthread& rendering) {
+  std::vector<std::shared_ptr<platform::AudioClip>> pending;
+  for (const MusicScore& score : MusicScores::Ingame()) {
+    pending.push_back(
+        platform::AudioClip::Pending(std::string(score.name), MixBuffer::SamplesFor(MusicSynth::Length(score))));
+  }
+  // One tune after the other: one mix buffer at a time in memory (each several megabytes).
+  rendering = std::jthread([pending] {
+    try {
+      const DrumKit drums;
+      for (std::size_t i = 0; i < pending.size(); ++i) {
+        const platform::AudioClipRef tune = MusicSynth::Render(MusicScores::Ingame()[i], drums);
+        pending[i]->Fill({tune->Samples().begin(), tune->Samples().end()});
+      }
+    } catch (const std::exception& error) {
+      platform::Log::Error(std::string("The music could not be made: ") + error.what());
+    }
+  });
+  return WithEffects({pending.begin(), pending.end()});
+}
+
 const GameSounds& GameSounds::Shared(bool audible) {
   if (!audible) {
     static const GameSounds silent = SilentTunes();
     return silent;
   }
-  static const GameSounds heard = Synthesize();
+  // The thread holds the clips it fills; a process that ends early waits for it.
+  static std::jthread rendering;
+  static const GameSounds heard = TunesLater(rendering);
   return heard;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include "game/AudioPlayer.h"
 
 namespace game {
@@ -17,6 +19,9 @@ struct GameSounds {
   // The same effects with silent stand-ins for the tunes, of their names and lengths but
   // holding no samples: for an output that nobody hears, the tunes being most of the memory.
   static GameSounds SilentTunes();
+  // The effects, and tunes that are silent until `rendering`, started here, has made them:
+  // music may begin a moment late, but nothing waits for it.
+  static GameSounds TunesLater(std::jthread& rendering);
   // The process's set for an output that is `audible` or not, made on first use (by any
   // thread; a second caller waits for the first); every scene of the process plays these.
   static const GameSounds& Shared(bool audible);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "platform/base/Exceptions.h"
 
@@ -70,7 +71,7 @@ void VoiceMixer::Mix(std::span<std::int16_t> out) {
   const std::lock_guard lock(_mutex);
   _sum.assign(out.size(), 0.0f);
   for (auto& [id, voice] : _voices) {
-    const std::vector<std::int16_t>& samples = voice.clip->Samples();
+    const std::span<const std::int16_t> samples = voice.clip->Samples();
     const std::size_t count = voice.clip->SampleCount();
     // Silent where the clip holds no samples (all of a silent clip).
     const auto sampleAt = [&](std::size_t index) -> float { return index < samples.size() ? samples[index] : 0; };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
+#include <thread>
 
 #include "game/sound/MusicScores.h"
 #include "platform/base/Exceptions.h"
@@ -48,7 +50,7 @@ TEST(MusicScores, NotesAndChordsAreRead) {
     EXPECT_THROW(MusicScore::ParseChord(chord), platform::ArgumentException) << chord;
 }
 
-double Rms(const std::vector<std::int16_t>& samples) {
+double Rms(std::span<const std::int16_t> samples) {
   double sum = 0;
   for (const std::int16_t sample : samples) sum += static_cast<double>(sample) * sample;
   return std::sqrt(sum / static_cast<double>(samples.size())) / 32768.0;
@@ -66,7 +68,7 @@ TEST(GameSounds, TunesAndEffectsAreAudibleBelowFullScaleAndEndInSilence) {
     EXPECT_GE(list->size(), 2u);
     for (const auto& clip : *list) {
       names.insert(clip->Name());
-      const std::vector<std::int16_t>& samples = clip->Samples();
+      const std::span<const std::int16_t> samples = clip->Samples();
       ASSERT_FALSE(samples.empty()) << clip->Name();
       const int peak = std::abs(
           *std::max_element(samples.begin(), samples.end(), [](int a, int b) { return std::abs(a) < std::abs(b); }));
@@ -89,6 +91,17 @@ TEST(GameSounds, TunesAndEffectsAreAudibleBelowFullScaleAndEndInSilence) {
     EXPECT_TRUE(silent.IngameMusic[i]->Samples().empty());
   }
   EXPECT_EQ(silent.Hit.size(), sounds.Hit.size());
+  // Made in the background, the tunes end up as they are made at once.
+  std::jthread rendering;
+  const game::GameSounds later = game::GameSounds::TunesLater(rendering);
+  rendering.join();
+  ASSERT_EQ(later.IngameMusic.size(), sounds.IngameMusic.size());
+  for (std::size_t i = 0; i < sounds.IngameMusic.size(); ++i) {
+    EXPECT_EQ(later.IngameMusic[i]->Name(), sounds.IngameMusic[i]->Name());
+    EXPECT_TRUE(std::ranges::equal(later.IngameMusic[i]->Samples(), sounds.IngameMusic[i]->Samples()))
+        << sounds.IngameMusic[i]->Name();
+  }
+  EXPECT_EQ(later.Swing.size(), sounds.Swing.size());
 }
 
 }  // namespace

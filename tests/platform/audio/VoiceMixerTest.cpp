@@ -111,6 +111,19 @@ TEST(VoiceMixer, ASilentClipHoldingNoSamplesPlaysSilenceForItsLength) {
   EXPECT_EQ(Mixed(mixer, 4), (std::vector<std::int16_t>(4, 0)));
 }
 
+TEST(VoiceMixer, APendingClipPlaysSilenceUntilItIsFilledThenItsSamples) {
+  const std::shared_ptr<AudioClip> pending = AudioClip::Pending("Later", 8);
+  VoiceMixer mixer(AudioClip::DefaultSampleRate);
+  const AudioOutput::Voice voice = mixer.Start({pending, 0, 1, 1, false});
+  EXPECT_EQ(Mixed(mixer, 2), (std::vector<std::int16_t>{0, 0}));
+  EXPECT_THROW(pending->Fill({1, 2, 3}), platform::ArgumentException);
+  pending->Fill({100, 200, 300, 400, 500, 600, 700, 800});
+  EXPECT_EQ(Mixed(mixer, 3), (std::vector<std::int16_t>{300, 400, 500}));
+  EXPECT_TRUE(mixer.IsPlaying(voice));
+  EXPECT_THROW(pending->Fill({1, 2, 3, 4, 5, 6, 7, 8}), platform::InvalidOperationException);
+  EXPECT_EQ(pending->Samples()[0], 100);
+}
+
 TEST(VoiceMixer, VolumeChangesApplyToWhatFollows) {
   VoiceMixer mixer(Rate);
   const AudioOutput::Voice voice = mixer.Start({Ramp(8), 0, 1, 1, false});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -220,7 +221,8 @@ TEST(ComponentLifecycle, AnExceptionEndsOnlyThatCallback) {
   const std::string& trace = log.Entries().front().stackTrace;
   const std::string first = trace.substr(0, trace.find('\n'));
   EXPECT_NE(first.find("Update"), std::string::npos) << trace;
-  if (first.find(" (") != std::string::npos) {
+  // A place is "(file:line)" at the end; a function's own name may hold brackets too.
+  if (std::regex_search(first, std::regex(R"( \([^()]+:[0-9]+\)$)"))) {
     EXPECT_NE(first.find("ComponentLifecycleTest.cpp:"), std::string::npos) << trace;
   }
 }

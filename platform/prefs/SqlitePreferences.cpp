@@ -12,7 +12,11 @@
 namespace platform {
 namespace {
 
-constexpr int kBusyTimeoutMilliseconds = 2000;
+// How long SQLite waits for another process's lock. Opening happens before the first frame and
+// may wait out a slow commit; a flush happens inside a frame, where a wait is a stall the
+// player sees, so it waits about as long as another process's commit takes.
+constexpr int kOpenBusyMilliseconds = 250;
+constexpr int kFlushBusyMilliseconds = 25;
 
 constexpr const char* kCreateTableSql = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
 constexpr const char* kSelectSql = "SELECT key, value FROM prefs";
@@ -139,7 +143,7 @@ SqlitePreferences::OpenResult SqlitePreferences::TryOpen() {
     if (!readOnly && SqliteFile::MeansUnusable(code)) return OpenResult::Unusable;
     throw IOException("Cannot open the preferences " + _file.string() + ": " + reason);
   }
-  sqlite3_busy_timeout(_db, kBusyTimeoutMilliseconds);
+  sqlite3_busy_timeout(_db, kOpenBusyMilliseconds);
   if (!readOnly) {
     // The check comes before anything is written, so that a file set aside keeps its bytes.
     code = SqliteFile::CheckStructure(_db);
@@ -147,7 +151,10 @@ SqlitePreferences::OpenResult SqlitePreferences::TryOpen() {
     if (code == SQLITE_OK) code = CheckWritable(_db);
   }
   if (code == SQLITE_OK) code = ReadValues(_db, _values);
-  if (code == SQLITE_OK) return OpenResult::Opened;
+  if (code == SQLITE_OK) {
+    sqlite3_busy_timeout(_db, kFlushBusyMilliseconds);
+    return OpenResult::Opened;
+  }
   const std::string reason = sqlite3_errmsg(_db);
   Close();
   _values.clear();
@@ -191,11 +198,11 @@ void SqlitePreferences::Flush() {
   try {
     Write();
   } catch (const IOException&) {
-    sqlite3_busy_timeout(_db, kBusyTimeoutMilliseconds);
+    sqlite3_busy_timeout(_db, kFlushBusyMilliseconds);
     _failedUnchanged = true;
     throw;
   }
-  sqlite3_busy_timeout(_db, kBusyTimeoutMilliseconds);
+  sqlite3_busy_timeout(_db, kFlushBusyMilliseconds);
   _failedUnchanged = false;
   _changes.clear();
 }

@@ -42,7 +42,8 @@ class SqlitePreferences final : public PreferencesStore {
   std::optional<std::string> GetString(std::string_view key) const override;
   void SetString(std::string_view key, std::string_view value) override;
   void DeleteKey(std::string_view key) override;
-  // Waits up to two seconds for another process's lock. A retry of changes that failed to be
+  // Waits up to 25 ms for another process's lock, so that a flush inside a frame stalls it
+  // little (opening waits up to a quarter of a second). A retry of changes that failed to be
   // written, with nothing changed since, does not wait again: quitting while another process
   // holds the database waits once.
   void Flush() override;

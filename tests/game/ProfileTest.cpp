@@ -264,7 +264,11 @@ TEST_F(ProfileStore, ASaveThatCannotBeWrittenFailsEachTimeAndDamagesNothing) {
       {"read-only folder", Obstacle::ReadOnlyFolder},
   };
   int failures = 0;
-  const int subscription = Profile::SaveFailed.Subscribe([&failures] { ++failures; });
+  // Unsubscribed however the test ends, so that no later save reaches this test's counter.
+  const struct Counting {
+    int subscription;
+    ~Counting() { Profile::SaveFailed.Unsubscribe(subscription); }
+  } counting{Profile::SaveFailed.Subscribe([&failures] { ++failures; })};
   for (const BlockedSave& c : cases) {
     SCOPED_TRACE(c.what);
     const gptest::TempFolder folder;
@@ -309,7 +313,6 @@ TEST_F(ProfileStore, ASaveThatCannotBeWrittenFailsEachTimeAndDamagesNothing) {
     EXPECT_EQ(saved.UnlockedItems, std::vector<BallId>{BallId::Tomato});
     Prefs::Install(nullptr);
   }
-  Profile::SaveFailed.Unsubscribe(subscription);
 }
 
 }  // namespace

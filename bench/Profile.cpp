@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "game/Profile.h"
 #include "platform/base/Log.h"
@@ -71,37 +72,54 @@ void BM_ProfileSaveToSqlite(benchmark::State& state) {
 }
 BENCHMARK(BM_ProfileSaveToSqlite)->Unit(benchmark::kMicrosecond);
 
-// A child process that holds `file` as SQLite's exclusive lock does: a write lock on the
+// A child process that holds a database as SQLite's exclusive lock does: a write lock on the
 // lock bytes at 1 GiB (the pending byte, the reserved byte and the 510 shared bytes), which
-// every other connection's read or write waits for. It lives until it is killed.
-pid_t HoldExclusiveLock(const std::filesystem::path& file) {
-  int ready[2];
-  if (pipe(ready) != 0) return -1;
-  const pid_t child = fork();
-  if (child == 0) {
-    const int fd = open(file.c_str(), O_RDWR);
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0x40000000;
-    lock.l_len = 512;
-    const char held = fd >= 0 && fcntl(fd, F_SETLK, &lock) == 0 ? 1 : 0;
-    [[maybe_unused]] const ssize_t told = write(ready[1], &held, 1);
-    for (;;) pause();
-  }
-  char held = 0;
-  close(ready[1]);
-  const bool answered = child > 0 && read(ready[0], &held, 1) == 1;
-  close(ready[0]);
-  if (answered && held) return child;
-  if (child > 0) {
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-  }
-  return -1;
-}
+// every other connection's read or write waits for. The lock lives until Release.
+class LockHolder {
+ public:
+  explicit LockHolder(std::filesystem::path file) : _file(std::move(file)) {}
+  ~LockHolder() { Release(); }
 
+  bool Take() {
+    int ready[2];
+    if (pipe(ready) != 0) return false;
+    _child = fork();
+    if (_child == 0) {
+      const int fd = open(_file.c_str(), O_RDWR);
+      struct flock lock {};
+      lock.l_type = F_WRLCK;
+      lock.l_whence = SEEK_SET;
+      lock.l_start = 0x40000000;
+      lock.l_len = 512;
+      const char held = fd >= 0 && fcntl(fd, F_SETLK, &lock) == 0 ? 1 : 0;
+      [[maybe_unused]] const ssize_t told = write(ready[1], &held, 1);
+      for (;;) pause();
+    }
+    char held = 0;
+    close(ready[1]);
+    const bool answered = _child > 0 && read(ready[0], &held, 1) == 1;
+    close(ready[0]);
+    if (answered && held) return true;
+    Release();
+    return false;
+  }
+
+  void Release() {
+    if (_child <= 0) return;
+    kill(_child, SIGKILL);
+    waitpid(_child, nullptr, 0);
+    _child = -1;
+  }
+
+ private:
+  std::filesystem::path _file;
+  pid_t _child = -1;
+};
+
+// A save while another process holds the database: the first that fails waits for the lock
+// (`first` 1), the ones after it fail without waiting (`first` 0).
 void BM_ProfileSaveWhileLocked(benchmark::State& state) {
+  const bool first = state.range(0) != 0;
   const BenchFolder folder;
   if (folder.path.empty()) {
     state.SkipWithError("no temporary folder");
@@ -111,20 +129,23 @@ void BM_ProfileSaveWhileLocked(benchmark::State& state) {
   platform::Prefs::Install(std::make_unique<platform::SqlitePreferences>(folder.path / "prefs.sqlite"));
   game::Profile& profile = ProfileWithTwentyItems();
   profile.Save();
-  const pid_t holder = HoldExclusiveLock(folder.path / "prefs.sqlite");
-  if (holder < 0) {
-    state.SkipWithError("cannot lock the database from another process");
-  } else {
-    for (auto _ : state) {
-      profile.BestScore = profile.BestScore + 1;  // a change, so that every save waits anew
-      if (profile.Save()) state.SkipWithError("a save went through the lock");
+  LockHolder holder(folder.path / "prefs.sqlite");
+  if (!holder.Take()) state.SkipWithError("cannot lock the database from another process");
+  for (auto _ : state) {
+    if (first) {
+      state.PauseTiming();
+      holder.Release();
+      profile.Save();
+      holder.Take();
+      state.ResumeTiming();
     }
-    kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
+    profile.BestScore = profile.BestScore + 1;  // a change, so that every save tries anew
+    if (profile.Save()) state.SkipWithError("a save went through the lock");
   }
+  holder.Release();
   platform::Prefs::Install(nullptr);
   platform::Log::SetEcho(true);
 }
-BENCHMARK(BM_ProfileSaveWhileLocked)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProfileSaveWhileLocked)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

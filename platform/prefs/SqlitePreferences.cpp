@@ -151,10 +151,7 @@ SqlitePreferences::OpenResult SqlitePreferences::TryOpen() {
     if (code == SQLITE_OK) code = CheckWritable(_db);
   }
   if (code == SQLITE_OK) code = ReadValues(_db, _values);
-  if (code == SQLITE_OK) {
-    sqlite3_busy_timeout(_db, kFlushBusyMilliseconds);
-    return OpenResult::Opened;
-  }
+  if (code == SQLITE_OK) return OpenResult::Opened;
   const std::string reason = sqlite3_errmsg(_db);
   Close();
   _values.clear();
@@ -192,17 +189,17 @@ void SqlitePreferences::Flush() {
   if (_access == Access::ReadOnly)
     throw IOException("The preferences " + _file.string() + " are open for reading only.");
   if (!_db) throw IOException("The preferences database is closed.");
-  // Whoever flushed last was told that these changes could not be written; trying them again
-  // must not keep the game waiting for a lock a second time.
-  if (_failedUnchanged) sqlite3_busy_timeout(_db, 0);
+  // After a failed flush another process most likely holds the database still: until a flush
+  // goes through again, none waits for a lock, so that a lasting lock stalls one frame only.
+  sqlite3_busy_timeout(_db, _lastFlushFailed ? 0 : kFlushBusyMilliseconds);
   try {
     Write();
   } catch (const IOException&) {
-    sqlite3_busy_timeout(_db, kFlushBusyMilliseconds);
+    _lastFlushFailed = true;
     _failedUnchanged = true;
     throw;
   }
-  sqlite3_busy_timeout(_db, kFlushBusyMilliseconds);
+  _lastFlushFailed = false;
   _failedUnchanged = false;
   _changes.clear();
 }

@@ -43,9 +43,9 @@ class SqlitePreferences final : public PreferencesStore {
   void SetString(std::string_view key, std::string_view value) override;
   void DeleteKey(std::string_view key) override;
   // Waits up to 25 ms for another process's lock, so that a flush inside a frame stalls it
-  // little (opening waits up to a quarter of a second). A retry of changes that failed to be
-  // written, with nothing changed since, does not wait again: quitting while another process
-  // holds the database waits once.
+  // little (opening waits up to a quarter of a second). After a failed flush, none waits
+  // until one goes through again: a database that another process keeps locked stalls the
+  // game once, and quitting then does not wait either.
   void Flush() override;
 
   const std::filesystem::path& File() const noexcept { return _file; }
@@ -67,6 +67,8 @@ class SqlitePreferences final : public PreferencesStore {
   std::map<std::string, std::optional<std::string>, std::less<>> _changes;
   // The last Flush failed, and nothing has changed since.
   bool _failedUnchanged = false;
+  // The last Flush failed, whatever has changed since.
+  bool _lastFlushFailed = false;
 };
 
 }  // namespace platform

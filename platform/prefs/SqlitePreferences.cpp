@@ -152,7 +152,11 @@ SqlitePreferences::OpenResult SqlitePreferences::TryOpen() {
   }
   if (code == SQLITE_OK) code = ReadValues(_db, _values);
   if (code == SQLITE_OK) return OpenResult::Opened;
-  const std::string reason = sqlite3_errmsg(_db);
+  // A write cut off in the middle (its process was killed) is undone by the next opener that
+  // may write; one that only looks can read neither the old values nor the new.
+  const std::string reason = sqlite3_extended_errcode(_db) == SQLITE_READONLY_ROLLBACK
+                                 ? "a write to it was interrupted, and only opening it for writing undoes it"
+                                 : sqlite3_errmsg(_db);
   Close();
   _values.clear();
   if (!readOnly && SqliteFile::MeansUnusable(code)) return OpenResult::Unusable;

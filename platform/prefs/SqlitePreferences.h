@@ -29,8 +29,11 @@ class SqlitePreferences final : public PreferencesStore {
   // entry that could still be read from the old one; a warning in the log says where the file
   // went and how many entries came along.
   // ReadOnly reads the entries of an existing database and its prefs table as they are.
+  // ReadWrite also undoes a write that was cut off in the middle (a killed process), from the
+  // journal beside the file.
   // Throws IOException when the file cannot be used at all (no access, locked by another
-  // process; read-only also: missing, damaged, no prefs table); nothing is renamed then.
+  // process; read-only also: missing, damaged, no prefs table, a write cut off in the middle,
+  // which only a writer can undo); nothing is renamed then.
   explicit SqlitePreferences(std::filesystem::path file, Access access = Access::ReadWrite);
   // Pending changes are flushed. When that fails, the loss is logged as an error, unless the
   // last Flush failed already with the same changes: its caller was told then.

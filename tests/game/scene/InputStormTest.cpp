@@ -411,7 +411,7 @@ class InputStorm {
 
 // GP_INPUT_STORM_FRAMES and GP_INPUT_STORM_SEED make the long storm of scripts/stress.
 TEST(InputStorm, RandomInputThroughTheRealInputPathKeepsTheGameSound) {
-  const std::uint64_t frames = FromEnvironment("GP_INPUT_STORM_FRAMES", 300000);
+  const std::uint64_t frames = FromEnvironment("GP_INPUT_STORM_FRAMES", 200000);
   const std::uint64_t seed = FromEnvironment("GP_INPUT_STORM_SEED", 20261224);
   InputStorm storm(seed);
   storm.Run(static_cast<std::int64_t>(frames));

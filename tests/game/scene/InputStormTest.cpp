@@ -202,15 +202,15 @@ struct WatchedPanel {
   bool reported = false;
 };
 
-// The game's scene on the headless backend, played through the scripted input with random
-// keys, gamepad buttons (which the window's input maps onto the same keys), pointer presses,
-// clicks and drags anywhere, and presses of the play, pause, abort, video and "no thanks"
-// buttons and of the back key, in stretches of calm, busy and frantic input. After every frame
-// it checks that hearts fall only during a run, by the hit reported, and rise only when a play,
-// a continue or the menu resets them (to 3 by a play, 0 by a continue); that each lost run is
-// stopped once (RunWatch); that no panel stays sliding once its slide time has passed; that the
-// game is never left paused without its pause button; and that the log has no error or
-// exception.
+// The game's scene on the headless backend, played through the scripted input with random keys,
+// gamepad buttons (which the window's input maps onto the same keys), pointer presses, clicks and
+// drags anywhere, presses of the play, pause, abort, video and "no thanks" buttons and of the back
+// key, and the window sent to the background and back, in stretches of calm, busy and frantic
+// input. After every frame it checks that hearts fall only during a run, by the hit reported, and
+// rise only when a play, a continue or the menu resets them (to 3 by a play, 0 by a continue); that
+// each lost run is stopped once (RunWatch); that no panel stays sliding once its slide time has
+// passed; that the game is never left paused without its pause button; and that the log has no
+// error or exception.
 class InputStorm {
  public:
   explicit InputStorm(std::uint64_t seed)
@@ -327,6 +327,11 @@ class InputStorm {
       Press(*_buttons[static_cast<std::size_t>(Below(static_cast<int>(_buttons.size())))]);
     }
     if (Chance(0.01)) _video.result = static_cast<platform::ShowResult>(Below(3));
+    // The window goes to the background and comes back.
+    if (Chance(0.001 * _pace)) {
+      _inBackground = !_inBackground;
+      _world.backend.SendPause(_inBackground);
+    }
   }
 
   // Down where the button stands on the screen, up there in the next frame.
@@ -405,6 +410,7 @@ class InputStorm {
   std::optional<platform::Vector2> _releaseAt;
   double _pace = 1;
   bool _stuck = false;
+  bool _inBackground = false;
   std::int64_t _stretchEnd = 0;
   int _quits = 0;
 };

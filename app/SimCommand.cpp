@@ -44,6 +44,19 @@ bool ParseSeconds(const std::string& text, double& seconds) {
   return error == std::errc() && stop == end && std::isfinite(seconds) && seconds > 0;
 }
 
+// Game seconds above 0, separated by commas: "60,600,3600".
+bool ParseMarks(const std::string& text, std::vector<double>& marks) {
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    double seconds = 0;
+    if (!ParseSeconds(text.substr(start, comma - start), seconds)) return false;
+    marks.push_back(seconds);
+    if (comma == text.size()) return true;
+    start = comma + 1;
+  }
+}
+
 bool IsBotName(const std::string& name) {
   return std::find(game::Bot::Names.begin(), game::Bot::Names.end(), name) != game::Bot::Names.end();
 }
@@ -85,6 +98,9 @@ SimCommandLine Parse(const std::vector<std::string>& arguments) {
     } else if (option == "--trace") {
       if (!value || value->empty()) return fail("--trace needs a file name");
       parsed.traceFile = *value;
+    } else if (option == "--stats") {
+      if (!value || !ParseMarks(*value, settings.statsAt))
+        return fail("--stats needs game seconds above 0, separated by commas");
     } else if (option == "--data-dir") {
       if (!value || value->empty()) return fail("--data-dir needs a folder");
       parsed.dataDir = *value;
@@ -120,7 +136,7 @@ std::optional<std::string> AppendFailure(const std::filesystem::path& file) {
 
 std::string SimCommand::Usage() {
   return "Usage: gustpanda sim --runs N --bot idle|random|perfect [--seed S] [--run-limit SECONDS] [--trace FILE]\n"
-         "                     [--continue] [--data-dir DIR]\n"
+         "                     [--continue] [--data-dir DIR] [--stats SECONDS,...]\n"
          "\n"
          "Plays N runs of the game without a window, as fast as they compute, and prints a JSON summary.\n"
          "\n"
@@ -133,7 +149,13 @@ std::string SimCommand::Usage() {
          "  --trace FILE         write every event of the runs to FILE, one JSON line each\n"
          "  --continue           take the continue offer of every lost run (a video that finishes at once)\n"
          "  --data-dir DIR       append the game's analytics events to DIR/analytics.jsonl (default: the\n"
-         "                       folder sim in the game's data folder)\n";
+         "                       folder sim in the game's data folder)\n"
+         "  --stats SECONDS,...  when the game time reaches each of these seconds, and when the sim ends,\n"
+         "                       print a line before the summary: stats t=GAME_SECONDS run=N pending=..\n"
+         "                       max_pending=.. objects=.. max_objects=.. components=.. max_components=..\n"
+         "                       rss_kb=.. max_rss_kb=.. (the pending tasks, the scene's objects and their\n"
+         "                       components now and their maxima since the start; resident KiB now and\n"
+         "                       at the peak)\n";
 }
 
 std::optional<int> SimCommand::Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -164,6 +186,7 @@ std::optional<int> SimCommand::Run(const std::vector<std::string>& arguments, st
     if (!trace) return traceFailed();
     parsed.settings.trace = &trace;
   }
+  if (!parsed.settings.statsAt.empty()) parsed.settings.stats = &out;
   game::SimSummary summary;
   try {
     summary = game::Simulation::Run(parsed.settings);

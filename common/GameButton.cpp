@@ -1,5 +1,6 @@
 #include "common/GameButton.h"
 
+#include "common/TweenPanel.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneSystem.h"
 
@@ -62,6 +63,12 @@ void GameButton::Enable(bool value, float duration) {
 
 void GameButton::OnPress(bool down) {
   if (!Component::Enabled()) return;
+  // The screen of a panel that slides away has been left: a press there would act on it a
+  // second time (the continue offer's other choice after the first, a second play).
+  if (OnPanelLeaving()) {
+    OnDragOut();
+    return;
+  }
   Tween(down);
   if (down) {
     OnDown.Raise();
@@ -71,6 +78,14 @@ void GameButton::OnPress(bool down) {
     if (Type == EventType::Up) SecureAction();
   }
   _pressed = down;
+}
+
+bool GameButton::OnPanelLeaving() const {
+  for (const platform::Transform* at = &GetTransform(); at; at = at->Parent()) {
+    const auto* panel = at->Owner().GetComponent<TweenPanel>();
+    if (panel && (panel->State() == TweenPanelState::Hiding || panel->State() == TweenPanelState::Hidden)) return true;
+  }
+  return false;
 }
 
 void GameButton::OnDragOut() {

@@ -75,6 +75,8 @@ class GameButton : public Script, public platform::PointerHandler {
   virtual void Enable(bool value, float duration);
 
   // The pointer went down on the button (true) or the pressing pointer went up (false).
+  // Neither counts while a TweenPanel that holds the button is hidden or sliding out; a
+  // press under way is then cancelled as by a drag-out.
   void OnPress(bool down) override;
   void OnDragOut() override;
 
@@ -95,6 +97,7 @@ class GameButton : public Script, public platform::PointerHandler {
 
  private:
   platform::Collider2D& HitArea() const;
+  bool OnPanelLeaving() const;
   void TweenTo(const platform::Color& color, float scale, float duration);
   // Sets the colour and the scale at once, stopping tweens that would still move them.
   void ShowNow(const platform::Color& color);

@@ -78,6 +78,8 @@ void UI::OpenIngame() {
 }
 
 void UI::OpenResult(int score, bool continued) {
+  // A pause in the frame of the stop would outlive the in-game panels, the only way to undo it.
+  Resume();
   platform::Guarded([this, score] { common::Extensions::SetText(Result, static_cast<float>(score)); });
   platform::Guarded([this] { common::Extensions::SetText(MaxScore, "MAX: {0}", Profile::Instance().BestScore); });
   HideAll(IngamePanels);
@@ -123,10 +125,13 @@ void UI::Pause() {
   PauseButton->SetSpriteName(clock.TimeScale() > 0 ? "Pause" : "Resume");
 }
 
-void UI::Abort() {
+void UI::Resume() {
   MutableClock().SetTimeScale(1);
-  // The game runs again, so the pause button must offer to pause, not to resume.
   platform::Guarded([this] { PauseButton->SetSpriteName("Pause"); });
+}
+
+void UI::Abort() {
+  Resume();
   platform::Guarded([this] { EnableButton(*AbortButton, false); });
   platform::Guarded([this] { EnableButton(PauseButton->Owner(), false); });
   platform::Guarded([this] { Engine->Panda->Fall(); });

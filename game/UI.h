@@ -61,8 +61,9 @@ class UI : public common::Script {
   void OpenMenu();
   // The menu hidden, the run's buttons enabled, the in-game panels shown 0.5 s later.
   void OpenIngame();
-  // The end of a run: the result labels filled, the in-game panels hidden, then the continue
-  // offer when a video is ready and the run was not continued yet, else OpenResult().
+  // The end of a run: the game time running, the result labels filled, the in-game panels
+  // hidden, then the continue offer when a video is ready and the run was not continued yet,
+  // else OpenResult().
   void OpenResult(int score, bool continued);
   // The run's item unlocked, saved and announced when it is new, else the result panel.
   void OpenResult();
@@ -106,6 +107,8 @@ class UI : public common::Script {
   void HideAll(const std::vector<platform::Ref<common::TweenPanel>>& panels);
   // Enables or disables the GameButton on `button` over its own tween time.
   static void EnableButton(platform::GameObject& button, bool enable);
+  // The time scale back at 1 and the pause button offering to pause.
+  void Resume();
   void OnVideoEnded(platform::ShowResult result);
 
   // The direction the swipe hint's tweens were played last.

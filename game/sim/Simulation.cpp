@@ -16,6 +16,7 @@
 #include "game/sim/InstantVideo.h"
 #include "game/sim/RunTally.h"
 #include "game/sim/ScreenPilot.h"
+#include "game/sim/SimStats.h"
 #include "game/sim/TraceWriter.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Guard.h"
@@ -100,6 +101,8 @@ SimSummary Simulation::Run(const SimSettings& settings) {
   if (settings.trace) tally.PassOn(&trace.emplace(tally, *settings.trace));
   ScreenPilot pilot(scene, *parts.ui, backend.Script(), settings.takeContinue);
   const RunView view{clock, panda, parts.field.balls->GetTransform()};
+  std::optional<SimStats> stats;
+  if (settings.stats) stats.emplace(scene, settings.statsAt, *settings.stats);
 
   int runSeen = 0;
   double waitingSince = 0;
@@ -117,7 +120,9 @@ SimSummary Simulation::Run(const SimSettings& settings) {
     }
     pilot.Frame(tally.Run() < settings.runs, capped);
     loop.RunFrame();
+    if (stats) stats->AfterFrame(tally.Run());
   }
+  if (stats) stats->End(tally.Run());
 
   SimSummary summary;
   summary.runs = settings.runs;

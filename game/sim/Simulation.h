@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "game/sim/SimSummary.h"
 
@@ -26,6 +27,10 @@ struct SimSettings {
   // The file the game's analytics events are appended to as JSON lines (JsonLinesAnalytics);
   // without, they are dropped.
   std::optional<std::filesystem::path> analytics;
+  // Where a line of soak figures goes (see SimStats) at each of `statsAt` (game seconds) and
+  // when the sim ends; none without.
+  std::ostream* stats = nullptr;
+  std::vector<double> statsAt;
 };
 
 // Plays runs of the real game on the headless backend, in frames of exactly 1/60 s as fast as

@@ -6,6 +6,18 @@
 #include "platform/system/Application.h"
 
 namespace platform {
+namespace {
+
+// A system's phase may make another system (a first request to a service that watches its
+// time-out, say), which grows the scene's list: walked by index, over the systems there were
+// when the phase began, the new one taking part from the next frame.
+template <class Phase>
+void RunSystems(const Scene& scene, Phase phase) {
+  const std::size_t count = scene.Systems().size();
+  for (std::size_t i = 0; i < count; ++i) phase(*scene.Systems()[i]);
+}
+
+}  // namespace
 
 GameLoop::GameLoop(Scene& scene, Backend& backend) : _scene(scene), _backend(backend) { _scene.MakeCurrent(); }
 
@@ -36,14 +48,14 @@ void GameLoop::RunFrame() {
   _physicsAccumulator += clock.DeltaTime();
   int steps = 0;
   while (_physicsAccumulator >= GameClock::FixedDeltaTime && steps < MaxPhysicsStepsPerFrame) {
-    for (const auto& system : _scene.Systems()) system->FixedStep(GameClock::FixedDeltaTime);
+    RunSystems(_scene, [](SceneSystem& system) { system.FixedStep(GameClock::FixedDeltaTime); });
     _physicsAccumulator -= GameClock::FixedDeltaTime;
     ++steps;
   }
   if (steps == MaxPhysicsStepsPerFrame) _physicsAccumulator = 0;
 
   // 7. UI pointer routing and tweens, in real time.
-  for (const auto& system : _scene.Systems()) system->LateFrame(clock.UnscaledDeltaTime());
+  RunSystems(_scene, [&clock](SceneSystem& system) { system.LateFrame(clock.UnscaledDeltaTime()); });
 
   // 8. Deferred destroys.
   _scene.RunDestroys();

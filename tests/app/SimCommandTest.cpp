@@ -39,6 +39,11 @@ TEST(SimCommand, BadArgumentsPrintTheUsageAndExitWithTwo) {
       {{"--runs", "2", "--bot", "idle", "--trace"}, "--trace needs a file name"},
       {{"--runs", "2", "--bot", "idle", "--data-dir"}, "--data-dir needs a folder"},
       {{"--runs", "2", "--bot", "idle", "--data-dir", ""}, "--data-dir needs a folder"},
+      {{"--runs", "2", "--bot", "idle", "--stats"}, "--stats needs game seconds above 0, separated by commas"},
+      {{"--runs", "2", "--bot", "idle", "--stats", "60,"}, "--stats needs game seconds above 0, separated by commas"},
+      {{"--runs", "2", "--bot", "idle", "--stats", "60,,600"},
+       "--stats needs game seconds above 0, separated by commas"},
+      {{"--runs", "2", "--bot", "idle", "--stats", "60,0"}, "--stats needs game seconds above 0, separated by commas"},
       {{"--runs", "2", "--bot", "idle", "--continue-not-yet"}, "unknown option: --continue-not-yet"},
   };
   for (const Case& c : cases) {
@@ -101,6 +106,23 @@ TEST(SimCommand, PrintsTheSummaryAndReplaysASeedByteForByte) {
       << trace.substr(0, 80);
   EXPECT_EQ(folder.ReadText("again.jsonl"), trace);
   EXPECT_NE(folder.ReadText("other.jsonl"), trace);
+}
+
+// The soak figures come as one line at each mark the game time reaches and one at the end, all
+// before the summary, which stays the last line.
+TEST(SimCommand, PrintsTheStatsLinesBeforeTheSummary) {
+  const gptest::TempFolder folder;
+  const gptest::ProcessResult result = Sim(
+      {"--runs", "3", "--bot", "idle", "--seed", "2", "--stats", "20,5,1000000", "--data-dir", folder.Path().string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  static const std::regex output(
+      R"re(^stats t=5\.[0-9]{3} run=1 pending=[0-9]+ max_pending=[0-9]+ .* max_rss_kb=[0-9]+\n)re"
+      R"re(stats t=20\.[0-9]{3} run=[12] pending=.*\n)re"
+      R"re(stats t=([0-9]+\.[0-9]{3}) run=3 pending=.*\n)re"
+      R"re(\{"runs": 3, .*"game_seconds": ([0-9]+\.[0-9]{3}), .*\}\n$)re");
+  std::smatch fields;
+  ASSERT_TRUE(std::regex_match(result.out, fields, output)) << result.out;
+  EXPECT_EQ(fields[1], fields[2]) << "the last line is the end's";
 }
 
 int Occurrences(const std::string& text, std::string_view part) {

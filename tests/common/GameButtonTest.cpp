@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TweenPanel.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
@@ -155,6 +156,31 @@ TEST_F(GameButtonTest, ADragOutCancelsThePressAndItsAction) {
   world.Seconds(0.5);
   EXPECT_EQ(log.calls, (Calls{"A down", "A cancel"})) << "no OnUp and no action";
   EXPECT_NEAR(Scale(button), 1, 1e-4);
+}
+
+// A panel sliding out is a screen being left: its buttons take no press, and one pressed before
+// the slide began is cancelled at its release; sliding in, they work.
+TEST_F(GameButtonTest, AButtonOnAPanelSlidingOutTakesNoPress) {
+  platform::GameObject& holder = world.scene.CreateObject("Panel", &world.root.GetTransform());
+  auto& panel = holder.AddComponent<common::TweenPanel>();
+  // It slides to where it stands, so that the button stays under the pointer.
+  panel.UseCustomTweenPosition = true;
+  panel.DefaultTimeout = 1;
+  GameButton& button = Button("A", Left);
+  button.GetTransform().SetParent(&holder.GetTransform());
+  world.Seconds(1);
+
+  world.PointerDown(Left);
+  panel.Hide();
+  world.PointerUp(Left);
+  world.Tap(Left);
+  EXPECT_EQ(log.calls, (Calls{"A down", "A cancel"}));
+  world.Seconds(1);
+  ASSERT_EQ(panel.State(), common::TweenPanelState::Hidden);
+  panel.Show();
+  world.Tap(Left);
+  EXPECT_EQ(panel.State(), common::TweenPanelState::Opening);
+  EXPECT_EQ(log.calls, (Calls{"A down", "A cancel", "A down", "A up", "Fire"}));
 }
 
 TEST_F(GameButtonTest, TypeDownFiresOnThePressAndStillRaisesOnUp) {

@@ -156,6 +156,21 @@ TEST_F(UITest, AbortWhilePausedRunsTheGameAgainAndReturnsToTheMenuTwoSecondsLate
   EXPECT_TRUE(Shown(world.menu));
 }
 
+// A pause that lands in the frame of the run's stop would outlive the in-game panel, where its
+// button is: the stop runs the game again.
+TEST_F(UITest, AStopWhilePausedRunsTheGameAgain) {
+  game::Profile::Instance().UnlockedItems = {BallId::Banana};
+  world.engine->Play();
+  world.Seconds(1);
+  world.ui->Pause();
+  world.engine->Stop(4);
+  EXPECT_EQ(world.scene.Clock().TimeScale(), 1);
+  EXPECT_EQ(world.ui->PauseButton->SpriteName(), "Pause");
+  world.Seconds(0.5);
+  EXPECT_EQ(world.ingame->State(), TweenPanelState::Hidden);
+  EXPECT_TRUE(Shown(world.result));
+}
+
 TEST_F(UITest, HeartsShowTheCountAndTheWarningAtNone) {
   const std::vector<std::pair<int, int>> cases{{3, 3}, {2, 2}, {0, 0}, {-1, 0}};
   for (const auto& [hearts, drawn] : cases) {

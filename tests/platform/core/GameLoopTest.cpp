@@ -57,6 +57,48 @@ TEST(GameLoop, RunsTheFramePhasesInOrder) {
   EXPECT_EQ(g_journal, expected);
 }
 
+// Systems that a system's phase makes on first use (as a first service request makes the
+// watch of its time-out): enough of them to move the scene's list of systems in memory.
+template <int N>
+class LateSystem : public platform::SceneSystem {
+ public:
+  explicit LateSystem(platform::Scene&) {}
+  void FixedStep(float) override { ++steps; }
+  void LateFrame(float) override { ++frames; }
+  int steps = 0;
+  int frames = 0;
+};
+
+class MakingSystem : public platform::SceneSystem {
+ public:
+  explicit MakingSystem(platform::Scene& scene) : _scene(scene) {}
+  void FixedStep(float) override { Make<0, 1, 2, 3, 4, 5, 6, 7>(); }
+  void LateFrame(float) override { Make<10, 11, 12, 13, 14, 15, 16, 17>(); }
+
+ private:
+  template <int... N>
+  void Make() {
+    (_scene.System<LateSystem<N>>(), ...);
+  }
+  platform::Scene& _scene;
+};
+
+TEST(GameLoop, SystemsMadeDuringAPhaseTakePartFromTheNextFrame) {
+  gptest::HeadlessWorld world;
+  world.backend.SetFrameSeconds(0.02);
+  world.scene.System<MakingSystem>();
+  world.scene.System<RecordingSystem>();
+  world.Frames(1);
+  EXPECT_EQ(world.scene.Systems().size(), 18u);
+  EXPECT_EQ(world.scene.System<LateSystem<0>>().steps, 0);
+  EXPECT_EQ(world.scene.System<LateSystem<0>>().frames, 1) << "made in the physics phase, before the late one";
+  EXPECT_EQ(world.scene.System<LateSystem<17>>().frames, 0);
+  world.Frames(1);
+  EXPECT_EQ(world.scene.System<LateSystem<0>>().steps, 1);
+  EXPECT_EQ(world.scene.System<LateSystem<17>>().frames, 1);
+  EXPECT_EQ(world.scene.System<RecordingSystem>().steps, 2);
+}
+
 TEST(GameLoop, StepsPhysicsInFixedStepsOfScaledTime) {
   gptest::HeadlessWorld world;
   RecordingSystem& physics = world.scene.System<RecordingSystem>();

@@ -1,0 +1,29 @@
+#include "platform/system/ProcessMemory.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace platform {
+
+std::int64_t ProcessMemory::ResidentKilobytes() noexcept {
+  // statm's second field: resident pages.
+  std::FILE* const statm = std::fopen("/proc/self/statm", "r");
+  if (!statm) return 0;
+  long long sizePages = 0, residentPages = 0;
+  const int read = std::fscanf(statm, "%lld %lld", &sizePages, &residentPages);
+  std::fclose(statm);
+  const long pageBytes = sysconf(_SC_PAGESIZE);
+  if (read != 2 || pageBytes <= 0) return 0;
+  return residentPages * (pageBytes / 1024);
+}
+
+std::int64_t ProcessMemory::PeakResidentKilobytes() noexcept {
+  rusage usage{};
+  if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+  // Linux reports ru_maxrss in kibibytes.
+  return usage.ru_maxrss;
+}
+
+}  // namespace platform

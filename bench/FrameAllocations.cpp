@@ -1,0 +1,142 @@
+// Heap allocations in the frames of a run played by the perfect bot: every operator new and
+// delete of the process is counted while a frame runs. A quiet frame is one in which no object
+// is created or destroyed and no label's text changes; those should allocate nothing. Headless
+// (update and physics) and in the 540 x 960 window (drawing and present too; needs a display:
+// run under xvfb-run -a). With GP_ALLOCATION_TRACES set, the stack of each allocation in a
+// quiet frame goes to standard error, to find what allocates.
+#include <benchmark/benchmark.h>
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "bench/BenchWindow.h"
+#include "bench/BotRun.h"
+#include "game/PlayScript.h"
+#include "game/ScriptedWindow.h"
+#include "platform/core/GameLoop.h"
+#include "platform/core/HeadlessBackend.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_news{0};
+std::atomic<long> g_deletes{0};
+bool g_traces = false;
+
+void* Allocate(std::size_t size) {
+  if (g_counting.load(std::memory_order_relaxed)) {
+    g_news.fetch_add(1, std::memory_order_relaxed);
+    if (g_traces) {
+      // Off while tracing: backtrace may allocate itself.
+      g_counting = false;
+      void* frames[24];
+      backtrace_symbols_fd(frames, backtrace(frames, 24), 2);
+      write(2, "--\n", 3);
+      g_counting = true;
+    }
+  }
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+
+void Free(void* memory) noexcept {
+  if (memory && g_counting.load(std::memory_order_relaxed)) g_deletes.fetch_add(1, std::memory_order_relaxed);
+  std::free(memory);
+}
+
+// What tells a quiet frame from one that changes the scene: its objects and its labels' texts.
+struct SceneState {
+  std::vector<platform::ObjectHandle> objects;
+  std::uint64_t textRevisions = 0;
+
+  static SceneState Of(const platform::Scene& scene) {
+    SceneState state;
+    for (const auto& object : scene.Objects()) state.objects.push_back(object->GetHandle());
+    for (const platform::Label* label : scene.FindObjectsOfType<platform::Label>())
+      state.textRevisions += label->Revision();
+    return state;
+  }
+  bool operator==(const SceneState&) const = default;
+};
+
+void CountFrames(benchmark::State& state, platform::Scene& scene, platform::GameLoop& loop, bench::BotRun& run) {
+  g_traces = std::getenv("GP_ALLOCATION_TRACES") != nullptr;
+  long quietFrames = 0, allocatingQuietFrames = 0, quietNews = 0, busyFrames = 0, busyNews = 0;
+  for (auto _ : state) {
+    run.BeforeFrame();
+    const SceneState before = SceneState::Of(scene);
+    // A quiet frame's allocations are traced as they happen, so every frame is traced while it
+    // runs; only those of quiet frames are told apart afterwards, by the marker below.
+    const long news = g_news, deletes = g_deletes;
+    g_counting = true;
+    loop.RunFrame();
+    g_counting = false;
+    const long madeNow = g_news - news + (g_deletes - deletes);
+    const bool quiet = SceneState::Of(scene) == before;
+    if (g_traces && madeNow > 0) write(2, quiet ? "== quiet frame\n" : "== busy frame\n", quiet ? 15 : 14);
+    if (quiet) {
+      ++quietFrames;
+      quietNews += madeNow;
+      if (madeNow > 0) ++allocatingQuietFrames;
+    } else {
+      ++busyFrames;
+      busyNews += madeNow;
+    }
+  }
+  state.counters["quiet_frames"] = static_cast<double>(quietFrames);
+  state.counters["quiet_frames_allocating"] = static_cast<double>(allocatingQuietFrames);
+  state.counters["news_and_deletes_per_quiet_frame"] =
+      quietFrames ? static_cast<double>(quietNews) / static_cast<double>(quietFrames) : 0;
+  state.counters["busy_frames"] = static_cast<double>(busyFrames);
+  state.counters["news_and_deletes_per_busy_frame"] =
+      busyFrames ? static_cast<double>(busyNews) / static_cast<double>(busyFrames) : 0;
+}
+
+void BM_AllocationsPerHeadlessFrame(benchmark::State& state) {
+  platform::HeadlessBackend backend;
+  platform::Scene scene;
+  platform::GameLoop loop(scene, backend);
+  bench::BotRun run(scene, loop, backend.Script());
+  run.Start();
+  CountFrames(state, scene, loop, run);
+}
+
+void BM_AllocationsPerWindowedFrame(benchmark::State& state) {
+  const std::unique_ptr<platform::WindowBackend> window = bench::OpenWindow(state);
+  if (!window) return;
+  game::ScriptedWindow backend(*window, game::PlayScript::Parse(""));
+  platform::Scene scene;
+  platform::GameLoop loop(scene, backend);
+  bench::BotRun run(scene, loop, backend.Input());
+  run.Start();
+  CountFrames(state, scene, loop, run);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return Allocate(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* memory) noexcept { Free(memory); }
+void operator delete[](void* memory) noexcept { Free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { Free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { Free(memory); }
+
+// 3000 frames: 50 s of a run.
+// The window first: once a headless backend has run, the process opens no display.
+BENCHMARK(BM_AllocationsPerWindowedFrame)->Iterations(3000)->UseRealTime();
+BENCHMARK(BM_AllocationsPerHeadlessFrame)->Iterations(3000);

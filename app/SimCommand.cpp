@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <random>
@@ -12,6 +13,8 @@
 #include "game/sim/Bot.h"
 #include "game/sim/Simulation.h"
 #include "platform/base/Exceptions.h"
+#include "platform/services/LocalServices.h"
+#include "platform/system/Application.h"
 
 namespace app {
 namespace {
@@ -23,6 +26,7 @@ struct SimCommandLine {
   game::SimSettings settings;
   bool help = false;
   std::optional<std::string> traceFile;
+  std::optional<std::filesystem::path> dataDir;
   // Empty when the command line is valid; otherwise what is wrong with it.
   std::string error;
 };
@@ -59,6 +63,10 @@ SimCommandLine Parse(const std::vector<std::string>& arguments) {
       parsed.help = true;
       continue;
     }
+    if (option == "--continue") {
+      settings.takeContinue = true;
+      continue;
+    }
     if (option == "--runs") {
       if (!value || !ParseWhole(*value, settings.runs) || settings.runs < 0) {
         return fail("--runs needs a whole number, 0 or more");
@@ -77,6 +85,9 @@ SimCommandLine Parse(const std::vector<std::string>& arguments) {
     } else if (option == "--trace") {
       if (!value || value->empty()) return fail("--trace needs a file name");
       parsed.traceFile = *value;
+    } else if (option == "--data-dir") {
+      if (!value || value->empty()) return fail("--data-dir needs a folder");
+      parsed.dataDir = *value;
     } else {
       return fail("unknown option: " + option);
     }
@@ -94,10 +105,22 @@ SimCommandLine Parse(const std::vector<std::string>& arguments) {
   return parsed;
 }
 
+// Makes the folder of `file` and opens the file for appending once, so that a folder that
+// cannot take it is an error before the sim rather than events lost during it. What is wrong,
+// or nothing.
+std::optional<std::string> AppendFailure(const std::filesystem::path& file) {
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (error) return error.message();
+  if (!std::ofstream(file, std::ios::binary | std::ios::app)) return std::strerror(errno);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string SimCommand::Usage() {
   return "Usage: gustpanda sim --runs N --bot idle|random|perfect [--seed S] [--run-limit SECONDS] [--trace FILE]\n"
+         "                     [--continue] [--data-dir DIR]\n"
          "\n"
          "Plays N runs of the game without a window, as fast as they compute, and prints a JSON summary.\n"
          "\n"
@@ -107,7 +130,10 @@ std::string SimCommand::Usage() {
          "  --seed S             replay the same sim: the same seed gives the same runs (default: a new one,\n"
          "                       shown in the summary)\n"
          "  --run-limit SECONDS  abort a run that lasts longer, counted in capped_runs (default: 1800)\n"
-         "  --trace FILE         write every event of the runs to FILE, one JSON line each\n";
+         "  --trace FILE         write every event of the runs to FILE, one JSON line each\n"
+         "  --continue           take the continue offer of every lost run (a video that finishes at once)\n"
+         "  --data-dir DIR       append the game's analytics events to DIR/analytics.jsonl (default: the\n"
+         "                       folder sim in the game's data folder)\n";
 }
 
 std::optional<int> SimCommand::Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -120,6 +146,13 @@ std::optional<int> SimCommand::Run(const std::vector<std::string>& arguments, st
   if (parsed.help) {
     out << Usage();
     return 0;
+  }
+  const std::filesystem::path dataFolder = parsed.dataDir.value_or(platform::Application::DataFolder() / "sim");
+  parsed.settings.analytics = dataFolder / platform::LocalServices::AnalyticsFile;
+  if (const std::optional<std::string> failure = AppendFailure(*parsed.settings.analytics)) {
+    err << "gustpanda sim: cannot write the analytics file " << parsed.settings.analytics->string() << ": " << *failure
+        << "\n";
+    return kFailed;
   }
   std::ofstream trace;
   const auto traceFailed = [&err, &parsed] {

@@ -142,7 +142,13 @@ void Engine::Abort() {
   RunObserver::Current().OnAbort();
   common::TaskScheduler::Kill({Id});
   platform::Guarded([this] { SlideStage(StageDownY); });
-  for (Ball* ball : GetScene().FindObjectsOfType<Ball>()) platform::Destroy(ball->Owner());
+  // Taken out of play at once, not only at the end of the frame: the menu that opens in this
+  // frame turns the panda's hit areas back on, and an object still there would hit the new panda.
+  for (Ball* ball : GetScene().FindObjectsOfType<Ball>()) {
+    platform::GameObject& object = ball->Owner();
+    object.SetActive(false);
+    platform::Destroy(object);
+  }
 }
 
 void Engine::CreateWind(int side) {

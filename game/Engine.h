@@ -60,7 +60,7 @@ class Engine : public common::Script {
   // slid down and the result flow opened.
   void Stop(int score);
   // Ends the run without a result: pending work dropped, the stage slid down, every thrown
-  // object removed.
+  // object out of play at once (it touches nothing more) and removed at the end of the frame.
   void Abort();
 
   // One wind and the scheduling of the next; nothing once the panda has fallen.

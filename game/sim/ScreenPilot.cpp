@@ -24,12 +24,14 @@ bool Open(const platform::Ref<common::TweenPanel>& panel) {
 
 }  // namespace
 
-ScreenPilot::ScreenPilot(platform::Scene& scene, const UI& ui, platform::ScriptedInput& input)
+ScreenPilot::ScreenPilot(platform::Scene& scene, const UI& ui, platform::ScriptedInput& input, bool takeContinue)
     : _scene(scene),
       _ui(ui),
       _input(input),
+      _takeContinue(takeContinue),
       _play(FindButton(scene, "PlayButton")),
       _abort(FindButton(scene, "AbortButton")),
+      _watchOffer(FindButton(scene, "WatchButton")),
       _declineOffer(FindButton(scene, "Continue.NoThanks")),
       _closeItem(FindButton(scene, "CloseButton")),
       _backToMenu(FindButton(scene, "MenuButton")) {}
@@ -46,7 +48,7 @@ void ScreenPilot::Frame(bool playAnother, bool abort) {
   if (abort && !_ui.IngamePanels.empty() && Open(_ui.IngamePanels[0])) {
     Tap(*_abort);
   } else if (Open(_ui.ContinuePanel)) {
-    Tap(*_declineOffer);
+    Tap(_takeContinue ? *_watchOffer : *_declineOffer);
   } else if (Open(_ui.ItemUnlockedPanel)) {
     Tap(*_closeItem);
   } else if (Open(_ui.ResultPanel)) {

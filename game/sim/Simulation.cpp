@@ -13,6 +13,7 @@
 #include "game/Profile.h"
 #include "game/scene/GameScene.h"
 #include "game/sim/Bot.h"
+#include "game/sim/InstantVideo.h"
 #include "game/sim/RunTally.h"
 #include "game/sim/ScreenPilot.h"
 #include "game/sim/TraceWriter.h"
@@ -40,21 +41,23 @@ std::uint64_t SeedOf(std::uint64_t seed, std::uint64_t source) {
 }
 
 // What lives in the process besides the scene, set for a sim and put back after it: an empty
-// profile in memory, no pending tasks, the random sources seeded, no video to continue with and
-// analytics switched off (simulated runs are no player's games).
+// profile in memory, no pending tasks, the random sources seeded, the video the sim's continues
+// call for, and analytics written to the sim's own file or dropped (simulated runs are no
+// player's games).
 class SimProcess {
  public:
-  explicit SimProcess(std::uint64_t seed)
-      : _previousVideo(platform::Services::Install(std::make_unique<platform::NeverReadyVideo>())),
-        _previousAnalytics(platform::Services::Install(
-            std::make_unique<platform::JsonLinesAnalytics>(std::filesystem::path(), false))) {
+  explicit SimProcess(const SimSettings& settings)
+      : _previousVideo(platform::Services::Install(Video(settings.takeContinue))),
+        _previousAnalytics(platform::Services::Install(std::make_unique<platform::JsonLinesAnalytics>(
+            settings.analytics.value_or(std::filesystem::path()), settings.analytics.has_value()))) {
     common::TaskScheduler::Kill();
     _previousPrefs = platform::Prefs::Install(std::make_unique<platform::MemoryPreferences>());
     Profile::Load();
-    GameRandom::Seed(SeedOf(seed, 0));
-    common::CRandom::SetByteSource([bytes = std::mt19937_64(SeedOf(seed, 1))](std::span<std::uint8_t> out) mutable {
-      for (std::uint8_t& byte : out) byte = static_cast<std::uint8_t>(bytes());
-    });
+    GameRandom::Seed(SeedOf(settings.seed, 0));
+    common::CRandom::SetByteSource(
+        [bytes = std::mt19937_64(SeedOf(settings.seed, 1))](std::span<std::uint8_t> out) mutable {
+          for (std::uint8_t& byte : out) byte = static_cast<std::uint8_t>(bytes());
+        });
   }
   ~SimProcess() {
     common::CRandom::SetByteSource({});
@@ -68,6 +71,11 @@ class SimProcess {
   SimProcess& operator=(const SimProcess&) = delete;
 
  private:
+  static std::unique_ptr<platform::RewardedVideoClient> Video(bool takeContinue) {
+    if (takeContinue) return std::make_unique<InstantVideo>();
+    return std::make_unique<platform::NeverReadyVideo>();
+  }
+
   std::unique_ptr<platform::RewardedVideoClient> _previousVideo;
   std::unique_ptr<platform::AnalyticsClient> _previousAnalytics;
   std::unique_ptr<platform::PreferencesStore> _previousPrefs;
@@ -79,7 +87,7 @@ SimSummary Simulation::Run(const SimSettings& settings) {
   const auto wallStart = std::chrono::steady_clock::now();
   std::unique_ptr<Bot> bot = Bot::Create(settings.bot, SeedOf(settings.seed, 2));
   if (!bot) throw platform::ArgumentException("No bot is named " + settings.bot + ".");
-  const SimProcess process(settings.seed);
+  const SimProcess process(settings);
 
   platform::Scene scene;
   platform::HeadlessBackend backend;
@@ -90,7 +98,7 @@ SimSummary Simulation::Run(const SimSettings& settings) {
   RunTally tally(clock, panda);
   std::optional<TraceWriter> trace;
   if (settings.trace) tally.PassOn(&trace.emplace(tally, *settings.trace));
-  ScreenPilot pilot(scene, *parts.ui, backend.Script());
+  ScreenPilot pilot(scene, *parts.ui, backend.Script(), settings.takeContinue);
   const RunView view{clock, panda, parts.field.balls->GetTransform()};
 
   int runSeen = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -18,14 +20,20 @@ struct SimSettings {
   double runLimit = 1800;
   // Where the events go as JSON lines (see TraceWriter); none without.
   std::ostream* trace = nullptr;
+  // The bot takes the continue offer of every lost run, with a video that is always ready and
+  // finishes at once; else no video is ever ready and a run ends at its first loss.
+  bool takeContinue = false;
+  // The file the game's analytics events are appended to as JSON lines (JsonLinesAnalytics);
+  // without, they are dropped.
+  std::optional<std::filesystem::path> analytics;
 };
 
 // Plays runs of the real game on the headless backend, in frames of exactly 1/60 s as fast as
 // they compute, with a bot at the arrow keys and the screens gone through with the pointer
-// (ScreenPilot): play, the run until it is lost, the result, back to the menu, the next play.
-// The sim ends back at the menu after the last run. It keeps the player's stored profile out
-// of it: the preferences are held in memory and start empty, so `items` lists what this sim
-// unlocked.
+// (ScreenPilot): play, the run until it is lost, the continue offer when taken, the result,
+// back to the menu, the next play. The sim ends back at the menu after the last run. It keeps
+// the player's stored profile out of it: the preferences are held in memory and start empty,
+// so `items` lists what this sim unlocked.
 //
 //   game::SimSettings settings;
 //   settings.runs = 10;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
@@ -35,6 +37,8 @@ TEST(SimCommand, BadArgumentsPrintTheUsageAndExitWithTwo) {
       {{"--runs", "2", "--bot", "idle", "--run-limit", "nan"}, "--run-limit needs a number of seconds above 0"},
       {{"--runs", "2", "--bot", "idle", "--run-limit", "1e999"}, "--run-limit needs a number of seconds above 0"},
       {{"--runs", "2", "--bot", "idle", "--trace"}, "--trace needs a file name"},
+      {{"--runs", "2", "--bot", "idle", "--data-dir"}, "--data-dir needs a folder"},
+      {{"--runs", "2", "--bot", "idle", "--data-dir", ""}, "--data-dir needs a folder"},
       {{"--runs", "2", "--bot", "idle", "--continue-not-yet"}, "unknown option: --continue-not-yet"},
   };
   for (const Case& c : cases) {
@@ -47,14 +51,28 @@ TEST(SimCommand, BadArgumentsPrintTheUsageAndExitWithTwo) {
   }
 }
 
-TEST(SimCommand, ATraceFileThatCannotBeWrittenIsAnErrorNamingIt) {
+TEST(SimCommand, AFileThatCannotBeWrittenIsAnErrorNamingIt) {
   const gptest::TempFolder folder;
-  // A folder where the file should be: not writable, not even for root.
+  // A folder where the trace should be, a file where the data folder should be: neither
+  // writable, not even for root.
   const std::string trace = folder.Path().string();
-  const gptest::ProcessResult result = Sim({"--runs", "1", "--bot", "idle", "--trace", trace});
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_NE(result.err.find("cannot write the trace file " + trace), std::string::npos) << result.err;
-  EXPECT_EQ(result.out, "");
+  const std::string data = folder.Write("data", "").string();
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--trace", trace, "--data-dir", (folder / "ok").string()}, "cannot write the trace file " + trace},
+      {{"--data-dir", data}, "cannot write the analytics file " + data + "/analytics.jsonl"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments{"--runs", "1", "--bot", "idle"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const gptest::ProcessResult result = Sim(arguments);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find(c.error), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+  }
 }
 
 // One JSON object on one line with every field in order, and the same seed giving the same
@@ -62,7 +80,8 @@ TEST(SimCommand, ATraceFileThatCannotBeWrittenIsAnErrorNamingIt) {
 TEST(SimCommand, PrintsTheSummaryAndReplaysASeedByteForByte) {
   const gptest::TempFolder folder;
   const auto run = [&](const std::string& seed, const std::string& file) {
-    return Sim({"--runs", "2", "--bot", "random", "--seed", seed, "--trace", (folder / file).string()});
+    return Sim({"--runs", "2", "--bot", "random", "--seed", seed, "--trace", (folder / file).string(), "--data-dir",
+                folder.Path().string()});
   };
   const gptest::ProcessResult first = run("9", "first.jsonl");
   ASSERT_EQ(first.exitCode, 0) << first.err;
@@ -82,6 +101,51 @@ TEST(SimCommand, PrintsTheSummaryAndReplaysASeedByteForByte) {
       << trace.substr(0, 80);
   EXPECT_EQ(folder.ReadText("again.jsonl"), trace);
   EXPECT_NE(folder.ReadText("other.jsonl"), trace);
+}
+
+int Occurrences(const std::string& text, std::string_view part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+// Every lost run is continued once through the offer, and the game's analytics land in the
+// sim's data folder: one "Play" for each play of the trace, one "Score" for each stop, one
+// "AdWatch" for each continue, one "ItemUnlocked" for each item of the summary, and nothing
+// else.
+TEST(SimCommand, ContinuesEachLostRunOnceAndWritesTheAnalyticsOfItsEvents) {
+  const gptest::TempFolder folder;
+  const std::string trace = (folder / "trace.jsonl").string();
+  const gptest::ProcessResult result = Sim({"--runs", "6", "--bot", "random", "--seed", "4", "--continue", "--data-dir",
+                                            (folder / "data").string(), "--trace", trace});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::string events = folder.ReadText("trace.jsonl");
+  const std::string analytics = gptest::ReadFileBytes(folder / "data" / "analytics.jsonl");
+  std::smatch items;
+  ASSERT_TRUE(std::regex_search(result.out, items, std::regex(R"("items": \[([^\]]*)\])"))) << result.out;
+  const int unlocked = Occurrences(items[1], "\"") / 2;
+
+  EXPECT_EQ(Occurrences(events, R"("ev": "play")"), 6);
+  EXPECT_EQ(Occurrences(events, R"("ev": "continue")"), 6);
+  EXPECT_EQ(Occurrences(events, R"("ev": "stop")"), 12);
+  EXPECT_GE(unlocked, 1);
+  EXPECT_EQ(Occurrences(analytics, R"("name":"Play")"), Occurrences(events, R"("ev": "play")"));
+  EXPECT_EQ(Occurrences(analytics, R"("name":"Score")"), Occurrences(events, R"("ev": "stop")"));
+  EXPECT_EQ(Occurrences(analytics, R"("name":"AdWatch")"), Occurrences(events, R"("ev": "continue")"));
+  EXPECT_EQ(Occurrences(analytics, R"("name":"ItemUnlocked")"), unlocked);
+  EXPECT_EQ(Occurrences(analytics, "\n"), 6 + 12 + 6 + unlocked) << analytics;
+}
+
+// Without a data folder the sim's analytics go to the folder "sim" in the game's data folder,
+// apart from the player's own events.
+TEST(SimCommand, KeepsItsAnalyticsApartFromThePlayersByDefault) {
+  const gptest::TempFolder folder;
+  const gptest::ProcessResult result =
+      gptest::RunProcess({kBinary, "sim", "--runs", "1", "--bot", "idle"}, {},
+                         std::vector<std::string>{"XDG_DATA_HOME=" + folder.Path().string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(folder.ReadText("gustpanda/sim/analytics.jsonl").starts_with(R"({"time":)"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "gustpanda" / "analytics.jsonl"));
 }
 
 }  // namespace

@@ -258,6 +258,26 @@ TEST_F(EngineTest, AnAbortRightAfterTheFatalHitShowsNoResultAndReturnsToTheMenu)
   EXPECT_EQ(world.recorder.Texts("throw"), Texts{"throw Beach 0 #0"}) << "a new run starts the pace again";
 }
 
+// The abort's last step ends the run and opens the menu in one frame, and the menu resets the
+// panda with its hit areas on: an object at the panda then must not touch the new one.
+TEST_F(EngineTest, AnObjectAtThePandaWhenTheRunIsAbortedTouchesNothing) {
+  PlayToFirstThrow();
+  // As the abort button does: the panda falls with its hit areas off, and objects fly through.
+  world.panda->Fall();
+  const game::Ball* ball = world.ThrownObjects().at(0);
+  ASSERT_TRUE(world.RunUntil([&] { return std::abs(ball->GetTransform().Position().x) < 0.5f; }, 2));
+  // A frame as long as a physics step: the frame of the abort surely steps the physics.
+  world.backend.SetFrameSeconds(platform::GameClock::FixedDeltaTime);
+  world.engine->Abort();
+  world.ui->OpenMenu();
+  world.Frames(2);
+  EXPECT_EQ(world.recorder.Count("hit"), 0);
+  EXPECT_EQ(world.recorder.Count("dodge"), 0);
+  EXPECT_EQ(world.panda->Hearts(), 3);
+  EXPECT_TRUE(world.hearts[2]->Enabled()) << "no heart drops on the menu";
+  EXPECT_TRUE(world.ThrownObjects().empty());
+}
+
 TEST_F(EngineTest, ContinueKeepsThePaceAndPoolAndStartsTwoSecondsLaterWithNoHeart) {
   world.engine->Play();
   world.Frames(1);

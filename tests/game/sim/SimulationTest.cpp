@@ -48,7 +48,8 @@ struct Traced {
   std::string trace;
 };
 
-Traced Simulate(int runs, const std::string& bot, std::uint64_t seed, double runLimit = 1800) {
+Traced Simulate(int runs, const std::string& bot, std::uint64_t seed, double runLimit = 1800,
+                bool takeContinue = false) {
   std::ostringstream trace;
   game::SimSettings settings;
   settings.runs = runs;
@@ -56,8 +57,13 @@ Traced Simulate(int runs, const std::string& bot, std::uint64_t seed, double run
   settings.seed = seed;
   settings.runLimit = runLimit;
   settings.trace = &trace;
+  settings.takeContinue = takeContinue;
   Traced traced{game::Simulation::Run(settings), trace.str()};
   return traced;
+}
+
+Traced SimulateContinuing(int runs, const std::string& bot, std::uint64_t seed) {
+  return Simulate(runs, bot, seed, 1800, true);
 }
 
 // The trace tells the same story as the summary: a play for every run, then either one stop
@@ -130,14 +136,56 @@ TEST(Simulation, TheTraceAgreesWithTheSummary) {
 }
 
 TEST(Simulation, TheSameSeedReplaysTheSameTraceAndAnotherSeedDoesNot) {
-  const Traced first = Simulate(2, "random", 42);
-  const Traced again = Simulate(2, "random", 42);
-  const Traced other = Simulate(2, "random", 43);
-  ASSERT_FALSE(first.trace.empty());
-  EXPECT_EQ(first.trace, again.trace);
-  EXPECT_EQ(first.summary.scores, again.summary.scores);
-  EXPECT_EQ(first.summary.gameSeconds, again.summary.gameSeconds);
-  EXPECT_NE(first.trace, other.trace);
+  for (const bool takeContinue : {false, true}) {
+    SCOPED_TRACE(takeContinue ? "continuing" : "not continuing");
+    const Traced first = Simulate(2, "random", 42, 1800, takeContinue);
+    const Traced again = Simulate(2, "random", 42, 1800, takeContinue);
+    const Traced other = Simulate(2, "random", 43, 1800, takeContinue);
+    ASSERT_FALSE(first.trace.empty());
+    EXPECT_EQ(first.trace, again.trace);
+    EXPECT_EQ(first.summary.scores, again.summary.scores);
+    EXPECT_EQ(first.summary.gameSeconds, again.summary.gameSeconds);
+    EXPECT_NE(first.trace, other.trace);
+  }
+}
+
+// Taking the offer, every lost run is continued once and ends at its second loss: play, fall,
+// stop, continue, fall, stop. The continue comes through the offer's video, a second after the
+// tap and a second after the video, so a little over two seconds after the stop; the run then
+// goes on with its score and no heart to spare, so its first hit is the fall, and the second
+// stop gives the run's score.
+TEST(Simulation, TakesOneContinuePerLostRunThroughTheOffer) {
+  constexpr int runs = 4;
+  const Traced sim = SimulateContinuing(runs, "random", 5);
+  ASSERT_EQ(sim.summary.scores.size(), static_cast<std::size_t>(runs));
+  std::vector<std::vector<Event>> byRun(runs + 1);
+  for (const Event& event : Parse(sim.trace)) byRun.at(event.run).push_back(event);
+  for (int run = 1; run <= runs; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    const std::vector<Event>& events = byRun[run];
+    std::vector<std::string> milestones;
+    for (const Event& event : events) {
+      if (event.ev != "wind" && event.ev != "throw" && event.ev != "dodge" && event.ev != "hit")
+        milestones.push_back(event.ev);
+    }
+    ASSERT_EQ(milestones, (std::vector<std::string>{"play", "fall", "stop", "continue", "fall", "stop"}));
+    const auto named = [&events](const std::string& ev, int nth = 0) {
+      return std::find_if(events.begin(), events.end(), [&](const Event& e) { return e.ev == ev && nth-- == 0; });
+    };
+    const auto resumed = named("continue");
+    EXPECT_GT(resumed->t - named("stop")->t, 2);
+    EXPECT_LT(resumed->t - named("stop")->t, 4);
+    const int lostWith = named("stop")->Number("score");
+    const auto dodgeAfter = std::find_if(resumed, events.end(), [](const Event& e) { return e.ev == "dodge"; });
+    if (dodgeAfter != events.end()) {
+      EXPECT_EQ(dodgeAfter->Number("score"), lostWith + 1) << dodgeAfter->line;
+    }
+    const auto hitAfter = std::find_if(resumed, events.end(), [](const Event& e) { return e.ev == "hit"; });
+    ASSERT_NE(hitAfter, events.end());
+    EXPECT_LT(hitAfter->Number("hearts"), 0) << "no heart to spare: " << hitAfter->line;
+    EXPECT_EQ(named("fall", 1)->Text("kind"), hitAfter->Text("kind"));
+    EXPECT_EQ(named("stop", 1)->Number("score"), sim.summary.scores[run - 1]);
+  }
 }
 
 // Through a minute and a half of the run's rising pace, the perfect bot dodges everything in

@@ -224,6 +224,8 @@ struct Canvas::State {
   float outputWidth = 0, outputHeight = 0;
   struct WorldItem {
     int order;
+    // The place in the list before sorting, which keeps equal orders in it.
+    int sequence;
     const SpriteRenderer* sprite;
     const ParticleSystem* particles;
   };
@@ -305,12 +307,14 @@ struct Canvas::State {
     std::vector<WorldItem>& items = worldItems;
     items.clear();
     for (const SpriteRenderer* sprite : scene.System<EnabledComponents<SpriteRenderer>>().All())
-      items.push_back({sprite->SortingOrder(), sprite, nullptr});
+      items.push_back({sprite->SortingOrder(), static_cast<int>(items.size()), sprite, nullptr});
     for (const ParticleSystem* system : scene.System<EnabledComponents<ParticleSystem>>().All()) {
-      items.push_back({system->Settings().SortingOrder, nullptr, system});
+      items.push_back({system->Settings().SortingOrder, static_cast<int>(items.size()), nullptr, system});
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    // A stable sort would take a buffer from the heap every frame.
+    std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+      return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
     for (const WorldItem& item : items) {
       if (item.sprite) {
         const Orientation orientation = OrientationOf(item.sprite->GetTransform());

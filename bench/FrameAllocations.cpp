@@ -68,35 +68,37 @@ struct SceneState {
 
 void CountFrames(benchmark::State& state, platform::Scene& scene, platform::GameLoop& loop, bench::BotRun& run) {
   g_traces = std::getenv("GP_ALLOCATION_TRACES") != nullptr;
-  long quietFrames = 0, allocatingQuietFrames = 0, quietNews = 0, busyFrames = 0, busyNews = 0;
+  struct Frames {
+    long frames = 0, allocating = 0, news = 0, deletes = 0;
+    void Add(long frameNews, long frameDeletes) {
+      ++frames;
+      news += frameNews;
+      deletes += frameDeletes;
+      if (frameNews > 0) ++allocating;
+    }
+    double PerFrame(long count) const { return frames ? static_cast<double>(count) / static_cast<double>(frames) : 0; }
+  } quiet, busy;
   for (auto _ : state) {
     run.BeforeFrame();
     const SceneState before = SceneState::Of(scene);
-    // A quiet frame's allocations are traced as they happen, so every frame is traced while it
-    // runs; only those of quiet frames are told apart afterwards, by the marker below.
+    // Every frame is traced while it runs; those of quiet frames are told apart afterwards, by
+    // the marker below.
     const long news = g_news, deletes = g_deletes;
     g_counting = true;
     loop.RunFrame();
     g_counting = false;
-    const long madeNow = g_news - news + (g_deletes - deletes);
-    const bool quiet = SceneState::Of(scene) == before;
-    if (g_traces && madeNow > 0) write(2, quiet ? "== quiet frame\n" : "== busy frame\n", quiet ? 15 : 14);
-    if (quiet) {
-      ++quietFrames;
-      quietNews += madeNow;
-      if (madeNow > 0) ++allocatingQuietFrames;
-    } else {
-      ++busyFrames;
-      busyNews += madeNow;
-    }
+    const long frameNews = g_news - news, frameDeletes = g_deletes - deletes;
+    const bool isQuiet = SceneState::Of(scene) == before;
+    if (g_traces && frameNews + frameDeletes > 0)
+      write(2, isQuiet ? "== quiet frame\n" : "== busy frame\n", isQuiet ? 15 : 14);
+    (isQuiet ? quiet : busy).Add(frameNews, frameDeletes);
   }
-  state.counters["quiet_frames"] = static_cast<double>(quietFrames);
-  state.counters["quiet_frames_allocating"] = static_cast<double>(allocatingQuietFrames);
-  state.counters["news_and_deletes_per_quiet_frame"] =
-      quietFrames ? static_cast<double>(quietNews) / static_cast<double>(quietFrames) : 0;
-  state.counters["busy_frames"] = static_cast<double>(busyFrames);
-  state.counters["news_and_deletes_per_busy_frame"] =
-      busyFrames ? static_cast<double>(busyNews) / static_cast<double>(busyFrames) : 0;
+  state.counters["quiet_frames"] = static_cast<double>(quiet.frames);
+  state.counters["quiet_frames_allocating"] = static_cast<double>(quiet.allocating);
+  state.counters["allocations_per_quiet_frame"] = quiet.PerFrame(quiet.news);
+  state.counters["frees_per_quiet_frame"] = quiet.PerFrame(quiet.deletes);
+  state.counters["busy_frames"] = static_cast<double>(busy.frames);
+  state.counters["allocations_per_busy_frame"] = busy.PerFrame(busy.news);
 }
 
 void BM_AllocationsPerHeadlessFrame(benchmark::State& state) {

@@ -4,14 +4,20 @@
 // play pressed, and the perfect bot at the arrow keys, so that every measurement sees the same
 // run with objects in flight, whatever the backend.
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <span>
 
+#include "bench/BenchWindow.h"
+
 #include "common/CRandom.h"
 #include "game/GameRandom.h"
+#include "game/PlayScript.h"
+#include "game/ScriptedWindow.h"
 #include "game/scene/GameScene.h"
 #include "game/sim/PerfectBot.h"
 #include "platform/core/GameLoop.h"
+#include "platform/core/HeadlessBackend.h"
 #include "platform/core/Scene.h"
 #include "platform/input/ScriptedInput.h"
 
@@ -49,9 +55,7 @@ class BotRun {
     });
     return game::GameScene::Build(scene);
   }
-  game::RunView View() const {
-    return {_scene.Clock(), *_parts.field.panda, _parts.field.balls->GetTransform()};
-  }
+  game::RunView View() const { return {_scene.Clock(), *_parts.field.panda, _parts.field.balls->GetTransform()}; }
 
   platform::Scene& _scene;
   platform::GameLoop& _loop;
@@ -59,5 +63,30 @@ class BotRun {
   game::GameScene _parts;
   game::PerfectBot _bot;
 };
+
+// A run started in the benchmark's window (none: the benchmark is skipped) and then handed to
+// `measure(scene, loop, run, window)`.
+template <class Measure>
+void PlayInWindow(benchmark::State& state, Measure&& measure) {
+  const std::unique_ptr<platform::WindowBackend> window = OpenWindow(state);
+  if (!window) return;
+  game::ScriptedWindow backend(*window, game::PlayScript::Parse(""));
+  platform::Scene scene;
+  platform::GameLoop loop(scene, backend);
+  BotRun run(scene, loop, backend.Input());
+  run.Start();
+  measure(scene, loop, run, *window);
+}
+
+// The same run started headless, handed to `measure(scene, loop, run)`.
+template <class Measure>
+void PlayHeadless(Measure&& measure) {
+  platform::HeadlessBackend backend;
+  platform::Scene scene;
+  platform::GameLoop loop(scene, backend);
+  BotRun run(scene, loop, backend.Script());
+  run.Start();
+  measure(scene, loop, run);
+}
 
 }  // namespace bench

@@ -10,17 +10,13 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <memory>
 #include <new>
 #include <vector>
 
-#include "bench/BenchWindow.h"
 #include "bench/BotRun.h"
-#include "game/PlayScript.h"
-#include "game/ScriptedWindow.h"
 #include "platform/core/GameLoop.h"
-#include "platform/core/HeadlessBackend.h"
 #include "platform/core/Scene.h"
+#include "platform/render/WindowBackend.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -102,23 +98,14 @@ void CountFrames(benchmark::State& state, platform::Scene& scene, platform::Game
 }
 
 void BM_AllocationsPerHeadlessFrame(benchmark::State& state) {
-  platform::HeadlessBackend backend;
-  platform::Scene scene;
-  platform::GameLoop loop(scene, backend);
-  bench::BotRun run(scene, loop, backend.Script());
-  run.Start();
-  CountFrames(state, scene, loop, run);
+  bench::PlayHeadless([&](platform::Scene& scene, platform::GameLoop& loop, bench::BotRun& run) {
+    CountFrames(state, scene, loop, run);
+  });
 }
 
 void BM_AllocationsPerWindowedFrame(benchmark::State& state) {
-  const std::unique_ptr<platform::WindowBackend> window = bench::OpenWindow(state);
-  if (!window) return;
-  game::ScriptedWindow backend(*window, game::PlayScript::Parse(""));
-  platform::Scene scene;
-  platform::GameLoop loop(scene, backend);
-  bench::BotRun run(scene, loop, backend.Input());
-  run.Start();
-  CountFrames(state, scene, loop, run);
+  bench::PlayInWindow(state, [&](platform::Scene& scene, platform::GameLoop& loop, bench::BotRun& run,
+                                 const platform::WindowBackend&) { CountFrames(state, scene, loop, run); });
 }
 
 }  // namespace

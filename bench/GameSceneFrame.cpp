@@ -5,14 +5,8 @@
 // they take, so that the run is the one a player would see.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "bench/BenchWindow.h"
 #include "bench/BotRun.h"
-#include "game/PlayScript.h"
-#include "game/ScriptedWindow.h"
 #include "platform/core/GameLoop.h"
-#include "platform/core/HeadlessBackend.h"
 #include "platform/core/Scene.h"
 #include "platform/render/WindowBackend.h"
 
@@ -24,33 +18,26 @@ void ReportRun(benchmark::State& state, const bench::BotRun& run, double objects
 }
 
 void BM_GameSceneFrameDuringARun(benchmark::State& state) {
-  const std::unique_ptr<platform::WindowBackend> window = bench::OpenWindow(state);
-  if (!window) return;
-  game::ScriptedWindow backend(*window, game::PlayScript::Parse(""));
-  platform::Scene scene;
-  platform::GameLoop loop(scene, backend);
-  bench::BotRun run(scene, loop, backend.Input());
-  run.Start();
-  double objectsSeen = 0;
-  bench::TimeFrames(state, loop, *window, [&] {
-    run.BeforeFrame();
-    objectsSeen += static_cast<double>(run.ObjectsInFlight());
+  bench::PlayInWindow(state, [&](platform::Scene&, platform::GameLoop& loop, bench::BotRun& run,
+                                 const platform::WindowBackend& window) {
+    double objectsSeen = 0;
+    bench::TimeFrames(state, loop, window, [&] {
+      run.BeforeFrame();
+      objectsSeen += static_cast<double>(run.ObjectsInFlight());
+    });
+    ReportRun(state, run, objectsSeen);
   });
-  ReportRun(state, run, objectsSeen);
 }
 
 void BM_GameSceneUpdateDuringARun(benchmark::State& state) {
-  platform::HeadlessBackend backend;
-  platform::Scene scene;
-  platform::GameLoop loop(scene, backend);
-  bench::BotRun run(scene, loop, backend.Script());
-  run.Start();
-  double objectsSeen = 0;
-  for (auto _ : state) {
-    objectsSeen += static_cast<double>(run.ObjectsInFlight());
-    run.Frame();
-  }
-  ReportRun(state, run, objectsSeen);
+  bench::PlayHeadless([&](platform::Scene&, platform::GameLoop&, bench::BotRun& run) {
+    double objectsSeen = 0;
+    for (auto _ : state) {
+      objectsSeen += static_cast<double>(run.ObjectsInFlight());
+      run.Frame();
+    }
+    ReportRun(state, run, objectsSeen);
+  });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -89,12 +90,15 @@ void CountFrames(benchmark::State& state, platform::Scene& scene, platform::Game
       write(2, isQuiet ? "== quiet frame\n" : "== busy frame\n", isQuiet ? 15 : 14);
     (isQuiet ? quiet : busy).Add(frameNews, frameDeletes);
   }
-  state.counters["quiet_frames"] = static_cast<double>(quiet.frames);
-  state.counters["quiet_frames_allocating"] = static_cast<double>(quiet.allocating);
-  state.counters["allocations_per_quiet_frame"] = quiet.PerFrame(quiet.news);
-  state.counters["frees_per_quiet_frame"] = quiet.PerFrame(quiet.deletes);
-  state.counters["busy_frames"] = static_cast<double>(busy.frames);
-  state.counters["allocations_per_busy_frame"] = busy.PerFrame(busy.news);
+  // In the label, not as counters, which the console shows with unit prefixes (3.7m, 2.9k).
+  char figures[256];
+  std::snprintf(figures, sizeof figures,
+                "allocations_per_quiet_frame=%.4f quiet_frames=%ld quiet_frames_allocating=%ld "
+                "allocations_in_quiet_frames=%ld frees_in_quiet_frames=%ld busy_frames=%ld "
+                "allocations_per_busy_frame=%.1f",
+                quiet.PerFrame(quiet.news), quiet.frames, quiet.allocating, quiet.news, quiet.deletes, busy.frames,
+                busy.PerFrame(busy.news));
+  state.SetLabel(figures);
 }
 
 void BM_AllocationsPerHeadlessFrame(benchmark::State& state) {

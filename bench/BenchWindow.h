@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,19 +35,26 @@ inline std::unique_ptr<platform::WindowBackend> OpenWindow(benchmark::State& sta
   }
 }
 
-// Runs one frame of `loop` per iteration and reports the median frame time, in milliseconds,
-// and the renderer's name.
-inline void TimeFrames(benchmark::State& state, platform::GameLoop& loop, const platform::WindowBackend& window) {
+// Runs one frame of `loop` per iteration, after `beforeFrame` (untimed), and reports the
+// median and the 99th percentile of the frame times, in milliseconds, and the renderer's name,
+// as its label: "median_ms=1.234 p99_ms=2.345 opengl".
+inline void TimeFrames(benchmark::State& state, platform::GameLoop& loop, const platform::WindowBackend& window,
+                       const std::function<void()>& beforeFrame = {}) {
   std::vector<double> frames;
+  frames.reserve(static_cast<std::size_t>(state.max_iterations));
   for (auto _ : state) {
+    if (beforeFrame) beforeFrame();
     const auto start = std::chrono::steady_clock::now();
     loop.RunFrame();
     frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   if (frames.empty()) return;
   std::sort(frames.begin(), frames.end());
-  state.counters["median_ms"] = frames[frames.size() / 2];
-  state.SetLabel(window.RendererName());
+  // In the label, not as counters, which the console shows with unit prefixes (800m for 0.8).
+  char figures[96];
+  std::snprintf(figures, sizeof figures, "median_ms=%.3f p99_ms=%.3f ", frames[frames.size() / 2],
+                frames[std::min(frames.size() - 1, frames.size() * 99 / 100)]);
+  state.SetLabel(figures + window.RendererName());
 }
 
 }  // namespace bench

@@ -1,31 +1,47 @@
-// A frame of the game's own scene during a run, in its 540 x 960 window with vsync off:
-// update, physics, drawing and present, through the renderer SDL picks (OpenGL on Mesa's
-// llvmpipe under Xvfb). Needs a display: run under xvfb-run -a.
+// Frames of the game's own scene during a run played by the perfect bot, objects in flight:
+// in its 540 x 960 window with vsync off (update, physics, drawing and present, through the
+// renderer SDL picks: OpenGL on Mesa's llvmpipe under Xvfb; needs a display: run under
+// xvfb-run -a), and headless (the update alone). Frames last 1/60 s of game time however long
+// they take, so that the run is the one a player would see.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "bench/BenchWindow.h"
-#include "game/scene/GameScene.h"
+#include "bench/BotRun.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/Scene.h"
 #include "platform/render/WindowBackend.h"
 
 namespace {
 
+void ReportRun(benchmark::State& state, const bench::BotRun& run, double objectsSeen) {
+  state.counters["objects_in_flight"] = objectsSeen / static_cast<double>(state.iterations());
+  state.counters["hearts_left"] = run.Parts().field.panda->Hearts();
+}
+
 void BM_GameSceneFrameDuringARun(benchmark::State& state) {
-  const std::unique_ptr<platform::WindowBackend> backend = bench::OpenWindow(state);
-  if (!backend) return;
-  platform::Scene scene;
-  const game::GameScene parts = game::GameScene::Build(scene);
-  platform::GameLoop loop(scene, *backend);
-  loop.RunFrames(3);
-  parts.engine->Play();
-  // Into the run: the first wind comes 3 s after the start, its object half a second later.
-  while (scene.Clock().Time() < 4) loop.RunFrame();
-  bench::TimeFrames(state, loop, *backend);
+  bench::PlayInWindow(state, [&](platform::Scene&, platform::GameLoop& loop, bench::BotRun& run,
+                                 const platform::WindowBackend& window) {
+    double objectsSeen = 0;
+    bench::TimeFrames(state, loop, window, [&] {
+      run.BeforeFrame();
+      objectsSeen += static_cast<double>(run.ObjectsInFlight());
+    });
+    ReportRun(state, run, objectsSeen);
+  });
+}
+
+void BM_GameSceneUpdateDuringARun(benchmark::State& state) {
+  bench::PlayHeadless([&](platform::Scene&, platform::GameLoop&, bench::BotRun& run) {
+    double objectsSeen = 0;
+    for (auto _ : state) {
+      objectsSeen += static_cast<double>(run.ObjectsInFlight());
+      run.Frame();
+    }
+    ReportRun(state, run, objectsSeen);
+  });
 }
 
 }  // namespace
 
-BENCHMARK(BM_GameSceneFrameDuringARun)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+// 3000 frames: 50 s of a run.
+BENCHMARK(BM_GameSceneFrameDuringARun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3000);
+BENCHMARK(BM_GameSceneUpdateDuringARun)->Unit(benchmark::kMicrosecond)->Iterations(3000);

@@ -51,6 +51,7 @@ class DebugConsole : public Script, public platform::GuiDrawer {
   void Awake() override;
   void Update() override;
   void OnGui() override;
+  bool HasGui() const override { return Show; }
 
  private:
   bool _expand = false;

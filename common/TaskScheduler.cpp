@@ -1,8 +1,11 @@
 #include "common/TaskScheduler.h"
 
+#include <iterator>
 #include <list>
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "common/CRandom.h"
 #include "platform/time/Routine.h"
@@ -20,11 +23,67 @@ struct Record {
   Bucket::iterator position;
 };
 
+using Tasks = std::unordered_map<std::int64_t, Bucket>;
+
+// Scheduling a task every few frames (a wind, a dodge) takes nothing from the heap once as
+// many have been pending at once before: records, their buckets and their list nodes that are
+// done with are kept for the next task.
 struct Pending {
   // By id: membership and removal by id never scan other ids' tasks.
-  std::unordered_map<std::int64_t, Bucket> tasks;
+  Tasks tasks;
   std::size_t count = 0;
   platform::Ref<TaskScheduler> instance;
+  std::vector<std::shared_ptr<Record>> spareRecords;
+  std::vector<Tasks::node_type> spareBuckets;
+  // List nodes holding nothing.
+  Bucket spareNodes;
+
+  std::shared_ptr<Record> NewRecord() {
+    if (spareRecords.empty()) return std::make_shared<Record>();
+    std::shared_ptr<Record> record = std::move(spareRecords.back());
+    spareRecords.pop_back();
+    return record;
+  }
+  // Keeps `record` for a later task once nothing else holds it.
+  void Recycle(std::shared_ptr<Record> record) {
+    if (record.use_count() != 1) return;
+    record->task = {};
+    record->pending = true;
+    spareRecords.push_back(std::move(record));
+  }
+
+  Bucket& BucketOf(std::int64_t id) {
+    if (const auto found = tasks.find(id); found != tasks.end()) return found->second;
+    if (spareBuckets.empty()) return tasks[id];
+    Tasks::node_type node = std::move(spareBuckets.back());
+    spareBuckets.pop_back();
+    node.key() = id;
+    return tasks.insert(std::move(node)).position->second;
+  }
+  Bucket::iterator Append(Bucket& bucket, std::shared_ptr<Record> record) {
+    if (spareNodes.empty()) return bucket.insert(bucket.end(), std::move(record));
+    bucket.splice(bucket.end(), spareNodes, spareNodes.begin());
+    const Bucket::iterator position = std::prev(bucket.end());
+    *position = std::move(record);
+    return position;
+  }
+  // Erasing a list node may drop the last owner of its record: the caller holds it or is done.
+  void Drop(Bucket& bucket, Bucket::iterator position) {
+    spareNodes.splice(spareNodes.end(), bucket, position);
+    spareNodes.back() = nullptr;
+  }
+  // Marks the bucket's records done and keeps it, and its nodes, for later tasks.
+  Tasks::iterator DropBucket(Tasks::iterator bucket) {
+    for (auto& record : bucket->second) {
+      record->pending = false;
+      record = nullptr;
+    }
+    count -= bucket->second.size();
+    spareNodes.splice(spareNodes.end(), bucket->second);
+    const Tasks::iterator next = std::next(bucket);
+    spareBuckets.push_back(tasks.extract(bucket));
+    return next;
+  }
 };
 
 Pending& State() {
@@ -37,28 +96,29 @@ void Run(const TaskScheduler::Work& action) {
   action();
 }
 
+// Takes a pending record that has run out of its bucket; its routine holds it still.
 void Remove(Record& record) {
   Pending& state = State();
+  const auto bucket = state.tasks.find(record.task.Id);
+  if (bucket->second.size() == 1) {
+    state.DropBucket(bucket);
+    return;
+  }
   record.pending = false;
   --state.count;
-  const auto bucket = state.tasks.find(record.task.Id);
-  // Erasing the list node may drop the last owner of `record`: take the iterator first.
-  const Bucket::iterator position = record.position;
-  if (bucket->second.size() == 1) {
-    state.tasks.erase(bucket);
-  } else {
-    bucket->second.erase(position);
-  }
+  state.Drop(bucket->second, record.position);
 }
 
 platform::Routine Wait(std::shared_ptr<Record> record, float delay) {
   co_await platform::WaitForSeconds(delay);
   // Membership is tested once: an action that kills its own id still gets its callback.
-  if (!record->pending) co_return;
-  // An action that throws leaves its record pending until a Kill removes it.
-  Run(record->task.Action);
-  if (record->task.Callback) record->task.Callback();
-  if (record->pending) Remove(*record);
+  if (record->pending) {
+    // An action that throws leaves its record pending until a Kill removes it.
+    Run(record->task.Action);
+    if (record->task.Callback) record->task.Callback();
+    if (record->pending) Remove(*record);
+  }
+  State().Recycle(std::move(record));
 }
 
 // The pending tasks belong to the scene being played; a scheduler left in an earlier scene
@@ -105,10 +165,9 @@ void TaskScheduler::CreateTask(Work action, std::int64_t id, float delay, Work c
   // First the host of the routine: without one (no scene) nothing is recorded.
   const platform::Ref<TaskScheduler> scheduler = Instance();
   Pending& state = State();
-  auto record = std::make_shared<Record>();
+  std::shared_ptr<Record> record = state.NewRecord();
   record->task = {id, std::move(action), std::move(callback)};
-  Bucket& bucket = state.tasks[id];
-  record->position = bucket.insert(bucket.end(), record);
+  record->position = state.Append(state.BucketOf(id), record);
   ++state.count;
   scheduler->StartRoutine(Wait(std::move(record), delay));
 }
@@ -120,19 +179,12 @@ bool TaskScheduler::IsPending(std::int64_t id) { return State().tasks.contains(i
 void TaskScheduler::Kill(std::span<const int> ids) {
   Pending& state = State();
   if (ids.empty()) {
-    for (auto& [id, bucket] : state.tasks) {
-      for (const auto& record : bucket) record->pending = false;
-    }
-    state.tasks.clear();
-    state.count = 0;
+    for (auto bucket = state.tasks.begin(); bucket != state.tasks.end();) bucket = state.DropBucket(bucket);
     return;
   }
   for (const int id : ids) {
     const auto bucket = state.tasks.find(static_cast<std::int64_t>(id));
-    if (bucket == state.tasks.end()) continue;
-    for (const auto& record : bucket->second) record->pending = false;
-    state.count -= bucket->second.size();
-    state.tasks.erase(bucket);
+    if (bucket != state.tasks.end()) state.DropBucket(bucket);
   }
 }
 

@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <span>
 
 #include "common/Script.h"
+#include "platform/base/InlineAction.h"
 #include "platform/base/Ref.h"
 
 namespace common {
@@ -17,7 +17,8 @@ namespace common {
 // to the scene being played: a new scene starts with none.
 class TaskScheduler : public Script {
  public:
-  using Work = std::function<void()>;
+  // Holds what a timed task captures without an allocation of its own (InlineAction).
+  using Work = platform::InlineAction;
 
   struct Task {
     std::int64_t Id;

@@ -1,6 +1,5 @@
 #include "game/scene/KeyShortcut.h"
 
-#include "common/GameButton.h"
 #include "common/TweenPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -8,20 +7,24 @@
 
 namespace game {
 
-bool KeyShortcut::Reachable() const {
+common::GameButton* KeyShortcut::Button() {
+  if (!_button) _button = Owner().GetComponent<common::GameButton>();
+  return _button.Get();
+}
+
+bool KeyShortcut::Reachable(const common::GameButton& button) const {
   for (const platform::Transform* at = &GetTransform(); at; at = at->Parent()) {
     if (const auto* panel = at->Owner().GetComponent<common::TweenPanel>();
         panel && panel->State() != common::TweenPanelState::Opened)
       return false;
   }
-  auto* button = Owner().GetComponent<common::GameButton>();
-  return button && button->Collider() && button->Enabled();
+  return button.Collider() && button.Enabled();
 }
 
 void KeyShortcut::Update() {
-  auto* button = Owner().GetComponent<common::GameButton>();
+  common::GameButton* button = Button();
   if (!button) return;
-  if (GetInput().GetKeyDown(Key) && Reachable()) {
+  if (GetInput().GetKeyDown(Key) && Reachable(*button)) {
     _down = true;
     button->OnPress(true);
   } else if (_down && GetInput().GetKeyUp(Key)) {

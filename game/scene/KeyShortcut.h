@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/GameButton.h"
+#include "platform/base/Ref.h"
 #include "platform/core/Component.h"
 #include "platform/input/KeyCode.h"
 
@@ -15,8 +17,11 @@ class KeyShortcut final : public platform::Component {
   void Update() override;
 
  private:
-  bool Reachable() const;
+  bool Reachable(const common::GameButton& button) const;
+  // Looked up on first use, as it is asked for every frame.
+  common::GameButton* Button();
 
+  platform::Ref<common::GameButton> _button;
   bool _down = false;
 };
 

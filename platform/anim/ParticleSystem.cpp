@@ -13,7 +13,7 @@ namespace platform {
 void ParticleSystem::Play() {
   PlayHere();
   for (const Transform* child : GetTransform().Children()) {
-    for (ParticleSystem* system : child->Owner().GetComponents<ParticleSystem>()) system->Play();
+    child->Owner().ForEachComponent<ParticleSystem>([](ParticleSystem& system) { system.Play(); });
   }
 }
 

@@ -63,11 +63,17 @@ class GameObject final : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
+    ForEachComponent<T>([&found](T& match) { found.push_back(&match); });
+    return found;
+  }
+  // Calls `visit` with each component of type T that is not being destroyed, in order, without
+  // the list GetComponents makes (for what runs every frame). `visit` adds or removes none.
+  template <class T, class Visit>
+  void ForEachComponent(Visit&& visit) const {
     for (const auto& component : _components) {
       if (component->_destroyPending) continue;
-      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (auto* match = dynamic_cast<T*>(component.get())) visit(*match);
     }
-    return found;
   }
 
   // The first component of type T on this object or below it, depth first; inactive objects

@@ -28,6 +28,11 @@ Scene::Scene() {
   if (!g_current) g_current = this;
 }
 
+std::size_t Scene::NextSystemSlot() noexcept {
+  static std::size_t slots = 0;
+  return slots++;
+}
+
 void Scene::ResetWithEveryScene(std::function<void()> reset) { SceneStateResets().push_back(std::move(reset)); }
 
 Scene::~Scene() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,20 +87,23 @@ class Scene {
   const Input& GetInput() const noexcept { return _input; }
   RoutineScheduler& Routines() noexcept { return _routines; }
 
+  // The scene's system of class S, made on first use. Looked up by a number given to each
+  // class once, so that a look-up every frame (the main camera, say) costs an index.
   template <class S>
   S& System() {
     if (S* existing = FindSystem<S>()) return *existing;
     auto made = std::make_unique<S>(*this);
     S& system = *made;
+    const std::size_t slot = SystemSlot<S>();
+    if (_systemsBySlot.size() <= slot) _systemsBySlot.resize(slot + 1, nullptr);
+    _systemsBySlot[slot] = &system;
     _systems.push_back(std::move(made));
     return system;
   }
   template <class S>
-  S* FindSystem() const {
-    for (const auto& system : _systems) {
-      if (auto* match = dynamic_cast<S*>(system.get())) return match;
-    }
-    return nullptr;
+  S* FindSystem() const noexcept {
+    const std::size_t slot = SystemSlot<S>();
+    return slot < _systemsBySlot.size() ? static_cast<S*>(_systemsBySlot[slot]) : nullptr;
   }
   const std::vector<std::unique_ptr<SceneSystem>>& Systems() const noexcept { return _systems; }
 
@@ -120,6 +124,13 @@ class Scene {
     Ref<Component> component;
   };
 
+  template <class S>
+  static std::size_t SystemSlot() noexcept {
+    static const std::size_t slot = NextSystemSlot();
+    return slot;
+  }
+  static std::size_t NextSystemSlot() noexcept;
+
   void Register(Component& component);
   void NotifyParentChanged(GameObject& object);
   void Awaken(Component& component);
@@ -131,6 +142,8 @@ class Scene {
   GameClock _clock;
   Input _input;
   std::vector<std::unique_ptr<SceneSystem>> _systems;
+  // The same systems by their class's slot; nullptr where the scene has none of that class.
+  std::vector<SceneSystem*> _systemsBySlot;
   RoutineScheduler _routines{_clock};
   std::vector<std::unique_ptr<GameObject>> _objects;
   // Every live component in creation order; destroyed ones leave nullptr until compaction.

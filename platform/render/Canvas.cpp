@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/anim/ParticleSystem.h"
@@ -59,6 +60,8 @@ float Degrees(const Transform& transform) { return transform.Rotation().EulerAng
 // How a world sprite's transform turns and scales it, read from where its local axes point,
 // so that a turn below a mirrored parent shows mirrored too (a pose and its mirror image).
 struct Orientation {
+  // Where the transform's origin lies in the world.
+  Vector3 origin;
   float degrees;
   Vector3 scale;
 };
@@ -71,7 +74,7 @@ Orientation OrientationOf(const Transform& transform) {
   // A mirrored sprite is flipped left to right first; its right side then points against `right`.
   const float radians = mirrored ? std::atan2(-right.y, -right.x) : std::atan2(right.y, right.x);
   const float width = std::hypot(right.x, right.y);
-  return {radians * 57.29578f, Vector3(mirrored ? -width : width, std::hypot(up.x, up.y), 1)};
+  return {origin, radians * 57.29578f, Vector3(mirrored ? -width : width, std::hypot(up.x, up.y), 1)};
 }
 
 // World units to output pixels for one camera.
@@ -118,6 +121,79 @@ struct UiView {
   }
 };
 
+// Textured quads gathered into one renderer call for as long as they share a texture: each
+// call of its own costs a software GL (Mesa's llvmpipe) far more in state changes than the
+// pixels do. A quad is a rectangle of a texture tinted by a colour, as SDL_RenderCopyEx draws
+// it: mirrored first, then turned clockwise about its centre. SDL's own software renderer
+// gains nothing from gathering and places turned triangles less exactly than its turned
+// copies, so there every quad is drawn at once as a copy.
+class QuadBatch {
+ public:
+  explicit QuadBatch(SDL_Renderer* renderer) : _renderer(renderer) {
+    SDL_RendererInfo info;
+    _copyEach = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
+  }
+
+  void Add(SDL_Texture* texture, const SDL_Rect* source, const Placement& at, SDL_Color color) {
+    if (_copyEach) {
+      Copy(texture, source, at, color);
+      return;
+    }
+    if (texture != _texture) {
+      Flush();
+      _texture = texture;
+      SDL_QueryTexture(texture, nullptr, nullptr, &_textureWidth, &_textureHeight);
+    }
+    const auto width = static_cast<float>(_textureWidth), height = static_cast<float>(_textureHeight);
+    float u0 = source ? static_cast<float>(source->x) / width : 0;
+    float v0 = source ? static_cast<float>(source->y) / height : 0;
+    float u1 = source ? static_cast<float>(source->x + source->w) / width : 1;
+    float v1 = source ? static_cast<float>(source->y + source->h) / height : 1;
+    if (at.flipX) std::swap(u0, u1);
+    if (at.flipY) std::swap(v0, v1);
+    const float radians = at.degrees * 0.017453292f;
+    const float cosine = std::cos(radians), sine = std::sin(radians);
+    const float halfWidth = at.width / 2, halfHeight = at.height / 2;
+    const auto corner = [&](float x, float y, float u, float v) {
+      return SDL_Vertex{{at.centerX + x * cosine - y * sine, at.centerY + x * sine + y * cosine}, color, {u, v}};
+    };
+    const int first = static_cast<int>(_vertices.size());
+    _vertices.push_back(corner(-halfWidth, -halfHeight, u0, v0));
+    _vertices.push_back(corner(halfWidth, -halfHeight, u1, v0));
+    _vertices.push_back(corner(halfWidth, halfHeight, u1, v1));
+    _vertices.push_back(corner(-halfWidth, halfHeight, u0, v1));
+    for (const int index : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + index);
+  }
+
+  void Copy(SDL_Texture* texture, const SDL_Rect* source, const Placement& at, SDL_Color color) {
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    const SDL_FRect target{at.centerX - at.width / 2, at.centerY - at.height / 2, at.width, at.height};
+    const int flip = (at.flipX ? SDL_FLIP_HORIZONTAL : 0) | (at.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(_renderer, texture, source, &target, at.degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+
+  // Draws what was gathered; before anything else is drawn, and at the end of a frame.
+  void Flush() {
+    if (!_vertices.empty()) {
+      SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+                         static_cast<int>(_indices.size()));
+    }
+    _vertices.clear();
+    _indices.clear();
+    _texture = nullptr;
+  }
+
+ private:
+  SDL_Renderer* _renderer;
+  bool _copyEach;
+  SDL_Texture* _texture = nullptr;
+  int _textureWidth = 1, _textureHeight = 1;
+  // Kept between frames, so that a frame reuses their memory.
+  std::vector<SDL_Vertex> _vertices;
+  std::vector<int> _indices;
+};
+
 }  // namespace
 
 struct Canvas::State {
@@ -134,20 +210,41 @@ struct Canvas::State {
     TexturePtr texture;
   };
 
+  explicit State(SDL_Renderer* sdlRenderer) : renderer(sdlRenderer), quads(sdlRenderer) {}
+
   SDL_Renderer* renderer;
+  QuadBatch quads;
   TexturePtr atlas;
   TextRasterizer text;
   std::map<std::pair<std::uint32_t, std::uint32_t>, LabelImage> labels;
   std::map<const Image*, ImageTexture> images;
   std::set<std::string, std::less<>> unknownSprites;
   int labelImagesMade = 0;
+  // The output's size in pixels during a Draw.
+  float outputWidth = 0, outputHeight = 0;
+  struct WorldItem {
+    int order;
+    // The place in the list before sorting, which keeps equal orders in it.
+    int sequence;
+    const SpriteRenderer* sprite;
+    const ParticleSystem* particles;
+  };
+  // The world's sprites and particle systems in drawing order; kept between frames, so that a
+  // frame reuses its memory.
+  std::vector<WorldItem> worldItems;
 
+  // Whether any of a rectangle, turned as it may be, falls on the output.
+  bool OnOutput(const Placement& at) const {
+    const float reach = 0.5f * std::hypot(at.width, at.height);
+    return at.centerX + reach > 0 && at.centerX - reach < outputWidth && at.centerY + reach > 0 &&
+           at.centerY - reach < outputHeight;
+  }
+
+  // Draws `source` of `texture` (all of it when nullptr) at `at`, tinted; what would not show
+  // (wholly transparent, or off the output) is left out, so that it costs the renderer nothing.
   void Copy(SDL_Texture* texture, const SDL_Rect* source, const Placement& at, const Color& color) {
-    SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
-    SDL_SetTextureAlphaMod(texture, ToByte(color.a));
-    const SDL_FRect target{at.centerX - at.width / 2, at.centerY - at.height / 2, at.width, at.height};
-    const int flip = (at.flipX ? SDL_FLIP_HORIZONTAL : 0) | (at.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer, texture, source, &target, at.degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (ToByte(color.a) == 0 || !OnOutput(at)) return;
+    quads.Add(texture, source, at, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
   }
 
   const AtlasSprite* FindSprite(std::string_view name) {
@@ -207,24 +304,22 @@ struct Canvas::State {
 
   void DrawWorld(Scene& scene, const Camera& camera, float width, float height) {
     const WorldView view{camera, width, height};
-    struct Item {
-      int order;
-      const SpriteRenderer* sprite;
-      const ParticleSystem* particles;
-    };
-    std::vector<Item> items;
+    std::vector<WorldItem>& items = worldItems;
+    items.clear();
     for (const SpriteRenderer* sprite : scene.System<EnabledComponents<SpriteRenderer>>().All())
-      items.push_back({sprite->SortingOrder(), sprite, nullptr});
+      items.push_back({sprite->SortingOrder(), static_cast<int>(items.size()), sprite, nullptr});
     for (const ParticleSystem* system : scene.System<EnabledComponents<ParticleSystem>>().All()) {
-      items.push_back({system->Settings().SortingOrder, nullptr, system});
+      items.push_back({system->Settings().SortingOrder, static_cast<int>(items.size()), nullptr, system});
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
-    for (const Item& item : items) {
+    // A stable sort would take a buffer from the heap every frame.
+    std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+      return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    for (const WorldItem& item : items) {
       if (item.sprite) {
-        const Transform& t = item.sprite->GetTransform();
-        const Orientation orientation = OrientationOf(t);
+        const Orientation orientation = OrientationOf(item.sprite->GetTransform());
         DrawSprite(item.sprite->SpriteName(),
-                   view.Place(t.Position(), item.sprite->Size(), orientation.degrees, orientation.scale),
+                   view.Place(orientation.origin, item.sprite->Size(), orientation.degrees, orientation.scale),
                    item.sprite->GetColor());
         continue;
       }
@@ -305,9 +400,9 @@ struct Canvas::State {
     const GameObject& object = transform.Owner();
     if (!object.ActiveSelf()) return;
     if (const Panel* panel = object.GetComponent<Panel>(); panel && panel->Enabled()) alpha *= panel->Alpha();
-    for (const Widget* widget : object.GetComponents<Widget>()) {
-      if (widget->Enabled()) DrawWidget(*widget, view, alpha);
-    }
+    object.ForEachComponent<const Widget>([&](const Widget& widget) {
+      if (widget.Enabled()) DrawWidget(widget, view, alpha);
+    });
     for (const Transform* child : transform.Children()) DrawUi(*child, view, alpha);
   }
 
@@ -320,8 +415,7 @@ struct Canvas::State {
   }
 };
 
-Canvas::Canvas(void* nativeRenderer) : _state(std::make_unique<State>()) {
-  _state->renderer = static_cast<SDL_Renderer*>(nativeRenderer);
+Canvas::Canvas(void* nativeRenderer) : _state(std::make_unique<State>(static_cast<SDL_Renderer*>(nativeRenderer))) {
   SDL_SetRenderDrawBlendMode(_state->renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -348,17 +442,23 @@ void Canvas::Draw(Scene& scene, const Camera* camera) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b),
                          ToByte(background.a));
-  SDL_RenderClear(renderer);
   const auto width = static_cast<float>(Width());
   const auto height = static_cast<float>(Height());
-  if (camera && camera->BackgroundBottomColor())
+  _state->outputWidth = width;
+  _state->outputHeight = height;
+  // An opaque gradient covers every pixel: clearing first would only fill them twice.
+  if (camera && camera->BackgroundBottomColor()) {
     _state->DrawGradient(background, *camera->BackgroundBottomColor(), width, height);
+  } else {
+    SDL_RenderClear(renderer);
+  }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   if (camera) _state->DrawWorld(scene, *camera, width, height);
   for (const UIRoot* root : scene.System<UISystem>().Roots()) {
     if (root->Owner().ActiveInHierarchy())
       _state->DrawUi(root->GetTransform(), {root->GetTransform(), width, height}, 1);
   }
+  _state->quads.Flush();
   _state->ForgetUnusedLabels();
 }
 

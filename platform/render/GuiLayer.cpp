@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Guard.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Gui.h"
+#include "platform/ui/GuiSystem.h"
 
 namespace platform {
 namespace {
@@ -42,12 +44,36 @@ void Render(SDL_Renderer* renderer, const ImDrawData& data) {
   SDL_RenderSetClipRect(renderer, nullptr);
 }
 
+// The box around each draw command's triangles, within its clip rectangle: where the pass
+// drew, and so where the GUI covers the game.
+void DrawnAreas(const ImDrawData& data, std::vector<GuiRect>& areas) {
+  areas.clear();
+  for (int n = 0; n < data.CmdListsCount; ++n) {
+    const ImDrawList& list = *data.CmdLists[n];
+    for (const ImDrawCmd& command : list.CmdBuffer) {
+      if (command.UserCallback || command.ElemCount == 0) continue;
+      ImVec2 low{command.ClipRect.z, command.ClipRect.w}, high{command.ClipRect.x, command.ClipRect.y};
+      for (unsigned int i = 0; i < command.ElemCount; ++i) {
+        const ImDrawIdx index = list.IdxBuffer[static_cast<int>(command.IdxOffset + i)];
+        const ImVec2 at = list.VtxBuffer[static_cast<int>(command.VtxOffset + index)].pos;
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+      }
+      low = {std::max(low.x, command.ClipRect.x), std::max(low.y, command.ClipRect.y)};
+      high = {std::min(high.x, command.ClipRect.z), std::min(high.y, command.ClipRect.w)};
+      if (high.x > low.x && high.y > low.y) areas.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
+    }
+  }
+}
+
 }  // namespace
 
 struct GuiLayer::State {
   SDL_Renderer* renderer = nullptr;
   ImGuiContext* context = nullptr;
   SDL_Texture* font = nullptr;
+  // The last pass's drawn areas, kept to reuse their memory.
+  std::vector<GuiRect> drawn;
 
   ~State() {
     if (font) SDL_DestroyTexture(font);
@@ -77,8 +103,13 @@ GuiLayer::GuiLayer(void* nativeRenderer) : _state(std::make_unique<State>()) {
 GuiLayer::~GuiLayer() = default;
 
 void GuiLayer::Draw(Scene& scene, float deltaSeconds) {
-  const std::vector<GuiDrawer*> drawers = scene.FindObjectsOfType<GuiDrawer>();
-  if (drawers.empty()) return;
+  GuiSystem& gui = scene.System<GuiSystem>();
+  const std::vector<GuiDrawer*>& drawers = gui.DrawersWithGui();
+  if (drawers.empty()) {
+    _state->drawn.clear();
+    gui.SetDrawnAreas(_state->drawn);
+    return;
+  }
   ImGui::SetCurrentContext(_state->context);
   ImGuiIO& io = ImGui::GetIO();
   int width = 0, height = 0;
@@ -101,6 +132,8 @@ void GuiLayer::Draw(Scene& scene, float deltaSeconds) {
   ImGui::End();
   ImGui::Render();
   Render(_state->renderer, *ImGui::GetDrawData());
+  DrawnAreas(*ImGui::GetDrawData(), _state->drawn);
+  gui.SetDrawnAreas(_state->drawn);
 }
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <map>
+#include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/base/Image.h"
 #include "platform/render/SpriteTable.h"
@@ -34,8 +36,15 @@ class SpriteAtlas {
   const Image& Pixels() const noexcept { return _pixels; }
 
  private:
+  // Hashes a name as a string or a view of one, so that a look-up by view makes no string.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+  };
+
   Image _pixels;
-  std::map<std::string, AtlasSprite, std::less<>> _sprites;
+  // Looked up for every sprite drawn.
+  std::unordered_map<std::string, AtlasSprite, NameHash, std::equal_to<>> _sprites;
 };
 
 }  // namespace platform

@@ -69,6 +69,10 @@ WindowBackend::WindowBackend(const WindowOptions& options)
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw IOException("No display to open a window on (try --headless).");
   }
+  // The 2D renderer uses neither depth nor stencil; without them a software GL (Mesa's
+  // llvmpipe) need not clear a depth buffer every frame, which cost as much as the drawing.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   _window->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      std::max(1, options.width), std::max(1, options.height), SDL_WINDOW_RESIZABLE);
   if (!_window->window) throw IOException(std::string("No window can be opened: ") + SDL_GetError());

@@ -21,6 +21,9 @@ class GuiDrawer {
  public:
   virtual ~GuiDrawer() = default;
   virtual void OnGui() = 0;
+  // Whether OnGui would draw anything now. A frame in which no drawer has anything to draw runs
+  // no GUI at all.
+  virtual bool HasGui() const { return true; }
 };
 
 // The immediate-mode GUI's controls, for use inside OnGui. Outside a GUI pass they draw

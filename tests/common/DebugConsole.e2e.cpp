@@ -6,9 +6,11 @@
 #include "common/FpsMonitor.h"
 #include "platform/base/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Png.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PointerHandler.h"
 #include "platform/ui/Sprite.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PixelCount.h"
@@ -69,6 +71,43 @@ TEST(DebugConsole, OpensOverTheSceneWithTheLogBesideTheFrameRate) {
   EXPECT_EQ(gptest::CountPixels(open, 20, 100, 400, 600, IsSky), 0) << "the text area covers the scene";
   const auto letter = [](const Color& c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
   EXPECT_GT(gptest::CountPixels(open, 0, 80, 300, 140, letter), 30) << "the first log lines";
+}
+
+struct PressCount : Component, PointerHandler {
+  int presses = 0;
+  void OnPress(bool down) override { presses += down ? 1 : 0; }
+};
+
+// The open console covers the screen's middle; a press on it stays with the console, and once
+// it closes (only its button is left, in the top-left corner) the same press reaches the game.
+TEST(DebugConsole, APressOnTheOpenConsoleDoesNotReachTheUiBeneath) {
+  const gptest::LogCapture quiet;
+  gptest::WindowWorld world;
+  GameObject& play = world.scene.CreateObject("Play", &world.ui.GetTransform());
+  play.AddComponent<BoxCollider2D>().SetSize({300, 200});
+  const auto& button = play.AddComponent<PressCount>();
+  auto& console = world.scene.CreateObject("Console").AddComponent<common::DebugConsole>();
+  console.Show = true;
+  console.PosRect = {0, 80, 540, 600};
+  const auto tapMiddle = [&] {
+    world.backend.Script().PointerDown({270, 480});
+    world.loop.RunFrames(1);
+    world.backend.Script().PointerUp({270, 480});
+    world.loop.RunFrames(1);
+  };
+
+  world.backend.Script().Tap(KeyCode::BackQuote);
+  world.loop.RunFrames(3);
+  ASSERT_TRUE(console.Expanded());
+  tapMiddle();
+  EXPECT_EQ(button.presses, 0);
+  EXPECT_TRUE(console.Expanded());
+
+  world.backend.Script().Tap(KeyCode::BackQuote);
+  world.loop.RunFrames(3);
+  ASSERT_FALSE(console.Expanded());
+  tapMiddle();
+  EXPECT_EQ(button.presses, 1);
 }
 
 }  // namespace

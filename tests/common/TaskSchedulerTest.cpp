@@ -127,6 +127,24 @@ TEST_F(TaskSchedulerTest, AnActionThatSchedulesUnderItsOwnIdKeepsTheNewTask) {
   EXPECT_EQ(_ran, (std::vector<std::string>{"wind", "next wind"}));
 }
 
+// What a task captured ends once it has run, or once its time has come after a Kill: the
+// records kept for later tasks hold on to nothing.
+TEST_F(TaskSchedulerTest, WhatATaskCapturedEndsOnceItIsDone) {
+  const auto token = std::make_shared<int>(0);
+  const auto holding = [token] { return TaskScheduler::Work([token] {}); };
+  const long base = token.use_count();
+  TaskScheduler::CreateTask(holding(), 1, 1.0f, holding());
+  TaskScheduler::CreateTask(holding(), 2, 1.0f);
+  TaskScheduler::CreateTask(holding(), 3, 1.0f);
+  TaskScheduler::CreateTask(holding(), 3, 2.0f);
+  TaskScheduler::Kill({2});
+  EXPECT_EQ(token.use_count(), base + 5);
+  _world.Seconds(1.1);
+  EXPECT_EQ(token.use_count(), base + 1) << "the later task of id 3";
+  _world.Seconds(1);
+  EXPECT_EQ(token.use_count(), base);
+}
+
 TEST_F(TaskSchedulerTest, AThrowingActionIsLoggedAndStaysPendingUntilKilled) {
   const gptest::LogCapture log;
   TaskScheduler::CreateTask([] { throw platform::InvalidOperationException("wind failed"); }, 3, 1.0f,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/GuiSystem.h"
 #include "tests/support/ActionLog.h"
 #include "tests/support/RunScene.h"
 
@@ -25,6 +26,8 @@ struct SwipeCase {
   const char* name;
   std::vector<Step> steps;
   Calls calls;
+  // What the immediate-mode GUI drew, in pixels from the top-left corner.
+  std::vector<platform::GuiRect> gui = {};
 };
 
 class Swipes : public ::testing::TestWithParam<SwipeCase> {};
@@ -36,6 +39,7 @@ TEST_P(Swipes, FireOncePerTouchPastTheThresholdFromTheArea) {
   world.swipe->Sensitivity = 0.1f;
   world.swipe->OnLeft = {&log.Owner(), "Say", "left"};
   world.swipe->OnRight = {&log.Owner(), "Say", "right"};
+  world.scene.System<platform::GuiSystem>().SetDrawnAreas(GetParam().gui);
   world.Frames(1);
   for (const Step& step : GetParam().steps) {
     const Vector2 at{step.x, step.y};
@@ -64,7 +68,16 @@ INSTANTIATE_TEST_SUITE_P(
         SwipeCase{"JustShort", {{Step::Down, 540, 500}, {Step::Move, 432, 500}, {Step::Up, 432, 500}}, {}},
         SwipeCase{"ReleasedShort", {{Step::Down, 540, 500}, {Step::Up, 440, 500}, {Step::Move, 0, 500}}, {}},
         SwipeCase{"Vertical", {{Step::Down, 540, 500}, {Step::Move, 540, 10}, {Step::Move, 540, 950}}, {}},
-        SwipeCase{"PressAndReleaseInOneFrame", {{Step::Tap, 540, 500}, {Step::Move, 0, 500}}, {}}),
+        SwipeCase{"PressAndReleaseInOneFrame", {{Step::Tap, 540, 500}, {Step::Move, 0, 500}}, {}},
+        // The GUI covers pixel rows 0 to 920 from the bottom: a press there is the GUI's.
+        SwipeCase{"PressedOnTheGui",
+                  {{Step::Down, 540, 500},
+                   {Step::Move, 0, 500},
+                   {Step::Up, 0, 500},
+                   {Step::Down, 540, 950},
+                   {Step::Move, 0, 950}},
+                  {"Say left"},
+                  {{0, 1000, 1080, 920}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/ui/GuiSystem.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISystem.h"
@@ -116,6 +117,31 @@ TEST_F(RoutingFixture, TheTopmostEnabledHitAreaTakesThePress) {
   Tap(Pixels(60, 0));
   EXPECT_EQ(Heard(below), (Events{"down", "up", "down", "up"}));
   EXPECT_EQ(world.scene.System<UISystem>().HitAreaAt(Pixels(140, 0)), nullptr);
+}
+
+// Where the immediate-mode GUI drew (the debug console), a press is the GUI's: nothing beneath
+// hears it. A press that began beside the GUI is still released where it ends.
+TEST_F(RoutingFixture, APressOnWhatTheImmediateModeGuiDrewPressesNothingBeneath) {
+  GameObject& button = Button("Button", {0, 0, 0});
+  // The right half of the screen, in pixels from the top-left corner.
+  const std::vector<GuiRect> rightHalf{{270, 0, 270, 960}};
+  world.scene.System<GuiSystem>().SetDrawnAreas(rightHalf);
+
+  Tap(Pixels(50, 0));
+  EXPECT_TRUE(Heard(button).empty());
+
+  world.Input().PointerDown(Pixels(-50, 0));
+  world.Frames(1);
+  world.Input().PointerMove(Pixels(50, 0));
+  world.Frames(1);
+  world.Input().PointerUp(Pixels(50, 0));
+  world.Frames(1);
+  EXPECT_EQ(Heard(button), (Events{"down", "up"}));
+
+  Heard(button).clear();
+  world.scene.System<GuiSystem>().SetDrawnAreas({});
+  Tap(Pixels(50, 0));
+  EXPECT_EQ(Heard(button), (Events{"down", "up"}));
 }
 
 // The colliders below a root are hit areas (which keeps them out of the physics world),

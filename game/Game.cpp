@@ -18,6 +18,7 @@
 #include "platform/core/HeadlessBackend.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/render/Png.h"
@@ -34,11 +35,18 @@ namespace {
 // Ctrl-C and a polite kill close the game like the window's close button: progress is saved.
 extern "C" void RequestQuit(int) { platform::Application::Quit(); }
 
+// A database that cannot be opened (another process holds it locked, the folder is read-only
+// and has none) leaves the game on preferences in memory, which it plays with. Their flushes
+// fail, so that every save is reported as failed, never taken for done, and nothing is
+// written over a stored profile that was never read.
 void InstallPreferences(const std::filesystem::path& dataFolder) {
   try {
     platform::Prefs::Install(std::make_unique<platform::SqlitePreferences>(dataFolder / "prefs.sqlite"));
   } catch (const std::exception& error) {
     platform::Log::Error(std::string(error.what()) + " (progress made now will not be kept)");
+    auto standIn = std::make_unique<platform::MemoryPreferences>();
+    standIn->FailFlushes(true, "The preferences database could not be opened when the game started.");
+    platform::Prefs::Install(std::move(standIn));
   }
 }
 

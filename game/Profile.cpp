@@ -44,6 +44,7 @@ bool IsKnown(BallId item) {
 }  // namespace
 
 std::unique_ptr<Profile> Profile::_instance;
+common::Event Profile::SaveFailed;
 
 Profile::Profile(common::ProtectedValue bestScore, common::ProtectedValue sound, std::vector<BallId> unlockedItems)
     : BestScore(std::move(bestScore)), Sound(std::move(sound)), UnlockedItems(std::move(unlockedItems)) {}
@@ -87,8 +88,9 @@ bool Profile::Save() {
   } catch (const std::exception& error) {
     platform::Log::Error("The profile could not be saved (" + platform::DescribeException(error) +
                          "); the profile stored before is kept.");
-    return false;
   }
+  SaveFailed.Raise();
+  return false;
 }
 
 Profile Profile::DefaultProfile() { return Profile(0, true, {}); }

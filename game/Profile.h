@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Event.h"
 #include "common/ProtectedValue.h"
 #include "game/BallId.h"
 #include "platform/json/JsonNode.h"
@@ -37,9 +38,11 @@ class Profile {
   // `wrongKinds`. Throws the decoding failures of Load.
   static Profile Read(const platform::PreferencesStore& store, std::vector<std::string>& wrongKinds);
 
-  // Writes the profile under "T" and flushes the preferences. A failure is logged as an error
-  // and false returned; what was stored before stays as it was.
+  // Writes the profile under "T" and flushes the preferences. A failure is logged as an error,
+  // SaveFailed raised and false returned; what was stored before stays as it was.
   bool Save();
+  // Raised once for every failed Save, so that the player can be told (see SaveNotice).
+  static common::Event SaveFailed;
 
   common::ProtectedValue BestScore;
   common::ProtectedValue Sound;

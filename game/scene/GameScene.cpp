@@ -10,6 +10,7 @@
 #include "game/scene/MenuScreen.h"
 #include "game/scene/ResultScreen.h"
 #include "game/scene/RunScreen.h"
+#include "game/scene/SaveNotice.h"
 #include "game/scene/ScreenKit.h"
 #include "game/scene/Sky.h"
 #include "game/scene/Widgets.h"
@@ -40,6 +41,7 @@ GameScene GameScene::Build(platform::Scene& scene, const DebugSwitches& debug) {
   ContinueScreen::Build(kit);
   ItemUnlockedScreen::Build(kit);
   ResultScreen::Build(kit);
+  SaveNotice::Build(widgets, root);
   DebugTools::Build(kit, debug);
 
   const PlayField& field = built.field;

@@ -16,7 +16,7 @@ void MemoryPreferences::DeleteKey(std::string_view key) {
 }
 
 void MemoryPreferences::Flush() {
-  if (_failFlushes) throw IOException("The preferences could not be written.");
+  if (_failFlushes) throw IOException(_failReason);
   ++_flushCount;
 }
 

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "platform/prefs/PreferencesStore.h"
 
@@ -18,13 +20,19 @@ class MemoryPreferences final : public PreferencesStore {
   void Flush() override;
 
   int FlushCount() const noexcept { return _flushCount; }
-  // Makes every later Flush throw (tests of failed saves).
-  void FailFlushes(bool fail) noexcept { _failFlushes = fail; }
+  // Makes every later Flush throw an IOException with `reason`: for tests of failed saves,
+  // and for the store that stands in for a database that could not be opened, so that no
+  // save is taken for done.
+  void FailFlushes(bool fail, std::string reason = "The preferences could not be written.") {
+    _failFlushes = fail;
+    _failReason = std::move(reason);
+  }
 
  private:
   std::map<std::string, std::string, std::less<>> _values;
   int _flushCount = 0;
   bool _failFlushes = false;
+  std::string _failReason;
 };
 
 }  // namespace platform

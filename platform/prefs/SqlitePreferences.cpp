@@ -12,7 +12,11 @@
 namespace platform {
 namespace {
 
-constexpr int kBusyTimeoutMilliseconds = 2000;
+// How long SQLite waits for another process's lock. Opening happens before the first frame and
+// may wait out a slow commit; a flush happens inside a frame, where a wait is a stall the
+// player sees, so it waits about as long as another process's commit takes.
+constexpr int kOpenBusyMilliseconds = 250;
+constexpr int kFlushBusyMilliseconds = 25;
 
 constexpr const char* kCreateTableSql = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
 constexpr const char* kSelectSql = "SELECT key, value FROM prefs";
@@ -139,7 +143,7 @@ SqlitePreferences::OpenResult SqlitePreferences::TryOpen() {
     if (!readOnly && SqliteFile::MeansUnusable(code)) return OpenResult::Unusable;
     throw IOException("Cannot open the preferences " + _file.string() + ": " + reason);
   }
-  sqlite3_busy_timeout(_db, kBusyTimeoutMilliseconds);
+  sqlite3_busy_timeout(_db, kOpenBusyMilliseconds);
   if (!readOnly) {
     // The check comes before anything is written, so that a file set aside keeps its bytes.
     code = SqliteFile::CheckStructure(_db);
@@ -148,7 +152,11 @@ SqlitePreferences::OpenResult SqlitePreferences::TryOpen() {
   }
   if (code == SQLITE_OK) code = ReadValues(_db, _values);
   if (code == SQLITE_OK) return OpenResult::Opened;
-  const std::string reason = sqlite3_errmsg(_db);
+  // A write cut off in the middle (its process was killed) is undone by the next opener that
+  // may write; one that only looks can read neither the old values nor the new.
+  const std::string reason = sqlite3_extended_errcode(_db) == SQLITE_READONLY_ROLLBACK
+                                 ? "a write to it was interrupted, and only opening it for writing undoes it"
+                                 : sqlite3_errmsg(_db);
   Close();
   _values.clear();
   if (!readOnly && SqliteFile::MeansUnusable(code)) return OpenResult::Unusable;
@@ -185,17 +193,17 @@ void SqlitePreferences::Flush() {
   if (_access == Access::ReadOnly)
     throw IOException("The preferences " + _file.string() + " are open for reading only.");
   if (!_db) throw IOException("The preferences database is closed.");
-  // Whoever flushed last was told that these changes could not be written; trying them again
-  // must not keep the game waiting for a lock a second time.
-  if (_failedUnchanged) sqlite3_busy_timeout(_db, 0);
+  // After a failed flush another process most likely holds the database still: until a flush
+  // goes through again, none waits for a lock, so that a lasting lock stalls one frame only.
+  sqlite3_busy_timeout(_db, _lastFlushFailed ? 0 : kFlushBusyMilliseconds);
   try {
     Write();
   } catch (const IOException&) {
-    sqlite3_busy_timeout(_db, kBusyTimeoutMilliseconds);
+    _lastFlushFailed = true;
     _failedUnchanged = true;
     throw;
   }
-  sqlite3_busy_timeout(_db, kBusyTimeoutMilliseconds);
+  _lastFlushFailed = false;
   _failedUnchanged = false;
   _changes.clear();
 }

@@ -29,8 +29,11 @@ class SqlitePreferences final : public PreferencesStore {
   // entry that could still be read from the old one; a warning in the log says where the file
   // went and how many entries came along.
   // ReadOnly reads the entries of an existing database and its prefs table as they are.
+  // ReadWrite also undoes a write that was cut off in the middle (a killed process), from the
+  // journal beside the file.
   // Throws IOException when the file cannot be used at all (no access, locked by another
-  // process; read-only also: missing, damaged, no prefs table); nothing is renamed then.
+  // process; read-only also: missing, damaged, no prefs table, a write cut off in the middle,
+  // which only a writer can undo); nothing is renamed then.
   explicit SqlitePreferences(std::filesystem::path file, Access access = Access::ReadWrite);
   // Pending changes are flushed. When that fails, the loss is logged as an error, unless the
   // last Flush failed already with the same changes: its caller was told then.
@@ -42,9 +45,10 @@ class SqlitePreferences final : public PreferencesStore {
   std::optional<std::string> GetString(std::string_view key) const override;
   void SetString(std::string_view key, std::string_view value) override;
   void DeleteKey(std::string_view key) override;
-  // Waits up to two seconds for another process's lock. A retry of changes that failed to be
-  // written, with nothing changed since, does not wait again: quitting while another process
-  // holds the database waits once.
+  // Waits up to 25 ms for another process's lock, so that a flush inside a frame stalls it
+  // little (opening waits up to a quarter of a second). After a failed flush, none waits
+  // until one goes through again: a database that another process keeps locked stalls the
+  // game once, and quitting then does not wait either.
   void Flush() override;
 
   const std::filesystem::path& File() const noexcept { return _file; }
@@ -66,6 +70,8 @@ class SqlitePreferences final : public PreferencesStore {
   std::map<std::string, std::optional<std::string>, std::less<>> _changes;
   // The last Flush failed, and nothing has changed since.
   bool _failedUnchanged = false;
+  // The last Flush failed, whatever has changed since.
+  bool _lastFlushFailed = false;
 };
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,12 @@ const std::string kBinary = GP_BINARY_DIR "/gustpanda";
 gptest::ProcessResult RunGame(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), kBinary);
   return gptest::RunProcess(arguments);
+}
+
+int Errors(const std::string& log) {
+  int errors = 0;
+  for (std::size_t at = log.find("[error]"); at != std::string::npos; at = log.find("[error]", at + 1)) ++errors;
+  return errors;
 }
 
 TEST(GustpandaProcess, HeadlessRunLeavesThePreferencesDatabase) {
@@ -63,12 +72,62 @@ TEST(GustpandaProcess, ASaveThatAnotherProcessBlocksIsReportedOnce) {
   const gptest::ProcessResult result = RunGame({"--headless", "--frames", "1", "--data-dir", folder.Path().string()});
   reader.Execute("ROLLBACK");
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  std::size_t errors = 0;
-  for (std::size_t at = result.err.find("[error]"); at != std::string::npos; at = result.err.find("[error]", at + 1))
-    ++errors;
-  EXPECT_EQ(errors, 1u) << result.err;
+  EXPECT_EQ(Errors(result.err), 1) << result.err;
   EXPECT_NE(result.err.find("The profile could not be saved"), std::string::npos) << result.err;
   EXPECT_FALSE(platform::SqlitePreferences(folder / "prefs.sqlite").HasKey("T"));
+}
+
+struct OutOfReach {
+  const char* what;
+  // A database holding kept = yes before the game starts.
+  bool stored;
+  // Another process holds it locked exclusively; else the data folder is read-only.
+  bool locked;
+};
+
+// A database the game cannot open (or not make) when it starts: it plays on preferences in
+// memory, and its save on quitting is reported as failed rather than written into memory and
+// taken for done; what is stored stays as it was.
+TEST(GustpandaProcess, AGameWhosePreferencesAreOutOfReachPlaysAndReportsItsSaveAsFailed) {
+  const OutOfReach cases[] = {
+      {"locked exclusively", true, true},
+      {"in a read-only folder", true, false},
+      {"none in a read-only folder", false, false},
+  };
+  for (const OutOfReach& c : cases) {
+    SCOPED_TRACE(c.what);
+    const gptest::TempFolder folder;
+    const std::filesystem::path file = folder / "prefs.sqlite";
+    if (c.stored) platform::SqlitePreferences(file).SetString("kept", "yes");
+    const std::string before = c.stored ? gptest::ReadFileBytes(file) : "";
+    std::vector<std::string> arguments{kBinary, "--headless", "--frames", "30", "--data-dir", folder.Path().string()};
+    std::optional<gptest::SqliteConnection> other;
+    if (c.locked) {
+      other.emplace(file);
+      other->Execute("BEGIN EXCLUSIVE");
+    } else {
+      // Read-only to the game; root, who may write anyway, runs it as nobody.
+      ASSERT_EQ(chmod(folder.Path().c_str(), 0555), 0);
+      if (c.stored) {
+        ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+      }
+      if (geteuid() == 0) {
+        arguments.insert(arguments.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+      }
+    }
+    const gptest::ProcessResult result = gptest::RunProcess(arguments);
+    if (other) other->Execute("ROLLBACK");
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0755), 0);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.err.find("The profile could not be saved"), std::string::npos) << result.err;
+    // The database that could not be opened says so once, and the save once.
+    EXPECT_EQ(Errors(result.err), c.stored && !c.locked ? 1 : 2) << result.err;
+    if (c.stored) {
+      EXPECT_EQ(gptest::ReadFileBytes(file), before);
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(file));
+    }
+  }
 }
 
 TEST(GustpandaProcess, HelpAndVersionPrintAndExit) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -17,7 +18,9 @@
 #include "platform/time/DateTime.h"
 #include "tests/support/FreshProcess.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SqliteConnection.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UnprivilegedScope.h"
 
 namespace {
 
@@ -242,6 +245,74 @@ TEST_F(ProfileStore, AFullDiskLeavesTheStoredProfileIntact) {
   EXPECT_NE(pending, stored);
   Prefs::Install(nullptr);
   EXPECT_EQ(platform::SqlitePreferences(file).GetString("T"), pending);
+}
+
+enum class Obstacle { ExclusiveLock, ReaderInTransaction, ReadOnlyFolder };
+
+struct BlockedSave {
+  const char* what;
+  Obstacle obstacle;
+};
+
+// Another process holding the database, or a data folder that takes no new file (the journal
+// of a transaction): every save fails, is reported on its own and leaves the stored profile as
+// it was; once the obstacle is gone, the next save goes through.
+TEST_F(ProfileStore, ASaveThatCannotBeWrittenFailsEachTimeAndDamagesNothing) {
+  const BlockedSave cases[] = {
+      {"locked exclusively", Obstacle::ExclusiveLock},
+      {"read by another process", Obstacle::ReaderInTransaction},
+      {"read-only folder", Obstacle::ReadOnlyFolder},
+  };
+  int failures = 0;
+  // Unsubscribed however the test ends, so that no later save reaches this test's counter.
+  const struct Counting {
+    int subscription;
+    ~Counting() { Profile::SaveFailed.Unsubscribe(subscription); }
+  } counting{Profile::SaveFailed.Subscribe([&failures] { ++failures; })};
+  for (const BlockedSave& c : cases) {
+    SCOPED_TRACE(c.what);
+    const gptest::TempFolder folder;
+    const auto file = folder / "prefs.sqlite";
+    Prefs::Install(std::make_unique<platform::SqlitePreferences>(file));
+    Profile& profile = Profile::Load();
+    profile.BestScore = 10;
+    ASSERT_TRUE(profile.Save());
+    const std::string stored = Prefs::GetString("T");
+    const int errors = log.Count(platform::LogType::Error);
+    failures = 0;
+
+    profile.BestScore = 20;
+    {
+      std::optional<gptest::SqliteConnection> other;
+      std::optional<gptest::UnprivilegedScope> unprivileged;
+      if (c.obstacle == Obstacle::ReadOnlyFolder) {
+        ASSERT_EQ(chmod(folder.Path().c_str(), 0555), 0);
+        unprivileged.emplace();
+      } else {
+        other.emplace(file);
+        other->Execute(c.obstacle == Obstacle::ExclusiveLock ? "BEGIN EXCLUSIVE" : "BEGIN; SELECT count(*) FROM prefs");
+      }
+      EXPECT_FALSE(profile.Save());
+      profile.UnlockedItems.push_back(BallId::Tomato);
+      EXPECT_FALSE(profile.Save());
+      EXPECT_FALSE(profile.Save()) << "nothing changed, and still not saved";
+      if (other) other->Execute("ROLLBACK");
+      unprivileged.reset();
+      ASSERT_EQ(chmod(folder.Path().c_str(), 0755), 0);
+    }
+    EXPECT_EQ(log.Count(platform::LogType::Error), errors + 3);
+    EXPECT_EQ(failures, 3);
+    EXPECT_EQ(platform::SqlitePreferences(file, platform::SqlitePreferences::Access::ReadOnly).GetString("T"), stored);
+
+    ASSERT_TRUE(profile.Save());
+    EXPECT_EQ(failures, 3);
+    std::vector<std::string> wrongKinds;
+    const Profile saved =
+        Profile::Read(platform::SqlitePreferences(file, platform::SqlitePreferences::Access::ReadOnly), wrongKinds);
+    EXPECT_EQ(saved.BestScore.Long(), 20);
+    EXPECT_EQ(saved.UnlockedItems, std::vector<BallId>{BallId::Tomato});
+    Prefs::Install(nullptr);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "tests/support/ChildProcess.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,32 +10,12 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "tests/support/Pipe.h"
+
 extern char** environ;
 
 namespace gptest {
 namespace {
-
-// Both ends of a pipe, closed when it goes.
-struct Pipe {
-  int ends[2] = {-1, -1};
-  Pipe() {
-    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
-  }
-  ~Pipe() {
-    CloseRead();
-    CloseWrite();
-  }
-  Pipe(const Pipe&) = delete;
-  Pipe& operator=(const Pipe&) = delete;
-  void CloseRead() { Close(ends[0]); }
-  void CloseWrite() { Close(ends[1]); }
-
- private:
-  static void Close(int& end) {
-    if (end >= 0) close(end);
-    end = -1;
-  }
-};
 
 // Feeds `input` to the child and reads both of its outputs until it has closed them, in
 // whatever order the child is ready for, so that neither side blocks the other.

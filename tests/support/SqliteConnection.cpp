@@ -43,6 +43,19 @@ std::string SqliteConnection::Text(const std::string& sql) {
   return text;
 }
 
+void CopyCutOffInTransaction(const std::filesystem::path& file, const std::string& sql,
+                             const std::filesystem::path& copy) {
+  SqliteConnection connection(file);
+  // The smallest cache spills changed pages into the file before the commit, having written
+  // and synced the journal first.
+  connection.Execute("PRAGMA cache_size = 1; BEGIN IMMEDIATE; " + sql);
+  const std::filesystem::path journal = file.string() + "-journal";
+  if (!std::filesystem::exists(journal)) throw std::runtime_error("the transaction wrote no journal");
+  std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(journal, copy.string() + "-journal", std::filesystem::copy_options::overwrite_existing);
+  connection.Execute("ROLLBACK");
+}
+
 void GarblePage(const std::filesystem::path& file, int page) {
   const int pageSize = std::stoi(SqliteConnection(file).Text("PRAGMA page_size"));
   std::string bytes = ReadFileBytes(file);

@@ -259,6 +259,31 @@ TEST_F(SqlitePreferencesTest, ReadOnlyAccessChangesNothingOnDisk) {
   EXPECT_EQ(log.Count(platform::LogType::Warning), 0);
 }
 
+TEST_F(SqlitePreferencesTest, AWriteCutOffInTheMiddleIsUndoneWhenTheGameOpensTheFile) {
+  // Enough entries that rewriting them all takes more pages than the transaction may cache.
+  const auto Key = [](int i) { return "k" + std::to_string(i); };
+  {
+    SqlitePreferences store(file);
+    for (int i = 0; i < 1000; ++i) store.SetString(Key(i), std::string(100, '0'));
+  }
+  const std::filesystem::path cut = folder / "cut.sqlite";
+  gptest::CopyCutOffInTransaction(file, "UPDATE prefs SET value = 'torn'", cut);
+  const std::string bytes = gptest::ReadFileBytes(cut);
+  try {
+    SqlitePreferences looking(cut, SqlitePreferences::Access::ReadOnly);
+    ADD_FAILURE() << "read a database whose last write was cut off";
+  } catch (const IOException& error) {
+    EXPECT_NE(std::string(error.what()).find("a write to it was interrupted"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(gptest::ReadFileBytes(cut), bytes);
+
+  const SqlitePreferences store(cut);
+  EXPECT_FALSE(store.SetAside());
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(store.GetString(Key(i)), std::string(100, '0')) << Key(i);
+  EXPECT_FALSE(std::filesystem::exists(cut.string() + "-journal"));
+  EXPECT_EQ(log.Count(platform::LogType::Warning), 0);
+}
+
 TEST_F(SqlitePreferencesTest, ChangesThatCannotBeWrittenAreReportedOnce) {
   MakeStoredDatabase();
   gptest::SqliteConnection other(file);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "game/scene/Widgets.h"
+#include "platform/base/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Panel.h"
+
+namespace game {
+
+// A short notice near the top of the screen that progress cannot be saved: every failed save
+// of the profile (Profile::SaveFailed) shows it, or shows it from the start again. It slides
+// in as it fades in, stays a moment and fades out, in real time, so that neither the game's
+// pause nor a slow frame holds it on screen.
+class SaveNotice final : public platform::Component {
+ public:
+  static constexpr float FadeInSeconds = 0.25f;
+  static constexpr float ShownSeconds = 2.5f;
+  static constexpr float FadeOutSeconds = 0.6f;
+
+  // The notice's card and text, with the Panel whose alpha fades them; active only while shown.
+  platform::Ref<platform::Panel> Notice;
+  // Where the notice stands when fully shown, in UI units; it slides in from a little above.
+  platform::Vector2 Place;
+
+  // Builds the notice in the game's look on the UI root `root`, over every screen built
+  // before it.
+  static SaveNotice& Build(Widgets& widgets, platform::GameObject& root);
+
+  bool Showing() const noexcept { return _shownAt.has_value(); }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  void Show();
+
+  int _subscription = 0;
+  // The unscaled time of the failed save that showed the notice.
+  std::optional<double> _shownAt;
+};
+
+}  // namespace game

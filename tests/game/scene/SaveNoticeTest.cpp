@@ -1,0 +1,114 @@
+#include "game/scene/SaveNotice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "game/Localizer.h"
+#include "game/Profile.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LocalizationTable.h"
+#include "tests/support/FreshGameState.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/UIWorld.h"
+
+namespace {
+
+using game::SaveNotice;
+
+constexpr double kShownFor = SaveNotice::FadeInSeconds + SaveNotice::ShownSeconds + SaveNotice::FadeOutSeconds;
+constexpr double kFrame = 1.0 / 60;
+
+// The notice on a UI root, with the profile in preferences in memory.
+struct NoticeWorld {
+  gptest::FreshGameState fresh;
+  gptest::UIWorld world;
+  game::Widgets widgets{world.scene};
+  SaveNotice& notice = SaveNotice::Build(widgets, world.root);
+
+  NoticeWorld() { world.Frames(1); }
+
+  bool Visible() const { return notice.Notice->Owner().ActiveInHierarchy(); }
+  // Saves the profile, into preferences that take it or fail.
+  static void Save(bool fails) {
+    static_cast<platform::MemoryPreferences&>(platform::Prefs::Store()).FailFlushes(fails);
+    game::Profile::Instance().Save();
+  }
+};
+
+struct SaveAt {
+  double seconds;
+  bool fails;
+};
+
+struct NoticeCase {
+  const char* what;
+  std::vector<SaveAt> saves;
+  float timeScale;
+  // How often the notice comes on screen, and when it has left for good.
+  int appearances;
+  double goneAt;
+};
+
+TEST(SaveNotice, ComesOnceForEveryFailedSaveAndFadesInRealTime) {
+  const NoticeCase cases[] = {
+      {"a save that works", {{0.5, false}}, 1, 0, 0},
+      {"one failed save", {{0.5, true}}, 1, 1, 0.5 + kShownFor},
+      {"two failures apart", {{0.5, true}, {5, true}}, 1, 2, 5 + kShownFor},
+      {"two failures in one frame", {{0.5, true}, {0.5, true}}, 1, 1, 0.5 + kShownFor},
+      {"a failure while shown starts it again", {{0.5, true}, {2, true}}, 1, 1, 2 + kShownFor},
+      {"the game paused", {{0.5, true}}, 0, 1, 0.5 + kShownFor},
+  };
+  for (const NoticeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const gptest::LogCapture log;
+    NoticeWorld scene;
+    scene.world.scene.Clock().SetTimeScale(c.timeScale);
+    EXPECT_FALSE(scene.Visible());
+    const double start = scene.world.scene.Clock().UnscaledTimeAsDouble();
+    std::size_t next = 0;
+    int appearances = 0;
+    double goneAt = 0;
+    float firstAlpha = -1;
+    float brightest = 0;
+    for (double now = 0; now < 10; now = scene.world.scene.Clock().UnscaledTimeAsDouble() - start) {
+      const bool before = scene.Visible();
+      for (; next < c.saves.size() && c.saves[next].seconds <= now; ++next) NoticeWorld::Save(c.saves[next].fails);
+      scene.world.Frames(1);
+      const bool after = scene.Visible();
+      if (!before && after) {
+        ++appearances;
+        firstAlpha = scene.notice.Notice->Alpha();
+      }
+      if (after) brightest = std::max(brightest, scene.notice.Notice->Alpha());
+      if (before && !after) goneAt = now + kFrame;
+    }
+    EXPECT_EQ(appearances, c.appearances);
+    EXPECT_NEAR(goneAt, c.goneAt, 2 * kFrame);
+    EXPECT_FALSE(scene.notice.Showing());
+    if (c.appearances > 0) {
+      EXPECT_LT(firstAlpha, 0.5f) << "it fades in";
+      EXPECT_EQ(brightest, 1.0f);
+    }
+  }
+}
+
+TEST(SaveNotice, SaysSoInThePlayersLanguage) {
+  const gptest::LogCapture log;
+  game::Localizer::Initialize(platform::SystemLanguage::English);
+  NoticeWorld scene;
+  const auto* label = scene.notice.Notice->Owner().GetComponentInChildren<platform::Label>(true);
+  ASSERT_NE(label, nullptr);
+  for (const auto& [language, text] :
+       {std::pair{"English", "Progress cannot be saved"}, {"Russian", "Не удаётся сохранить прогресс"}}) {
+    platform::LocalizationTable::SetLanguage(language);
+    NoticeWorld::Save(true);
+    scene.world.Frames(2);
+    EXPECT_EQ(label->Text(), text);
+  }
+}
+
+}  // namespace

@@ -37,9 +37,9 @@ build-asan:
 unit-tests: build
 	./scripts/run-tests $(BUILD)
 
+# scripts/run-tests sets the sanitizers' options.
 asan-tests: build-asan
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ./scripts/run-tests $(ASAN_BUILD)
+	./scripts/run-tests $(ASAN_BUILD)
 
 build-fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \

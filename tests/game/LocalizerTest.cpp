@@ -115,11 +115,13 @@ TEST(Localizer, TheGameTableIsCompleteInBothLanguages) {
   }
 }
 
-// The language as a started game picks it from the locale settings of its process.
+// The language as a started game picks it from the locale settings of its process. The exit
+// status counts too: a sanitizer's report in the child ends it after it has printed its answer.
 std::string ChosenLanguage(const char* lang) {
-  return gptest::RunProcess({std::string(GP_BINARY_DIR) + "/tools/chosen_language"}, {},
-                            std::vector<std::string>{std::string("LANG=") + lang})
-      .out;
+  const gptest::ProcessResult result = gptest::RunProcess({std::string(GP_BINARY_DIR) + "/tools/chosen_language"}, {},
+                                                          std::vector<std::string>{std::string("LANG=") + lang});
+  EXPECT_EQ(result.exitCode, 0) << lang << ": " << result.err;
+  return result.out;
 }
 
 TEST(Localizer, TheProcessLocaleChoosesLanguageAndCulture) {

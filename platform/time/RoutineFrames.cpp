@@ -91,7 +91,9 @@ void* RoutineFrames::Take(std::size_t size) {
 
 void RoutineFrames::Give(void* frame, std::size_t size) noexcept {
 #ifdef GP_ROUTINE_FRAMES_FROM_THE_HEAP
-  ::operator delete(frame, size);
+  // Unsized: clang before 19 has no sized deallocation unless asked for it.
+  static_cast<void>(size);
+  ::operator delete(frame);
 #else
   if (t_framesGone) {
     ::operator delete(frame);

@@ -26,7 +26,7 @@ namespace {
 
 // A line of the game's log with a stack trace of the usual depth.
 const std::string Message = "Analytics: Score {\"Score\": 12}";
-const std::string Trace(1200, 't');
+const platform::LogTrace Trace(std::string(1200, 't'));
 
 // The console with both its logs filled to their limits.
 void Fill(common::DebugConsole& console) {

@@ -22,7 +22,7 @@ void DebugConsole::Awake() { Subscribe(); }
 
 void DebugConsole::Subscribe() {
   if (_subscribed) return;
-  _subscription = platform::Log::Subscribe([this](const std::string& message, const std::string& stackTrace,
+  _subscription = platform::Log::Subscribe([this](const std::string& message, const platform::LogTrace& stackTrace,
                                                   platform::LogType type) { HandleLog(message, stackTrace, type); });
   _subscribed = true;
 }
@@ -31,11 +31,26 @@ DebugConsole::~DebugConsole() {
   if (_subscribed) platform::Log::Unsubscribe(_subscription);
 }
 
-void DebugConsole::HandleLog(const std::string& message, const std::string& stackTrace, platform::LogType) {
+void DebugConsole::HandleLog(const std::string& message, const platform::LogTrace& stackTrace, platform::LogType) {
   AppendLine(_log, message, ShownLogLimit);
-  if (StackTrace) AppendLine(_log, stackTrace, ShownLogLimit);
-  AppendLine(_fullLog, message, FullLogLimit);
-  AppendLine(_fullLog, stackTrace, FullLogLimit);
+  if (StackTrace) AppendLine(_log, stackTrace.Text(), ShownLogLimit);
+  _unread.push_back({message, stackTrace});
+  if (_unread.size() >= UnreadLimit) ReadUnread();
+}
+
+const std::string& DebugConsole::GetLogs() const {
+  ReadUnread();
+  return _fullLog;
+}
+
+// The same lines in the same order as if each had been appended when it came: only when the
+// traces are read changes.
+void DebugConsole::ReadUnread() const {
+  for (const Unread& entry : _unread) {
+    AppendLine(_fullLog, entry.message, FullLogLimit);
+    AppendLine(_fullLog, entry.stackTrace.Text(), FullLogLimit);
+  }
+  _unread.clear();
 }
 
 void DebugConsole::Update() {

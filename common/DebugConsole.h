@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "common/Script.h"
 #include "platform/base/Log.h"
@@ -30,13 +31,16 @@ class DebugConsole : public Script, public platform::GuiDrawer {
   // a quarter of the limit at once, so that dropping them stays rare.
   std::size_t ShownLogLimit = 64 * 1024;
   std::size_t FullLogLimit = 1024 * 1024;
+  // The full log keeps its newest messages' stack traces unread (as program counters) until
+  // GetLogs, so that collecting reads no symbols; past this many they are turned into text.
+  std::size_t UnreadLimit = 1024;
 
   // Starts collecting; does nothing when it already does.
   void Subscribe();
   // Collects one message; the type is not used.
-  void HandleLog(const std::string& message, const std::string& stackTrace, platform::LogType type);
+  void HandleLog(const std::string& message, const platform::LogTrace& stackTrace, platform::LogType type);
   // Every message kept, each followed by its stack trace.
-  const std::string& GetLogs() const noexcept { return _fullLog; }
+  const std::string& GetLogs() const;
   // What the text area shows.
   const std::string& ShownLog() const noexcept { return _log; }
   // Whether the text area is open (drawn while Show is set).
@@ -56,8 +60,17 @@ class DebugConsole : public Script, public platform::GuiDrawer {
  private:
   bool _expand = false;
   platform::Vector2 _scrollPos;
+  struct Unread {
+    std::string message;
+    platform::LogTrace stackTrace;
+  };
+  // Appends the unread messages and their traces to the full log.
+  void ReadUnread() const;
+
   std::string _log;
-  std::string _fullLog;
+  // The full log is made on demand: reading it reads the traces.
+  mutable std::string _fullLog;
+  mutable std::vector<Unread> _unread;
   bool _subscribed = false;
   int _subscription = 0;
 };

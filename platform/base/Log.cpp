@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
-#include <optional>
 
 #include "platform/base/Exceptions.h"
 
@@ -22,39 +21,23 @@ LogState& State() {
   return state;
 }
 
-// A message's stack as text, made on first use.
-class TraceText {
- public:
-  explicit TraceText(const StackTrace& trace) : _trace(&trace) {}
-  explicit TraceText(const std::string& text) : _text(text) {}
-  const std::string& Get() {
-    if (!_text) _text = _trace->Text();
-    return *_text;
-  }
-
- private:
-  const StackTrace* _trace = nullptr;
-  std::optional<std::string> _text;
-};
-
-void Deliver(LogType type, std::string_view message, TraceText& trace) {
+void Deliver(LogType type, std::string_view message, const LogTrace& trace) {
   LogState& state = State();
   std::map<int, Log::Handler> handlers;
   {
     const std::lock_guard lock(state.mutex);
     if (state.echo) {
       std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(message.size()), message.data());
-      if (type == LogType::Exception) std::fputs(trace.Get().c_str(), stderr);
+      if (type == LogType::Exception) std::fputs(trace.Text().c_str(), stderr);
     }
     handlers = state.handlers;
   }
   if (handlers.empty()) return;
   // Handlers run outside the lock, so one may log or unsubscribe.
   const std::string text(message);
-  const std::string& stackTrace = trace.Get();
   for (const auto& [id, handler] : handlers) {
     try {
-      handler(text, stackTrace, type);
+      handler(text, trace, type);
     } catch (const std::exception& error) {
       std::fprintf(stderr, "[error] a log handler failed: %s\n", error.what());
     }
@@ -89,13 +72,11 @@ void Log::Exception(const std::exception& error) {
 }
 
 void Log::Write(LogType type, std::string_view message, const StackTrace& stackTrace) {
-  TraceText trace(stackTrace);
-  Deliver(type, message, trace);
+  Deliver(type, message, LogTrace(stackTrace));
 }
 
 void Log::Write(LogType type, std::string_view message, const std::string& stackTrace) {
-  TraceText trace(stackTrace);
-  Deliver(type, message, trace);
+  Deliver(type, message, LogTrace(stackTrace));
 }
 
 int Log::Subscribe(Handler handler) {

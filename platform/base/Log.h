@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/LogTrace.h"
 #include "platform/base/StackTrace.h"
 
 namespace platform {
@@ -15,11 +16,11 @@ const char* LogTypeName(LogType type);
 
 // The engine's log. Every message goes to standard error (unless echo is off) and to every
 // subscriber of the message event, on the thread that wrote it. Each message carries the stack
-// of the place that wrote it; it is turned into text only for a subscriber, or for standard
-// error when the message reports an exception.
+// of the place that wrote it; it is turned into text only when a subscriber reads it, or for
+// standard error when the message reports an exception.
 class Log {
  public:
-  using Handler = std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
+  using Handler = std::function<void(const std::string& message, const LogTrace& stackTrace, LogType type)>;
 
   static void Info(std::string_view message);
   static void Warning(std::string_view message);

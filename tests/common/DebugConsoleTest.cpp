@@ -34,6 +34,21 @@ TEST_F(DebugConsoleTest, ShowsMessagesAndKeepsTheirStackTracesForGetLogs) {
   EXPECT_EQ(console.ShownLog(), "first\nsecond\nthird\nat Three()\n");
 }
 
+TEST_F(DebugConsoleTest, CollectingReadsNoTraceUntilTheLogsAreAskedForOrTooManyWait) {
+  const platform::LogTrace first(platform::StackTrace::Capture());
+  console.HandleLog("first", first, LogType::Log);
+  EXPECT_FALSE(first.HasText()) << "no symbols read while only collecting";
+  EXPECT_EQ(console.GetLogs(), "first\n" + first.Text() + "\n");
+
+  console.UnreadLimit = 3;
+  const platform::LogTrace second(platform::StackTrace::Capture());
+  console.HandleLog("second", second, LogType::Log);
+  console.HandleLog("third", platform::LogTrace(platform::StackTrace::Capture()), LogType::Log);
+  EXPECT_FALSE(second.HasText());
+  console.HandleLog("fourth", platform::LogTrace(platform::StackTrace::Capture()), LogType::Log);
+  EXPECT_TRUE(second.HasText()) << "the waiting traces stay few";
+}
+
 // The numbers of the "message N" lines of `text`, which must hold nothing else but `other` lines.
 std::vector<int> MessageNumbers(const std::string& text, const std::string& other) {
   std::vector<int> numbers;
@@ -53,7 +68,7 @@ TEST_F(DebugConsoleTest, ALongRunKeepsOnlyTheNewestWholeLinesWithinEachLimit) {
   std::size_t longestFull = 0;
   constexpr int Messages = 5000;
   for (int i = 0; i < Messages; ++i) {
-    console.HandleLog("message " + std::to_string(i), "at Frame()", LogType::Log);
+    console.HandleLog("message " + std::to_string(i), platform::LogTrace("at Frame()"), LogType::Log);
     longestShown = std::max(longestShown, console.ShownLog().size());
     longestFull = std::max(longestFull, console.GetLogs().size());
   }

@@ -6,9 +6,9 @@ namespace gptest {
 
 LogCapture::LogCapture() {
   platform::Log::SetEcho(false);
-  _subscription =
-      platform::Log::Subscribe([this](const std::string& message, const std::string& trace, platform::LogType type) {
-        _entries.push_back({message, trace, type});
+  _subscription = platform::Log::Subscribe(
+      [this](const std::string& message, const platform::LogTrace& trace, platform::LogType type) {
+        _entries.push_back({message, trace.Text(), type});
       });
 }
 

@@ -176,8 +176,8 @@ class LogWatch {
  public:
   explicit LogWatch(Violations& violations, const std::int64_t& frame) {
     platform::Log::SetEcho(false);
-    _subscription = platform::Log::Subscribe([&violations, &frame](const std::string& message, const std::string&,
-                                                                   platform::LogType type) {
+    _subscription = platform::Log::Subscribe([&violations, &frame](const std::string& message,
+                                                                   const platform::LogTrace&, platform::LogType type) {
       if (type == platform::LogType::Exception || type == platform::LogType::Error || type == platform::LogType::Assert)
         violations.Add(frame, std::string(platform::LogTypeName(type)) + " in the log: " + message);
     });

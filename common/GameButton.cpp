@@ -96,8 +96,6 @@ void GameButton::OnDragOut() {
 }
 
 void GameButton::Awake() {
-  // Made now, not while the UI goes through the scene's systems to route a press.
-  GetScene().System<SharedGuard>();
   if (SpriteEnabled.empty()) {
     if (const platform::Sprite* sprite = Sprite()) SpriteEnabled = sprite->SpriteName();
   }

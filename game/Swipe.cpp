@@ -6,14 +6,12 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/GuiSystem.h"
 
 namespace game {
 
 void Swipe::Update() {
   const platform::Input& input = GetInput();
-  // A press on the immediate-mode GUI (the debug console) is no swipe.
-  if (input.PointerWentDown() && !platform::GuiSystem::TakesPointerAt(GetScene(), input.PointerPosition())) {
+  if (input.PointerWentDown()) {
     const platform::Vector2 pixels = input.PointerPosition();
     const platform::Vector3 world = platform::Camera::Main().ScreenToWorldPoint({pixels.x, pixels.y, 0});
     const platform::Bounds area = Require<platform::Collider2D>("2D area").GetBounds();

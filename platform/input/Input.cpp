@@ -15,6 +15,9 @@ void Input::BeginFrame() noexcept {
 
 void Input::SetKey(KeyCode key, bool down) noexcept { _keys[static_cast<int>(key)].Set(down); }
 
-void Input::SetPointerButton(bool down) noexcept { _pointer.Set(down); }
+void Input::SetPointerButton(bool down) noexcept {
+  if (down && !_pointer.held) _pressCovered = _cover && _cover->Covers(_pointerPosition);
+  _pointer.Set(down);
+}
 
 }  // namespace platform

@@ -27,10 +27,26 @@ class Input {
   bool KeysTaken() const noexcept { return _keyTakes > 0; }
   bool RawKeyDown(KeyCode key) const noexcept { return Key(key).wentDown; }
 
-  bool PointerWentDown() const noexcept { return _pointer.wentDown; }
-  bool PointerWentUp() const noexcept { return _pointer.wentUp; }
-  bool PointerHeld() const noexcept { return _pointer.held; }
+  // What an overlay of the engine's own draws over the game (the immediate-mode GUI) covers.
+  class Cover {
+   public:
+    virtual ~Cover() = default;
+    // Whether a pointer at `pixels` is on the overlay.
+    virtual bool Covers(Vector2 pixels) const noexcept = 0;
+  };
+
+  // A press that goes down on the cover is the overlay's, as a press on another window would
+  // be: components see none of it (PointerWentDown, PointerHeld and PointerWentUp stay false
+  // until the next press), and the overlay reads the pointer with the Raw ones. nullptr: no
+  // cover. The cover outlives its use here or is set back to nullptr.
+  void SetCover(const Cover* cover) noexcept { _cover = cover; }
+
+  bool PointerWentDown() const noexcept { return !_pressCovered && _pointer.wentDown; }
+  bool PointerWentUp() const noexcept { return !_pressCovered && _pointer.wentUp; }
+  bool PointerHeld() const noexcept { return !_pressCovered && _pointer.held; }
   Vector2 PointerPosition() const noexcept { return _pointerPosition; }
+  bool RawPointerWentDown() const noexcept { return _pointer.wentDown; }
+  bool RawPointerHeld() const noexcept { return _pointer.held; }
 
   // Writing side, for input sources.
   // Forgets what happened in the previous frame; held keys and the pointer stay held.
@@ -52,6 +68,9 @@ class Input {
   ButtonState _pointer;
   Vector2 _pointerPosition;
   int _keyTakes = 0;
+  const Cover* _cover = nullptr;
+  // The last press went down on the cover.
+  bool _pressCovered = false;
 };
 
 // Where a frame's input comes from: the window's events, or a script in tests.

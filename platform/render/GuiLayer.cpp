@@ -118,7 +118,8 @@ void GuiLayer::Draw(Scene& scene, float deltaSeconds) {
   io.DeltaTime = std::max(deltaSeconds, 1e-4f);
   const Input& input = scene.GetInput();
   io.MousePos = {input.PointerPosition().x, static_cast<float>(height) - input.PointerPosition().y};
-  io.MouseDown[ImGuiMouseButton_Left] = input.PointerHeld() || input.PointerWentDown();
+  // The GUI's own presses are kept from the game (GuiSystem covers the game's input).
+  io.MouseDown[ImGuiMouseButton_Left] = input.RawPointerHeld() || input.RawPointerWentDown();
 
   ImGui::NewFrame();
   ImGui::SetNextWindowPos({0, 0});

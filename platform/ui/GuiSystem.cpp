@@ -9,11 +9,15 @@
 
 namespace platform {
 
-GuiSystem::GuiSystem(Scene& scene) {
+GuiSystem::GuiSystem(Scene& scene) : _input(scene.GetInput()) {
   for (const auto& object : scene.Objects()) {
     for (const auto& component : object->Components()) ComponentAdded(*component);
   }
+  _input.SetCover(this);
 }
+
+// The scene's systems go before its input.
+GuiSystem::~GuiSystem() { _input.SetCover(nullptr); }
 
 void GuiSystem::ComponentAdded(Component& component) {
   if (auto* drawer = dynamic_cast<GuiDrawer*>(&component)) _drawers.push_back({component, drawer});
@@ -30,11 +34,9 @@ const std::vector<GuiDrawer*>& GuiSystem::DrawersWithGui() {
 
 void GuiSystem::SetDrawnAreas(const std::vector<GuiRect>& areas) { _drawnAreas.assign(areas.begin(), areas.end()); }
 
-bool GuiSystem::TakesPointerAt(const Scene& scene, Vector2 pixels) {
-  const GuiSystem* gui = scene.FindSystem<GuiSystem>();
-  if (!gui) return false;
+bool GuiSystem::Covers(Vector2 pixels) const noexcept {
   const float x = pixels.x, y = static_cast<float>(Screen::Height()) - pixels.y;
-  return std::any_of(gui->_drawnAreas.begin(), gui->_drawnAreas.end(), [x, y](const GuiRect& area) {
+  return std::any_of(_drawnAreas.begin(), _drawnAreas.end(), [x, y](const GuiRect& area) {
     return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
   });
 }

@@ -5,6 +5,7 @@
 #include "platform/base/Ref.h"
 #include "platform/base/Vector2.h"
 #include "platform/core/SceneSystem.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Gui.h"
 
 namespace platform {
@@ -14,12 +15,15 @@ class Scene;
 
 // The immediate-mode GUI's part of a scene: the components that draw with it, and where its
 // last pass drew. What the GUI drew covers the game there, so a press there is the GUI's alone:
-// the UI's pointer routing presses no hit area beneath it, and the game's own pointer reading
-// (a swipe) leaves it alone too.
-class GuiSystem final : public SceneSystem {
+// the system is the cover of the scene's Input, which keeps such a press from the components
+// and from the UI's pointer routing.
+class GuiSystem final : public SceneSystem, public Input::Cover {
  public:
   // Hears of the scene's drawers from now on, and finds those it already has.
   explicit GuiSystem(Scene& scene);
+  ~GuiSystem() override;
+  GuiSystem(const GuiSystem&) = delete;
+  GuiSystem& operator=(const GuiSystem&) = delete;
 
   void ComponentAdded(Component& component) override;
 
@@ -30,10 +34,9 @@ class GuiSystem final : public SceneSystem {
   // Where the last pass drew, in screen pixels from the top-left corner; none after a frame
   // without a pass.
   void SetDrawnAreas(const std::vector<GuiRect>& areas);
-  const std::vector<GuiRect>& DrawnAreas() const noexcept { return _drawnAreas; }
   // Whether a pointer at `pixels` (from the bottom-left corner, as Input has it) is on what
-  // the GUI of `scene` drew last; false for a scene without a GUI.
-  static bool TakesPointerAt(const Scene& scene, Vector2 pixels);
+  // the GUI drew last.
+  bool Covers(Vector2 pixels) const noexcept override;
 
  private:
   struct Drawer {
@@ -41,6 +44,7 @@ class GuiSystem final : public SceneSystem {
     GuiDrawer* drawer;
   };
 
+  Input& _input;
   std::vector<Drawer> _drawers;
   std::vector<GuiDrawer*> _withGui;
   std::vector<GuiRect> _drawnAreas;

@@ -6,7 +6,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/ui/GuiSystem.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/Tweener.h"
 #include "platform/ui/UIRoot.h"
@@ -100,8 +99,7 @@ void UISystem::RoutePointer() {
   const Input& input = _scene.GetInput();
   const Vector2 pointer = input.PointerPosition();
   if (input.PointerWentDown()) {
-    // A press on what the immediate-mode GUI drew (the debug console) is the GUI's alone.
-    _pressed = GuiSystem::TakesPointerAt(_scene, pointer) ? nullptr : HitAreaAt(pointer);
+    _pressed = HitAreaAt(pointer);
     _draggedOut = false;
     if (_pressed) ReportTo(*_pressed, [](PointerHandler& handler) { handler.OnPress(true); });
   }

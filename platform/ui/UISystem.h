@@ -21,8 +21,8 @@ class UIRoot;
 // Routing: when the pointer goes down, the topmost enabled hit area under it (the last in
 // drawing order) is pressed and its object's PointerHandlers hear OnPress(true). While the
 // pointer is held, leaving that area reports OnDragOut once. When the pointer goes up, the
-// pressed area hears OnPress(false). A hit area that is disabled hears nothing, and a press on
-// what the immediate-mode GUI drew (GuiSystem) presses no hit area at all.
+// pressed area hears OnPress(false). A hit area that is disabled hears nothing, and a press that
+// the scene's Input keeps for the immediate-mode GUI (GuiSystem) presses no hit area at all.
 //
 // Every Collider2D below a root is marked as a hit area, which keeps it out of the physics
 // world: when the root is enabled, and whenever a collider is added or an object moves.

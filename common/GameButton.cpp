@@ -81,11 +81,9 @@ void GameButton::OnPress(bool down) {
 }
 
 bool GameButton::OnPanelLeaving() const {
-  for (const platform::Transform* at = &GetTransform(); at; at = at->Parent()) {
-    const auto* panel = at->Owner().GetComponent<TweenPanel>();
-    if (panel && (panel->State() == TweenPanelState::Hiding || panel->State() == TweenPanelState::Hidden)) return true;
-  }
-  return false;
+  return TweenPanel::AnyHolding(GetTransform(), [](TweenPanelState state) {
+    return state == TweenPanelState::Hiding || state == TweenPanelState::Hidden;
+  });
 }
 
 void GameButton::OnDragOut() {

@@ -1,6 +1,7 @@
 #include "common/TweenPanel.h"
 
 #include "common/TaskScheduler.h"
+#include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TweenAlpha.h"
@@ -23,6 +24,13 @@ void TweenPanel::Hide(common::TweenDirection direction) { Tween(false, DefaultTi
 void TweenPanel::Hide(common::TweenDirection direction, float timeout) { Tween(false, timeout, direction); }
 
 void TweenPanel::Start() { _state = TweenPanelState::Opened; }
+
+bool TweenPanel::AnyHolding(const platform::Transform& transform, bool (*matches)(TweenPanelState state)) {
+  for (const platform::Transform* at = &transform; at; at = at->Parent()) {
+    if (const auto* panel = at->Owner().GetComponent<TweenPanel>(); panel && matches(panel->State())) return true;
+  }
+  return false;
+}
 
 void TweenPanel::Tween(bool open, float timeout, common::TweenDirection tweenDirection) {
   using enum TweenPanelState;

@@ -7,6 +7,7 @@
 #include "common/TweenPanelState.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/base/Vector3.h"
+#include "platform/core/Transform.h"
 
 namespace common {
 
@@ -36,6 +37,10 @@ class TweenPanel : public Script {
 
   // Hidden until the component starts, then Opened.
   TweenPanelState State() const noexcept { return _state; }
+
+  // Whether a TweenPanel on `transform`'s object or on one above it is in a state that
+  // `matches` (a button whose screen slides away, say).
+  static bool AnyHolding(const platform::Transform& transform, bool (*matches)(TweenPanelState state));
 
   // A time-out of 0 or less shows or hides at once; an instant hide leaves the object active.
   void Show();

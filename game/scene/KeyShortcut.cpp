@@ -13,12 +13,9 @@ common::GameButton* KeyShortcut::Button() {
 }
 
 bool KeyShortcut::Reachable(const common::GameButton& button) const {
-  for (const platform::Transform* at = &GetTransform(); at; at = at->Parent()) {
-    if (const auto* panel = at->Owner().GetComponent<common::TweenPanel>();
-        panel && panel->State() != common::TweenPanelState::Opened)
-      return false;
-  }
-  return button.Collider() && button.Enabled();
+  const bool panelMoving = common::TweenPanel::AnyHolding(
+      GetTransform(), [](common::TweenPanelState state) { return state != common::TweenPanelState::Opened; });
+  return !panelMoving && button.Collider() && button.Enabled();
 }
 
 void KeyShortcut::Update() {

@@ -1,26 +1,19 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include "app/WholeNumber.h"
 
 namespace app {
 namespace {
 
-bool ParseFrameCount(const std::string& text, std::int64_t& frames) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, frames);
-  return error == std::errc() && stop == end && frames > 0;
-}
+bool ParseFrameCount(const std::string& text, std::int64_t& frames) { return ParseWhole(text, frames) && frames > 0; }
 
 // "WxH" with both sides from 1 to 16384 pixels.
 bool ParseWindowSize(const std::string& text, std::optional<std::pair<int, int>>& size) {
   const std::size_t x = text.find('x');
   if (x == std::string::npos) return false;
   int width = 0, height = 0;
-  const char* end = text.data() + text.size();
-  const auto [widthStop, widthError] = std::from_chars(text.data(), text.data() + x, width);
-  const auto [heightStop, heightError] = std::from_chars(text.data() + x + 1, end, height);
-  if (widthError != std::errc() || widthStop != text.data() + x || heightError != std::errc() || heightStop != end)
-    return false;
+  const std::string_view whole = text;
+  if (!ParseWhole(whole.substr(0, x), width) || !ParseWhole(whole.substr(x + 1), height)) return false;
   if (width < 1 || height < 1 || width > 16384 || height > 16384) return false;
   size = std::pair(width, height);
   return true;

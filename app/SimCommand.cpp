@@ -10,6 +10,7 @@
 #include <ostream>
 #include <random>
 
+#include "app/WholeNumber.h"
 #include "game/sim/Bot.h"
 #include "game/sim/Simulation.h"
 #include "platform/base/Exceptions.h"
@@ -30,13 +31,6 @@ struct SimCommandLine {
   // Empty when the command line is valid; otherwise what is wrong with it.
   std::string error;
 };
-
-template <class Number>
-bool ParseWhole(const std::string& text, Number& value) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && stop == end;
-}
 
 bool ParseSeconds(const std::string& text, double& seconds) {
   const char* end = text.data() + text.size();

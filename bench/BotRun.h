@@ -5,8 +5,6 @@
 // run with objects in flight, whatever the backend.
 #include <cstdint>
 #include <memory>
-#include <random>
-#include <span>
 
 #include "bench/BenchWindow.h"
 
@@ -50,9 +48,7 @@ class BotRun {
  private:
   static game::GameScene Seeded(platform::Scene& scene, std::uint64_t seed) {
     game::GameRandom::Seed(seed);
-    common::CRandom::SetByteSource([bytes = std::mt19937_64(seed)](std::span<std::uint8_t> out) mutable {
-      for (std::uint8_t& byte : out) byte = static_cast<std::uint8_t>(bytes());
-    });
+    common::CRandom::SetByteSource(common::CRandom::SeededBytes(seed));
     return game::GameScene::Build(scene);
   }
   game::RunView View() const { return {_scene.Clock(), *_parts.field.panda, _parts.field.balls->GetTransform()}; }

@@ -1,6 +1,7 @@
 #include "common/CRandom.h"
 
 #include <climits>
+#include <random>
 
 #include "platform/base/Exceptions.h"
 #include "platform/system/SecureRandom.h"
@@ -21,6 +22,12 @@ int CRandom::_bufferOffset = CRandom::BufferLength;
 void CRandom::SetByteSource(ByteSource source) {
   Source() = std::move(source);
   _bufferOffset = BufferLength;
+}
+
+CRandom::ByteSource CRandom::SeededBytes(std::uint64_t seed) {
+  return [bytes = std::mt19937_64(seed)](std::span<std::uint8_t> out) mutable {
+    for (std::uint8_t& byte : out) byte = static_cast<std::uint8_t>(bytes());
+  };
 }
 
 void CRandom::FillBuffer() {

@@ -27,6 +27,9 @@ class CRandom {
 
   // Replaces the generator (tests); an empty source restores OpenSSL's. The next draw refills.
   static void SetByteSource(ByteSource source);
+  // A source of bytes that `seed` determines, the same on every machine: for replays of the
+  // game (a play script, a sim, a benchmark's run) and for tests.
+  static ByteSource SeededBytes(std::uint64_t seed);
 
  private:
   static void FillBuffer();

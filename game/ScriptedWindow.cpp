@@ -1,7 +1,5 @@
 #include "game/ScriptedWindow.h"
 
-#include <random>
-#include <span>
 
 #include "common/CRandom.h"
 #include "game/GameRandom.h"
@@ -57,9 +55,7 @@ void ScriptedWindow::Run(const PlayScript::Step& step) {
     case Action::Seed: {
       const std::uint64_t seed = std::stoull(step.text);
       GameRandom::Seed(seed);
-      common::CRandom::SetByteSource([bytes = std::mt19937_64(seed)](std::span<std::uint8_t> out) mutable {
-        for (std::uint8_t& byte : out) byte = static_cast<std::uint8_t>(bytes());
-      });
+      common::CRandom::SetByteSource(common::CRandom::SeededBytes(seed));
       break;
     }
     case Action::Quit:

@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <random>
-#include <span>
 
 #include "common/CRandom.h"
 #include "common/TaskScheduler.h"
@@ -55,10 +53,7 @@ class SimProcess {
     _previousPrefs = platform::Prefs::Install(std::make_unique<platform::MemoryPreferences>());
     Profile::Load();
     GameRandom::Seed(SeedOf(settings.seed, 0));
-    common::CRandom::SetByteSource(
-        [bytes = std::mt19937_64(SeedOf(settings.seed, 1))](std::span<std::uint8_t> out) mutable {
-          for (std::uint8_t& byte : out) byte = static_cast<std::uint8_t>(bytes());
-        });
+    common::CRandom::SetByteSource(common::CRandom::SeededBytes(SeedOf(settings.seed, 1)));
   }
   ~SimProcess() {
     common::CRandom::SetByteSource({});

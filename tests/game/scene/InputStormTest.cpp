@@ -7,7 +7,6 @@
 #include <iostream>
 #include <optional>
 #include <random>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -219,9 +218,7 @@ class InputStorm {
         _previousVideo(platform::Services::Install(std::make_unique<StormVideo>())),
         _video(static_cast<StormVideo&>(platform::Services::Advertising())) {
     game::GameRandom::Seed(seed + 1);
-    common::CRandom::SetByteSource([bytes = std::mt19937_64(seed + 2)](std::span<std::uint8_t> out) mutable {
-      for (std::uint8_t& byte : out) byte = static_cast<std::uint8_t>(bytes());
-    });
+    common::CRandom::SetByteSource(common::CRandom::SeededBytes(seed + 2));
     for (const auto& object : _world.scene.Objects()) {
       if (auto* panel = object->GetComponent<common::TweenPanel>())
         _panels.push_back({platform::Ref<common::TweenPanel>(*panel), object->Name(), panel->State(), 0});

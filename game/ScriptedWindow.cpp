@@ -1,6 +1,5 @@
 #include "game/ScriptedWindow.h"
 
-
 #include "common/CRandom.h"
 #include "game/GameRandom.h"
 #include "platform/base/Log.h"

@@ -10,6 +10,7 @@
 #include "platform/ui/Gui.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UIRoot.h"
+#include "tests/support/PixelCount.h"
 
 namespace {
 
@@ -26,11 +27,7 @@ bool Near(const Color& a, const Color& b, float tolerance) {
 
 // Pixels of the rectangle [x0, x1) x [y0, y1) close to `color`.
 int Count(const Image& image, int x0, int y0, int x1, int y1, const Color& color, float tolerance) {
-  int count = 0;
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) count += Near(image.GetPixel(x, y), color, tolerance);
-  }
-  return count;
+  return gptest::CountPixels(image, x0, y0, x1, y1, [&](const Color& pixel) { return Near(pixel, color, tolerance); });
 }
 
 TEST(WindowBackend, DrawsASpriteAndAMarkedUpLabelInARealWindow) {

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/base/Exceptions.h"
 
 namespace platform {
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int sampleRate)
-    : _name(std::move(name)), _filled(true), _sampleCount(samples.size()), _sampleRate(sampleRate) {
+    : _name(std::move(name)), _sampleCount(samples.size()), _sampleRate(sampleRate) {
   if (sampleRate <= 0) throw ArgumentOutOfRangeException("A clip's sample rate must be positive.");
   _samples.store(new std::vector<std::int16_t>(std::move(samples)), std::memory_order_release);
 }
@@ -35,8 +36,12 @@ void AudioClip::Fill(std::vector<std::int16_t> samples) {
     throw ArgumentException("The clip " + _name + " is " + std::to_string(_sampleCount) + " samples long, not " +
                             std::to_string(samples.size()) + ".");
   }
-  if (_filled.exchange(true)) throw InvalidOperationException("The clip " + _name + " has its samples already.");
-  _samples.store(new std::vector<std::int16_t>(std::move(samples)), std::memory_order_release);
+  auto filled = std::make_unique<const std::vector<std::int16_t>>(std::move(samples));
+  // Published only if no samples are there yet, so that a second Fill changes nothing.
+  const std::vector<std::int16_t>* none = nullptr;
+  if (!_samples.compare_exchange_strong(none, filled.get(), std::memory_order_release, std::memory_order_relaxed))
+    throw InvalidOperationException("The clip " + _name + " has its samples already.");
+  filled.release();
 }
 
 std::span<const std::int16_t> AudioClip::Samples() const noexcept {

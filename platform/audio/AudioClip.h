@@ -51,7 +51,6 @@ class AudioClip {
   std::string _name;
   // The samples, published once: readers only ever go through this pointer.
   std::atomic<const std::vector<std::int16_t>*> _samples{nullptr};
-  std::atomic<bool> _filled{false};
   std::size_t _sampleCount;
   int _sampleRate;
 };

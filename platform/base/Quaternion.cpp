@@ -36,7 +36,8 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 
 Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
   // z first, then x, then y: q = qy * qx * qz. A turn about z alone (every 2D turn) skips the
-  // two identities, which AngleAxis gives exactly for +0.
+  // two identities, which AngleAxis gives exactly for +0; one product with the identity stays,
+  // as it gives the result's zeros the signs that the whole product gives them.
   if (IsPlusZero(xDegrees) && IsPlusZero(yDegrees)) return Identity() * AngleAxis(zDegrees, {0, 0, 1});
   return AngleAxis(yDegrees, {0, 1, 0}) * AngleAxis(xDegrees, {1, 0, 0}) * AngleAxis(zDegrees, {0, 0, 1});
 }

@@ -80,6 +80,7 @@ struct PressCount : Component, PointerHandler {
 
 // The open console covers the screen's middle; a press on it stays with the console, and once
 // it closes (only its button is left, in the top-left corner) the same press reaches the game.
+// The button takes the pointer itself: a tap on it opens the console again.
 TEST(DebugConsole, APressOnTheOpenConsoleDoesNotReachTheUiBeneath) {
   const gptest::LogCapture quiet;
   gptest::WindowWorld world;
@@ -89,12 +90,13 @@ TEST(DebugConsole, APressOnTheOpenConsoleDoesNotReachTheUiBeneath) {
   auto& console = world.scene.CreateObject("Console").AddComponent<common::DebugConsole>();
   console.Show = true;
   console.PosRect = {0, 80, 540, 600};
-  const auto tapMiddle = [&] {
-    world.backend.Script().PointerDown({270, 480});
+  const auto tapAt = [&](Vector2 pixels) {
+    world.backend.Script().PointerDown(pixels);
     world.loop.RunFrames(1);
-    world.backend.Script().PointerUp({270, 480});
+    world.backend.Script().PointerUp(pixels);
     world.loop.RunFrames(1);
   };
+  const auto tapMiddle = [&] { tapAt({270, 480}); };
 
   world.backend.Script().Tap(KeyCode::BackQuote);
   world.loop.RunFrames(3);
@@ -107,6 +109,11 @@ TEST(DebugConsole, APressOnTheOpenConsoleDoesNotReachTheUiBeneath) {
   world.loop.RunFrames(3);
   ASSERT_FALSE(console.Expanded());
   tapMiddle();
+  EXPECT_EQ(button.presses, 1);
+
+  // The button's middle, 40 pixels below the top of the 960 pixels high window.
+  tapAt({100, 920});
+  EXPECT_TRUE(console.Expanded());
   EXPECT_EQ(button.presses, 1);
 }
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <ostream>
 
-#include "common/EnumMembers.h"
-#include "game/Profile.h"
-#include "game/ProfileText.h"
+#include "common/runtime/EnumMembers.h"
+#include "game/profile/Profile.h"
+#include "game/profile/ProfileText.h"
 #include "platform/base/Exceptions.h"
 #include "platform/json/JsonText.h"
 #include "platform/prefs/MemoryPreferences.h"
@@ -18,10 +18,10 @@
 namespace app {
 namespace {
 
-constexpr int kBadInput = 1;
-constexpr int kBadCommandLine = 2;
-constexpr std::size_t kMaxJsonInput = game::ProfileText::MaxDocumentLength;
-constexpr const char* kUsage = "usage: gustpanda [--data-dir DIR] profile show | decode [TEXT] | encode [JSON]";
+constexpr int BadInput = 1;
+constexpr int BadCommandLine = 2;
+constexpr std::size_t MaxJsonInput = game::ProfileText::MaxDocumentLength;
+constexpr const char* Usage = "usage: gustpanda [--data-dir DIR] profile show | decode [TEXT] | encode [JSON]";
 
 std::string TrimmedInput(std::string text) {
   constexpr const char* blanks = " \t\r\n";
@@ -55,14 +55,14 @@ int Show(std::ostream& out, std::ostream& err) {
     }
   } catch (const std::exception& error) {
     err << "gustpanda: cannot open the preferences: " << error.what() << "\n";
-    return kBadInput;
+    return BadInput;
   }
   std::vector<std::string> wrongKinds;
   try {
     out << ShowProfile(game::Profile::Read(*store, wrongKinds)) << "\n";
   } catch (const std::exception& error) {
     err << "gustpanda: the stored profile cannot be read: " << platform::DescribeException(error) << "\n";
-    return kBadInput;
+    return BadInput;
   }
   for (const std::string& field : wrongKinds)
     err << "gustpanda: the stored " << field << " has a value of the wrong kind; its default is shown\n";
@@ -72,43 +72,43 @@ int Show(std::ostream& out, std::ostream& err) {
 int Decode(const std::string& text, std::ostream& out, std::ostream& err) {
   if (text.empty()) {
     err << "gustpanda: the input is empty; give a stored profile text\n";
-    return kBadInput;
+    return BadInput;
   }
   try {
     out << platform::JsonText::Write(game::ProfileText::Decode(text)) << "\n";
     return 0;
   } catch (const std::exception& error) {
     err << "gustpanda: not a stored profile text: " << platform::DescribeException(error) << "\n";
-    return kBadInput;
+    return BadInput;
   }
 }
 
 int Encode(const std::string& json, std::ostream& out, std::ostream& err) {
   // Checked before parsing, so that memory stays in proportion to what a profile can be.
-  if (json.size() > kMaxJsonInput) {
+  if (json.size() > MaxJsonInput) {
     err << "gustpanda: the JSON document is larger than 1 MiB, more than a stored profile holds\n";
-    return kBadInput;
+    return BadInput;
   }
   platform::JsonNode document;
   try {
     document = platform::JsonText::Parse(json);
   } catch (const std::exception& error) {
     err << "gustpanda: not a JSON document of texts: " << platform::DescribeException(error) << "\n";
-    return kBadInput;
+    return BadInput;
   }
   try {
     out << game::ProfileText::Encode(document) << "\n";
     return 0;
   } catch (const std::exception& error) {
     err << "gustpanda: the document cannot be stored: " << error.what() << "\n";
-    return kBadInput;
+    return BadInput;
   }
 }
 
 // All of `in`, or for encode no more than one byte past what it takes.
 std::string ReadInput(std::istream& in, bool encoding) {
   if (!encoding) return std::string(std::istreambuf_iterator<char>(in), {});
-  std::string text(kMaxJsonInput + 1, '\0');
+  std::string text(MaxJsonInput + 1, '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   text.resize(static_cast<std::size_t>(in.gcount()));
   return text;
@@ -127,7 +127,7 @@ std::optional<int> ProfileCommand::Run(const std::vector<std::string>& arguments
       if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
         if (!isProfileCommand) return std::nullopt;
         err << "gustpanda: --data-dir needs a folder\n";
-        return kBadCommandLine;
+        return BadCommandLine;
       }
       dataDir = arguments[++i];
     } else if (isProfileCommand) {
@@ -143,8 +143,8 @@ std::optional<int> ProfileCommand::Run(const std::vector<std::string>& arguments
   const std::string action = words.empty() ? "" : words[0];
   const bool takesInput = action == "decode" || action == "encode";
   if ((action != "show" && !takesInput) || words.size() > (takesInput ? 2u : 1u)) {
-    err << "gustpanda: " << kUsage << "\n";
-    return kBadCommandLine;
+    err << "gustpanda: " << Usage << "\n";
+    return BadCommandLine;
   }
   if (dataDir) platform::Application::SetDataFolder(*dataDir);
   if (action == "show") return Show(out, err);

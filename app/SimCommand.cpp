@@ -14,14 +14,14 @@
 #include "game/sim/Bot.h"
 #include "game/sim/Simulation.h"
 #include "platform/base/Exceptions.h"
-#include "platform/services/LocalServices.h"
+#include "platform/localservices/LocalServices.h"
 #include "platform/system/Application.h"
 
 namespace app {
 namespace {
 
-constexpr int kFailed = 1;
-constexpr int kBadCommandLine = 2;
+constexpr int Failed = 1;
+constexpr int BadCommandLine = 2;
 
 struct SimCommandLine {
   game::SimSettings settings;
@@ -157,7 +157,7 @@ std::optional<int> SimCommand::Run(const std::vector<std::string>& arguments, st
   SimCommandLine parsed = Parse(arguments);
   if (!parsed.error.empty()) {
     err << "gustpanda sim: " << parsed.error << "\n\n" << Usage();
-    return kBadCommandLine;
+    return BadCommandLine;
   }
   if (parsed.help) {
     out << Usage();
@@ -168,12 +168,12 @@ std::optional<int> SimCommand::Run(const std::vector<std::string>& arguments, st
   if (const std::optional<std::string> failure = AppendFailure(*parsed.settings.analytics)) {
     err << "gustpanda sim: cannot write the analytics file " << parsed.settings.analytics->string() << ": " << *failure
         << "\n";
-    return kFailed;
+    return Failed;
   }
   std::ofstream trace;
   const auto traceFailed = [&err, &parsed] {
     err << "gustpanda sim: cannot write the trace file " << *parsed.traceFile << ": " << std::strerror(errno) << "\n";
-    return kFailed;
+    return Failed;
   };
   if (parsed.traceFile) {
     trace.open(*parsed.traceFile, std::ios::binary | std::ios::trunc);
@@ -186,7 +186,7 @@ std::optional<int> SimCommand::Run(const std::vector<std::string>& arguments, st
     summary = game::Simulation::Run(parsed.settings);
   } catch (const std::exception& error) {
     err << "gustpanda sim: " << platform::DescribeException(error) << "\n";
-    return kFailed;
+    return Failed;
   }
   if (parsed.traceFile) {
     trace.close();

@@ -7,7 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/ProfileCommand.h"
 #include "app/SimCommand.h"
-#include "game/Game.h"
+#include "game/shell/Game.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -8,11 +8,11 @@
 
 #include "bench/BenchWindow.h"
 
-#include "common/CRandom.h"
-#include "game/GameRandom.h"
-#include "game/PlayScript.h"
-#include "game/ScriptedWindow.h"
+#include "common/runtime/CRandom.h"
+#include "game/run/GameRandom.h"
 #include "game/scene/GameScene.h"
+#include "game/shell/PlayScript.h"
+#include "game/shell/ScriptedWindow.h"
 #include "game/sim/PerfectBot.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/HeadlessBackend.h"

@@ -1,4 +1,4 @@
-#include "common/CRandom.h"
+#include "common/runtime/CRandom.h"
 
 #include <benchmark/benchmark.h>
 

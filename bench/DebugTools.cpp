@@ -8,10 +8,10 @@
 #include <string>
 
 #include "bench/BenchWindow.h"
-#include "common/DebugConsole.h"
-#include "game/PlayScript.h"
-#include "game/ScriptedWindow.h"
+#include "common/debug/DebugConsole.h"
 #include "game/scene/GameScene.h"
+#include "game/shell/PlayScript.h"
+#include "game/shell/ScriptedWindow.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/HeadlessBackend.h"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <utility>
 
-#include "game/Profile.h"
+#include "game/profile/Profile.h"
 #include "platform/base/Log.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Prefs.h"

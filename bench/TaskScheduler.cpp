@@ -7,14 +7,14 @@
 #include <functional>
 #include <list>
 
-#include "common/TaskScheduler.h"
+#include "common/tasks/TaskScheduler.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/HeadlessBackend.h"
 #include "platform/core/Scene.h"
 
 namespace {
 
-constexpr float kFarAway = 1e6f;
+constexpr float FarAway = 1e6f;
 
 struct World {
   platform::Scene scene;
@@ -22,7 +22,7 @@ struct World {
   platform::GameLoop loop{scene, backend};
 
   explicit World(std::int64_t tasks) {
-    for (std::int64_t id = 0; id < tasks; ++id) common::TaskScheduler::CreateTask([] {}, id, kFarAway);
+    for (std::int64_t id = 0; id < tasks; ++id) common::TaskScheduler::CreateTask([] {}, id, FarAway);
     loop.RunFrame();
   }
   ~World() { common::TaskScheduler::Kill(); }
@@ -68,26 +68,26 @@ void SchedulerKillOne(benchmark::State& state) {
   for (auto _ : state) {
     common::TaskScheduler::Kill({id});
     state.PauseTiming();
-    common::TaskScheduler::CreateTask([] {}, id, kFarAway);
+    common::TaskScheduler::CreateTask([] {}, id, FarAway);
     state.ResumeTiming();
   }
 }
 
 void ScanningFrameNoneDue(benchmark::State& state) {
   ScanningScheduler scheduler;
-  for (std::int64_t id = 0; id < state.range(0); ++id) scheduler.Create([] {}, id, kFarAway);
+  for (std::int64_t id = 0; id < state.range(0); ++id) scheduler.Create([] {}, id, FarAway);
   double now = 0;
   for (auto _ : state) scheduler.Frame(now += 1.0 / 60);
 }
 
 void ScanningKillOne(benchmark::State& state) {
   ScanningScheduler scheduler;
-  for (std::int64_t id = 0; id < state.range(0); ++id) scheduler.Create([] {}, id, kFarAway);
+  for (std::int64_t id = 0; id < state.range(0); ++id) scheduler.Create([] {}, id, FarAway);
   const std::int64_t id = state.range(0) / 2;
   for (auto _ : state) {
     scheduler.Kill(id);
     state.PauseTiming();
-    scheduler.Create([] {}, id, kFarAway);
+    scheduler.Create([] {}, id, FarAway);
     state.ResumeTiming();
   }
 }

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "common/TextExtensions.h"
+#include "common/values/TextExtensions.h"
 #include "platform/core/Scene.h"
 #include "platform/text/Culture.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "common/ColorHelper.h"
+#include "common/values/ColorHelper.h"
 #include "platform/base/Exceptions.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
-#include "common/EnumMembers.h"
-#include "common/Extensions.h"
-#include "game/BallId.h"
+#include "common/runtime/EnumMembers.h"
+#include "common/values/Extensions.h"
+#include "game/kinds/BallId.h"
 #include "platform/base/Exceptions.h"
 
 namespace fuzz {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/ProfileText.h"
+#include "game/profile/ProfileText.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
 #include "platform/json/JsonText.h"

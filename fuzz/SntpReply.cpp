@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "common/TimeHelper.h"
+#include "common/time/TimeHelper.h"
 #include "platform/base/Exceptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string_view>
 
-#include "common/Base64.h"
-#include "game/Profile.h"
+#include "common/codecs/Base64.h"
+#include "game/profile/Profile.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
 #include "platform/compression/Bzip2.h"

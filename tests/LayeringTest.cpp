@@ -15,9 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The platform's floors, lowest first (the README's tree table shows the same). A folder
-// includes only folders on floors below its own; folders that share a floor include neither.
-const std::vector<std::vector<std::string_view>> kPlatformFloors = {
+// The floors of each folder of the tree, lowest first (the README's tree table shows the same).
+// A folder includes only folders on floors below its own; folders that share a floor include
+// neither.
+const std::vector<std::vector<std::string_view>> PlatformFloors = {
     {"base"},
     {"text"},
     {"system"},
@@ -26,17 +27,27 @@ const std::vector<std::vector<std::string_view>> kPlatformFloors = {
     {"time"},
     {"input"},
     {"core"},
-    {"audio", "physics"},
+    {"audio", "physics", "services"},
     {"anim"},
     {"ui"},
-    {"render"},
-    {"services"},
+    {"render", "localservices"},
 };
+const std::vector<std::vector<std::string_view>> CommonFloors = {
+    {"runtime"},
+    {"codecs", "tasks", "time", "tweens", "services"},
+    {"values", "widgets", "debug"},
+};
+
+struct FolderFloors {
+  std::string_view top;
+  const std::vector<std::vector<std::string_view>>& floors;
+};
+const std::vector<FolderFloors> Floors = {{"platform", PlatformFloors}, {"common", CommonFloors}};
 
 // The tree's own order: each includes only those before it. The folders of tests, benchmarks,
 // fuzz targets and packaging tools stand above all of them.
-const std::vector<std::string_view> kTreeOrder = {"platform", "common", "game", "app"};
-const std::vector<std::string_view> kOutsideFolders = {"tests", "bench", "fuzz", "packaging"};
+const std::vector<std::string_view> TreeOrder = {"platform", "common", "game", "app"};
+const std::vector<std::string_view> OutsideFolders = {"tests", "bench", "fuzz", "packaging"};
 
 struct ThirdPartyLibrary {
   std::string_view name;
@@ -58,18 +69,25 @@ const std::vector<ThirdPartyLibrary>& ThirdPartyLibraries() {
   return libraries;
 }
 
-std::optional<std::size_t> FloorOf(std::string_view folder) {
-  for (std::size_t floor = 0; floor < kPlatformFloors.size(); ++floor) {
-    const auto& folders = kPlatformFloors[floor];
+const std::vector<std::vector<std::string_view>>* FloorsOf(std::string_view top) {
+  for (const FolderFloors& entry : Floors) {
+    if (entry.top == top) return &entry.floors;
+  }
+  return nullptr;
+}
+
+std::optional<std::size_t> FloorOf(const std::vector<std::vector<std::string_view>>& floors, std::string_view folder) {
+  for (std::size_t floor = 0; floor < floors.size(); ++floor) {
+    const auto& folders = floors[floor];
     if (std::find(folders.begin(), folders.end(), folder) != folders.end()) return floor;
   }
   return std::nullopt;
 }
 
 std::optional<std::size_t> TreeRankOf(std::string_view folder) {
-  const auto found = std::find(kTreeOrder.begin(), kTreeOrder.end(), folder);
-  if (found == kTreeOrder.end()) return std::nullopt;
-  return static_cast<std::size_t>(found - kTreeOrder.begin());
+  const auto found = std::find(TreeOrder.begin(), TreeOrder.end(), folder);
+  if (found == TreeOrder.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - TreeOrder.begin());
 }
 
 const ThirdPartyLibrary* LibraryOf(const std::string& header) {
@@ -110,14 +128,16 @@ std::optional<std::string> Check(const fs::path& file, const std::string& header
   if (const std::optional<std::size_t> source = TreeRankOf(top); source && *target > *source) {
     return top + "/ includes " + to.front() + "/, which stands above it";
   }
-  if (top != "platform" || to.front() != "platform") return std::nullopt;
+  const auto* floors = FloorsOf(top);
+  if (!floors || to.front() != top) return std::nullopt;
 
-  const std::optional<std::size_t> ownFloor = from.size() > 2 ? FloorOf(from[1]) : std::nullopt;
-  if (!ownFloor) return "platform/" + (from.size() > 2 ? from[1] : std::string()) + " is on no floor of the platform";
-  const std::optional<std::size_t> targetFloor = to.size() > 2 ? FloorOf(to[1]) : std::nullopt;
-  if (!targetFloor) return "includes \"" + header + "\", which is on no floor of the platform";
+  const std::string own = from.size() > 2 ? from[1] : std::string();
+  const std::optional<std::size_t> ownFloor = from.size() > 2 ? FloorOf(*floors, from[1]) : std::nullopt;
+  if (!ownFloor) return top + "/" + own + " is on no floor of " + top + "/";
+  const std::optional<std::size_t> targetFloor = to.size() > 2 ? FloorOf(*floors, to[1]) : std::nullopt;
+  if (!targetFloor) return "includes \"" + header + "\", which is on no floor of " + top + "/";
   if (from[1] != to[1] && *targetFloor >= *ownFloor) {
-    return "platform/" + from[1] + " (floor " + std::to_string(*ownFloor) + ") includes platform/" + to[1] +
+    return top + "/" + from[1] + " (floor " + std::to_string(*ownFloor) + ") includes " + top + "/" + to[1] +
            " (floor " + std::to_string(*targetFloor) + "), which is not below it";
   }
   return std::nullopt;
@@ -132,8 +152,8 @@ bool IsSourceFile(const fs::path& file) {
 std::vector<std::string> LayeringFaults(const fs::path& root) {
   static const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
   std::vector<std::string> faults;
-  std::vector<std::string_view> folders(kTreeOrder.begin(), kTreeOrder.end());
-  folders.insert(folders.end(), kOutsideFolders.begin(), kOutsideFolders.end());
+  std::vector<std::string_view> folders(TreeOrder.begin(), TreeOrder.end());
+  folders.insert(folders.end(), OutsideFolders.begin(), OutsideFolders.end());
   for (const std::string_view folder : folders) {
     if (!fs::is_directory(root / folder)) continue;
     std::vector<fs::path> files;
@@ -182,22 +202,26 @@ TEST(Layering, AnIncludeAgainstTheOrderIsNamedWithItsFileAndLine) {
       {"platform/audio/AudioSource.cpp", "\"platform/physics/Collider2D.h\"",
        "platform/audio (floor 8) includes platform/physics (floor 8)"},
       {"platform/text/Culture.h", "\"platform/extras/Thing.h\"",
-       "includes \"platform/extras/Thing.h\", which is on no floor"},
-      {"platform/extras/Thing.cpp", "\"platform/base/Log.h\"", "platform/extras is on no floor"},
+       "includes \"platform/extras/Thing.h\", which is on no floor of platform/"},
+      {"platform/extras/Thing.cpp", "\"platform/base/Log.h\"", "platform/extras is on no floor of platform/"},
+      {"common/widgets/GameButton.cpp", "\"common/tasks/TaskScheduler.h\"", ""},
+      {"common/tasks/TaskScheduler.cpp", "\"common/widgets/TweenPanel.h\"",
+       "common/tasks (floor 1) includes common/widgets (floor 2), which is not below it"},
+      {"common/Loose.cpp", "\"common/runtime/Script.h\"", "common/ is on no floor of common/"},
       {"platform/render/Canvas.cpp", "<SDL.h>", ""},
       {"platform/render/Canvas.h", "<SDL.h>", "is a platform header and includes the SDL2 header <SDL.h>"},
-      {"platform/json/JsonText.cpp", "\"common/Md5.h\"", "platform/ includes common/, which stands above it"},
-      {"common/Md5.cpp", "\"game/Profile.h\"", "common/ includes game/"},
-      {"common/Md5.cpp", "<openssl/evp.h>",
+      {"platform/json/JsonText.cpp", "\"common/codecs/Md5.h\"", "platform/ includes common/, which stands above it"},
+      {"common/codecs/Md5.cpp", "\"game/profile/Profile.h\"", "common/ includes game/"},
+      {"common/codecs/Md5.cpp", "<openssl/evp.h>",
        "includes the OpenSSL header <openssl/evp.h>, which only platform/ may use"},
-      {"game/Panda.cpp", "<box2d/box2d.h>", "the Box2D header"},
+      {"game/run/Panda.cpp", "<box2d/box2d.h>", "the Box2D header"},
       {"app/main.cpp", "<nlohmann/json.hpp>", "the nlohmann-json header"},
       {"bench/Frame.cpp", "<imgui.h>", "the Dear ImGui header"},
       {"fuzz/Reader.cpp", "<bzlib.h>", "the libbz2 header"},
       {"tests/support/Database.cpp", "<sqlite3.h>", ""},
       {"tests/support/Database.h", "<sqlite3.h>", "the SQLite header"},
-      {"tests/game/ProfileTest.cpp", "<sqlite3.h>", "the SQLite header"},
-      {"tests/game/ProfileTest.cpp", "\"app/CommandLine.h\"", ""},
+      {"tests/game/profile/ProfileTest.cpp", "<sqlite3.h>", "the SQLite header"},
+      {"tests/game/profile/ProfileTest.cpp", "\"app/CommandLine.h\"", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " includes " + c.include);

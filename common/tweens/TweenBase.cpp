@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/CRandom.h"
+#include "common/runtime/CRandom.h"
 
 namespace common::tweens {
 

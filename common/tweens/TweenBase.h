@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Script.h"
+#include "common/runtime/Script.h"
 #include "common/tweens/Axis.h"
 #include "platform/base/Quaternion.h"
 

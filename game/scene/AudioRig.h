@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/AudioPlayer.h"
+#include "game/audio/AudioPlayer.h"
 #include "platform/core/Scene.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "common/EnumMembers.h"
-#include "game/Ball.h"
+#include "common/runtime/EnumMembers.h"
+#include "game/run/Ball.h"
 #include "platform/base/Exceptions.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "game/BallId.h"
+#include "game/kinds/BallId.h"
 
 namespace game {
 

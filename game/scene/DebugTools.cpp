@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "common/DebugConsole.h"
-#include "common/FpsMonitor.h"
-#include "common/Screenshot.h"
+#include "common/debug/DebugConsole.h"
+#include "common/debug/FpsMonitor.h"
+#include "common/debug/Screenshot.h"
 #include "game/scene/EdgeAnchor.h"
 #include "game/scene/Look.h"
 #include "platform/base/Log.h"

@@ -1,6 +1,5 @@
 #include "game/scene/GameScene.h"
 
-#include "game/AnalyticsSetup.h"
 #include "game/scene/AudioRig.h"
 #include "game/scene/BallTemplates.h"
 #include "game/scene/CollisionLayers.h"
@@ -14,6 +13,7 @@
 #include "game/scene/ScreenKit.h"
 #include "game/scene/Sky.h"
 #include "game/scene/Widgets.h"
+#include "game/services/AnalyticsSetup.h"
 #include "platform/ui/UIRoot.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/AudioPlayer.h"
-#include "game/Engine.h"
-#include "game/UI.h"
+#include "game/audio/AudioPlayer.h"
+#include "game/flow/UI.h"
+#include "game/run/Engine.h"
 #include "game/scene/DebugTools.h"
 #include "game/scene/PlayField.h"
 #include "platform/core/Scene.h"

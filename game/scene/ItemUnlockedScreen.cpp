@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "common/TextExtensions.h"
-#include "game/Localizer.h"
+#include "common/values/TextExtensions.h"
 #include "game/scene/KeyShortcut.h"
 #include "game/scene/LiveText.h"
 #include "game/scene/Look.h"
 #include "game/scene/StarBurst.h"
+#include "game/text/Localizer.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/scene/KeyShortcut.h"
 
-#include "common/TweenPanel.h"
+#include "common/widgets/TweenPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"

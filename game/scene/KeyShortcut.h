@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/GameButton.h"
+#include "common/widgets/GameButton.h"
 #include "platform/base/Ref.h"
 #include "platform/core/Component.h"
 #include "platform/input/KeyCode.h"

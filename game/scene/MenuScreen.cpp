@@ -1,7 +1,7 @@
 #include "game/scene/MenuScreen.h"
 
-#include "common/TextExtensions.h"
-#include "game/Profile.h"
+#include "common/values/TextExtensions.h"
+#include "game/profile/Profile.h"
 #include "game/scene/KeyShortcut.h"
 #include "game/scene/LiveText.h"
 #include "game/scene/Look.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TweenPanel.h"
+#include "common/widgets/TweenPanel.h"
 #include "platform/base/Ref.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"

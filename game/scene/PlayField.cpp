@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/PandaCollider.h"
+#include "game/run/PandaCollider.h"
 #include "game/scene/Clips.h"
 #include "game/scene/CollisionLayers.h"
 #include "game/scene/Sky.h"

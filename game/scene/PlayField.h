@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "game/Beads.h"
-#include "game/Branch.h"
-#include "game/Panda.h"
-#include "game/Swipe.h"
+#include "game/run/Beads.h"
+#include "game/run/Branch.h"
+#include "game/run/Panda.h"
+#include "game/run/Swipe.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

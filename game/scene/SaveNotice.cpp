@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/Profile.h"
+#include "game/profile/Profile.h"
 #include "game/scene/Look.h"
 #include "platform/time/GameClock.h"
 

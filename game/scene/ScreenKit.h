@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Engine.h"
-#include "game/UI.h"
+#include "game/flow/UI.h"
+#include "game/run/Engine.h"
 #include "game/scene/Widgets.h"
 #include "platform/core/GameObject.h"
 

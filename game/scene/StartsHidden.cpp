@@ -1,6 +1,6 @@
 #include "game/scene/StartsHidden.h"
 
-#include "common/TweenPanel.h"
+#include "common/widgets/TweenPanel.h"
 #include "platform/core/GameObject.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "common/GameButton.h"
-#include "common/Script.h"
-#include "common/TweenPanel.h"
+#include "common/runtime/Script.h"
+#include "common/widgets/GameButton.h"
+#include "common/widgets/TweenPanel.h"
 #include "platform/base/Color.h"
 #include "platform/base/Vector2.h"
 #include "platform/core/GameObject.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "game/Panda.h"
+#include "game/run/Panda.h"
 #include "platform/core/Transform.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/time/GameClock.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/Panda.h"
-#include "game/RunObserver.h"
+#include "game/run/Panda.h"
+#include "game/run/RunObserver.h"
 #include "platform/time/GameClock.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "common/GameButton.h"
-#include "common/TweenPanel.h"
+#include "common/widgets/GameButton.h"
+#include "common/widgets/TweenPanel.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/UIRoot.h"
 

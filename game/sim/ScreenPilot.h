@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/UI.h"
+#include "game/flow/UI.h"
 #include "platform/base/Vector2.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

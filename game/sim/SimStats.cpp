@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/TaskScheduler.h"
+#include "common/tasks/TaskScheduler.h"
 #include "platform/system/ProcessMemory.h"
 #include "platform/text/NumberText.h"
 

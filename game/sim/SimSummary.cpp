@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "common/EnumMembers.h"
+#include "common/runtime/EnumMembers.h"
 #include "platform/json/JsonText.h"
 #include "platform/text/NumberText.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/BallId.h"
+#include "game/kinds/BallId.h"
 
 namespace game {
 

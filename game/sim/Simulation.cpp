@@ -5,10 +5,10 @@
 #include <memory>
 #include <optional>
 
-#include "common/CRandom.h"
-#include "common/TaskScheduler.h"
-#include "game/GameRandom.h"
-#include "game/Profile.h"
+#include "common/runtime/CRandom.h"
+#include "common/tasks/TaskScheduler.h"
+#include "game/profile/Profile.h"
+#include "game/run/GameRandom.h"
 #include "game/scene/GameScene.h"
 #include "game/sim/Bot.h"
 #include "game/sim/InstantVideo.h"
@@ -21,9 +21,9 @@
 #include "platform/core/GameLoop.h"
 #include "platform/core/HeadlessBackend.h"
 #include "platform/core/Scene.h"
+#include "platform/localservices/JsonLinesAnalytics.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/NeverReadyVideo.h"
 #include "platform/services/Services.h"
 

@@ -1,6 +1,6 @@
 #include "game/sim/TraceWriter.h"
 
-#include "common/EnumMembers.h"
+#include "common/runtime/EnumMembers.h"
 #include "platform/text/NumberText.h"
 
 namespace game {

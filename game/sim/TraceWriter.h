@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/RunObserver.h"
+#include "game/run/RunObserver.h"
 #include "game/sim/RunTally.h"
 
 namespace game {

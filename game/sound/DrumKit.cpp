@@ -10,9 +10,9 @@
 namespace game {
 namespace {
 
-constexpr float kRate = Oscillator::SampleRate;
+constexpr float Rate = Oscillator::SampleRate;
 
-std::vector<float> Samples(float seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * kRate)); }
+std::vector<float> Samples(float seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * Rate)); }
 
 // The factor that shrinks a level to 1/e in `seconds`, applied once per sample.
 std::vector<float> MakeKick() {
@@ -61,7 +61,7 @@ std::vector<float> MakeClap() {
   const float tailDecay = MixBuffer::Decay(0.07f);
   float tail = 1;
   for (std::size_t i = 0; i < clap.size(); ++i) {
-    const float t = static_cast<float>(i) / kRate;
+    const float t = static_cast<float>(i) / Rate;
     // Bursts at 0, 10 and 20 ms, then the tail from 30 ms.
     float level = 0;
     if (t < 0.03f) {

@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-constexpr float kRate = Oscillator::SampleRate;
+constexpr float Rate = Oscillator::SampleRate;
 
 std::string Named(const char* family, int variant) { return family + std::to_string(variant + 1); }
 
@@ -35,7 +35,7 @@ void AddBell(MixBuffer& mix, double start, double frequency, float gain, float r
   second.SetFrequency(frequency * 2.0);
   third.SetFrequency(frequency * 3.0);
   const std::size_t begin = mix.IndexAt(start);
-  const std::size_t length = std::min(mix.Size() - begin, static_cast<std::size_t>(ringSeconds * 4 * kRate));
+  const std::size_t length = std::min(mix.Size() - begin, static_cast<std::size_t>(ringSeconds * 4 * Rate));
   float* out = mix.Samples().data() + begin;
   float level = gain;
   float upper = gain * 0.5f;
@@ -132,11 +132,11 @@ platform::AudioClipRef EffectSynth::Fall(int variant) {
       {1.3f, 1600, 300, 5.5f, 0.015f, Oscillator::Shape::Sine},
   }};
   const Shape& shape = shapes[static_cast<std::size_t>(variant % Variants)];
-  constexpr float kBumpSeconds = 0.35f;
-  MixBuffer mix(shape.seconds + kBumpSeconds);
+  constexpr float BumpSeconds = 0.35f;
+  MixBuffer mix(shape.seconds + BumpSeconds);
   Oscillator whistle(shape.wave, 0.5f);
   std::vector<float>& out = mix.Samples();
-  const auto slide = static_cast<std::size_t>(shape.seconds * kRate);
+  const auto slide = static_cast<std::size_t>(shape.seconds * Rate);
   float smooth = 0;
   for (std::size_t i = 0; i < slide; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(slide);

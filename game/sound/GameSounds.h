@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "game/AudioPlayer.h"
+#include "game/audio/AudioPlayer.h"
 
 namespace game {
 

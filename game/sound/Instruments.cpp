@@ -11,24 +11,24 @@
 namespace game {
 namespace {
 
-constexpr float kRate = Oscillator::SampleRate;
+constexpr float Rate = Oscillator::SampleRate;
 
-std::size_t SamplesOf(double seconds) { return static_cast<std::size_t>(std::max(seconds, 0.0) * kRate); }
+std::size_t SamplesOf(double seconds) { return static_cast<std::size_t>(std::max(seconds, 0.0) * Rate); }
 
-// A ringing note is damped with this per-sample factor and dropped after kDampedSamples,
+// A ringing note is damped with this per-sample factor and dropped after DampedSamples,
 // by when it has fallen by more than 60 dB.
-const float kDamping = MixBuffer::Decay(0.012f);
-constexpr std::size_t kDampedSamples = 4000;
+const float Damping = MixBuffer::Decay(0.012f);
+constexpr std::size_t DampedSamples = 4000;
 
 // A sound's level: a linear attack, an exponential fall towards `sustain`, and a linear
 // release once the note is let go.
 class Envelope {
  public:
   Envelope(float attackSeconds, float decaySeconds, float sustain, float releaseSeconds, double heldSeconds)
-      : _attack(std::max(1.0f, attackSeconds * kRate)),
+      : _attack(std::max(1.0f, attackSeconds * Rate)),
         _decay(MixBuffer::Decay(decaySeconds)),
         _sustain(sustain),
-        _release(std::max(1.0f, releaseSeconds * kRate)),
+        _release(std::max(1.0f, releaseSeconds * Rate)),
         _held(SamplesOf(heldSeconds)) {}
 
   std::size_t Length() const noexcept { return _held + static_cast<std::size_t>(_release); }
@@ -82,7 +82,7 @@ std::vector<float> Instruments::PulseLead(double seconds, double hertz) {
   float smooth = 0;
   for (std::size_t i = 0; i < note.size(); ++i) {
     if (i % 32 == 0) {
-      const double t = static_cast<double>(i) / kRate;
+      const double t = static_cast<double>(i) / Rate;
       const double depth = t < 0.15 ? 0.0 : std::min(1.0, (t - 0.15) * 4) * 0.004;
       wave.SetFrequency(hertz * (1.0 + depth * std::sin(2 * std::numbers::pi * 5.5 * t)));
     }
@@ -100,7 +100,7 @@ std::vector<float> Instruments::Marimba(double seconds, double hertz) {
   overtone.SetFrequency(hertz * 4);
   click.SetFrequency(hertz * 10);
   const std::size_t damped = SamplesOf(seconds + 0.2);
-  std::vector<float> note(damped + kDampedSamples);
+  std::vector<float> note(damped + DampedSamples);
   float low = 1;
   float mid = 0.4f;
   float high = 0.12f;
@@ -108,7 +108,7 @@ std::vector<float> Instruments::Marimba(double seconds, double hertz) {
   const float midDecay = MixBuffer::Decay(0.05f);
   const float highDecay = MixBuffer::Decay(0.008f);
   for (std::size_t i = 0; i < note.size(); ++i) {
-    if (i == damped) lowDecay = kDamping;
+    if (i == damped) lowDecay = Damping;
     const float attack = i < 40 ? static_cast<float>(i) / 40.0f : 1.0f;
     note[i] = (fundamental.NextSine() * low + overtone.NextSine() * mid + click.NextSine() * high) * attack;
     low *= lowDecay;
@@ -121,12 +121,12 @@ std::vector<float> Instruments::Marimba(double seconds, double hertz) {
 std::vector<float> Instruments::Bell(double seconds, double hertz) {
   Oscillator body(Oscillator::Shape::Triangle);
   body.SetFrequency(hertz * 0.5);
-  const auto carrierStep = static_cast<std::uint32_t>(hertz / kRate * 4294967296.0);
-  const auto modulatorStep = static_cast<std::uint32_t>(hertz * 3.5 / kRate * 4294967296.0);
+  const auto carrierStep = static_cast<std::uint32_t>(hertz / Rate * 4294967296.0);
+  const auto modulatorStep = static_cast<std::uint32_t>(hertz * 3.5 / Rate * 4294967296.0);
   std::uint32_t carrier = 0;
   std::uint32_t modulator = 0;
   const std::size_t damped = SamplesOf(seconds + 0.25);
-  std::vector<float> note(damped + kDampedSamples);
+  std::vector<float> note(damped + DampedSamples);
   float level = 1;
   float bend = 0.18f;
   float bodyLevel = 0.4f;
@@ -134,7 +134,7 @@ std::vector<float> Instruments::Bell(double seconds, double hertz) {
   const float bendDecay = MixBuffer::Decay(0.18f);
   float bodyDecay = MixBuffer::Decay(0.3f);
   for (std::size_t i = 0; i < note.size(); ++i) {
-    if (i == damped) levelDecay = bodyDecay = kDamping;
+    if (i == damped) levelDecay = bodyDecay = Damping;
     const float attack = i < 60 ? static_cast<float>(i) / 60.0f : 1.0f;
     const auto offset =
         static_cast<std::uint32_t>(static_cast<std::int32_t>(Oscillator::Sine(modulator) * bend * 2147483647.0f));

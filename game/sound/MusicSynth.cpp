@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 // The closing bar's notes ring this long past its end.
-constexpr double kTailSeconds = 1.0;
+constexpr double TailSeconds = 1.0;
 
 enum class Voice { Lead, Bass, Stab, Pad };
 
@@ -144,7 +144,7 @@ platform::AudioClipRef MusicSynth::Render(const MusicScore& score, const DrumKit
 }
 
 double MusicSynth::Length(const MusicScore& score) {
-  return static_cast<double>(score.bars.size() + 1) * 16 * score.StepSeconds() + kTailSeconds;
+  return static_cast<double>(score.bars.size() + 1) * 16 * score.StepSeconds() + TailSeconds;
 }
 
 }  // namespace game

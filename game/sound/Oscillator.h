@@ -54,21 +54,21 @@ class Oscillator {
 
   // The sine of a phase of 2^32 for a full turn, from a table.
   static float Sine(std::uint32_t phase) noexcept {
-    const std::array<float, kTableSize + 1>& table = kSineTable;
-    const std::uint32_t index = phase >> kFractionBits;
-    const float fraction = static_cast<float>(phase & kFractionMask) * (1.0f / (kFractionMask + 1.0f));
+    const std::array<float, TableSize + 1>& table = SineTable;
+    const std::uint32_t index = phase >> FractionBits;
+    const float fraction = static_cast<float>(phase & FractionMask) * (1.0f / (FractionMask + 1.0f));
     return table[index] + (table[index + 1] - table[index]) * fraction;
   }
 
  private:
-  static constexpr int kTableBits = 11;
-  static constexpr std::uint32_t kTableSize = 1u << kTableBits;
-  static constexpr int kFractionBits = 32 - kTableBits;
-  static constexpr std::uint32_t kFractionMask = (1u << kFractionBits) - 1;
+  static constexpr int TableBits = 11;
+  static constexpr std::uint32_t TableSize = 1u << TableBits;
+  static constexpr int FractionBits = 32 - TableBits;
+  static constexpr std::uint32_t FractionMask = (1u << FractionBits) - 1;
 
-  static std::array<float, kTableSize + 1> MakeSineTable();
+  static std::array<float, TableSize + 1> MakeSineTable();
   // Filled before main(), so reading it needs no guard.
-  static inline const std::array<float, kTableSize + 1> kSineTable = MakeSineTable();
+  static inline const std::array<float, TableSize + 1> SineTable = MakeSineTable();
 
   // The phase of this sample; moves on to the next.
   std::uint32_t Advance() noexcept {

@@ -5,8 +5,8 @@
 namespace platform {
 namespace {
 
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
-constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
+constexpr double DegToRad = 3.14159265358979323846 / 180.0;
+constexpr double RadToDeg = 180.0 / 3.14159265358979323846;
 
 float NormalizeDegrees(double degrees) {
   double d = std::fmod(degrees, 360.0);
@@ -29,7 +29,7 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
   const float length = axis.Magnitude();
   if (length < 1e-9f) return Identity();
   const Vector3 unit = axis / length;
-  const double half = degrees * kDegToRad * 0.5;
+  const double half = degrees * DegToRad * 0.5;
   const auto s = static_cast<float>(std::sin(half));
   return {unit.x * s, unit.y * s, unit.z * s, static_cast<float>(std::cos(half))};
 }
@@ -48,12 +48,12 @@ Vector3 Quaternion::EulerAngles() const {
   double ex, ey, ez;
   if (std::abs(sinX) >= 0.999999) {
     ex = std::copysign(90.0, sinX);
-    ey = Atan2(2.0 * (double(w) * y - double(x) * z), 1.0 - 2.0 * (double(y) * y + double(z) * z)) * kRadToDeg;
+    ey = Atan2(2.0 * (double(w) * y - double(x) * z), 1.0 - 2.0 * (double(y) * y + double(z) * z)) * RadToDeg;
     ez = 0;
   } else {
-    ex = Asin(sinX) * kRadToDeg;
-    ey = Atan2(2.0 * (double(w) * y + double(x) * z), 1.0 - 2.0 * (double(x) * x + double(y) * y)) * kRadToDeg;
-    ez = Atan2(2.0 * (double(w) * z + double(x) * y), 1.0 - 2.0 * (double(x) * x + double(z) * z)) * kRadToDeg;
+    ex = Asin(sinX) * RadToDeg;
+    ey = Atan2(2.0 * (double(w) * y + double(x) * z), 1.0 - 2.0 * (double(x) * x + double(y) * y)) * RadToDeg;
+    ez = Atan2(2.0 * (double(w) * z + double(x) * y), 1.0 - 2.0 * (double(x) * x + double(z) * z)) * RadToDeg;
   }
   return {NormalizeDegrees(ex), NormalizeDegrees(ey), NormalizeDegrees(ez)};
 }

@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 // libbz2 counts input and output in unsigned ints; whole spans are handed over in such pieces.
-constexpr std::size_t kMaxPiece = UINT_MAX;
+constexpr std::size_t MaxPiece = UINT_MAX;
 
 char* InputPointer(std::span<const std::uint8_t> data) {
   // libbz2 never writes through next_in; its declaration merely lacks the const.
@@ -67,11 +67,11 @@ std::vector<std::uint8_t> Bzip2::Compress(std::span<const std::uint8_t> data, in
   std::size_t consumed = 0;
   std::size_t produced = 0;
   while (true) {
-    const std::size_t inputPiece = std::min(data.size() - consumed, kMaxPiece);
+    const std::size_t inputPiece = std::min(data.size() - consumed, MaxPiece);
     stream.next_in = InputPointer(data.subspan(consumed));
     stream.avail_in = static_cast<unsigned>(inputPiece);
     if (produced == output.size()) output.resize(output.size() * 2);
-    const std::size_t outputPiece = std::min(output.size() - produced, kMaxPiece);
+    const std::size_t outputPiece = std::min(output.size() - produced, MaxPiece);
     stream.next_out = reinterpret_cast<char*>(output.data() + produced);
     stream.avail_out = static_cast<unsigned>(outputPiece);
     const bool lastPiece = consumed + inputPiece == data.size();
@@ -99,10 +99,10 @@ std::vector<std::uint8_t> Bzip2::Decompress(std::span<const std::uint8_t> input,
       }
       output.resize(std::min(output.size() * 2, maxLength + 1));
     }
-    const std::size_t inputPiece = std::min(input.size() - consumed, kMaxPiece);
+    const std::size_t inputPiece = std::min(input.size() - consumed, MaxPiece);
     stream.next_in = InputPointer(input.subspan(consumed));
     stream.avail_in = static_cast<unsigned>(inputPiece);
-    const std::size_t outputPiece = std::min(output.size() - produced, kMaxPiece);
+    const std::size_t outputPiece = std::min(output.size() - produced, MaxPiece);
     stream.next_out = reinterpret_cast<char*>(output.data() + produced);
     stream.avail_out = static_cast<unsigned>(outputPiece);
     const int code = BZ2_bzDecompress(&stream);

@@ -15,19 +15,19 @@ namespace {
 // How long SQLite waits for another process's lock. Opening happens before the first frame and
 // may wait out a slow commit; a flush happens inside a frame, where a wait is a stall the
 // player sees, so it waits about as long as another process's commit takes.
-constexpr int kOpenBusyMilliseconds = 250;
-constexpr int kFlushBusyMilliseconds = 25;
+constexpr int OpenBusyMilliseconds = 250;
+constexpr int FlushBusyMilliseconds = 25;
 
-constexpr const char* kCreateTableSql = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
-constexpr const char* kSelectSql = "SELECT key, value FROM prefs";
-constexpr const char* kUpsertSql =
+constexpr const char* CreateTableSql = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+constexpr const char* SelectSql = "SELECT key, value FROM prefs";
+constexpr const char* UpsertSql =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
-constexpr const char* kDeleteSql = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* DeleteSql = "DELETE FROM prefs WHERE key = ?1";
 
 // SQLITE_ERROR when the prefs table cannot take the writes of Flush: other columns, no unique
 // key, a view.
 int CheckWritable(sqlite3* db) {
-  for (const char* sql : {kUpsertSql, kDeleteSql}) {
+  for (const char* sql : {UpsertSql, DeleteSql}) {
     const int code = SqliteStatement(db, sql).PrepareResult();
     if (code != SQLITE_OK) return code;
   }
@@ -39,7 +39,7 @@ using Values = std::map<std::string, std::string, std::less<>>;
 // Every row of the prefs table into `values`, as far as it can be read; a later row of a
 // repeated key wins.
 int ReadValues(sqlite3* db, Values& values) {
-  SqliteStatement select(db, kSelectSql);
+  SqliteStatement select(db, SelectSql);
   if (select.PrepareResult() != SQLITE_OK) return select.PrepareResult();
   int code;
   while ((code = select.Step()) == SQLITE_ROW) {
@@ -143,11 +143,11 @@ SqlitePreferences::OpenResult SqlitePreferences::TryOpen() {
     if (!readOnly && SqliteFile::MeansUnusable(code)) return OpenResult::Unusable;
     throw IOException("Cannot open the preferences " + _file.string() + ": " + reason);
   }
-  sqlite3_busy_timeout(_db, kOpenBusyMilliseconds);
+  sqlite3_busy_timeout(_db, OpenBusyMilliseconds);
   if (!readOnly) {
     // The check comes before anything is written, so that a file set aside keeps its bytes.
     code = SqliteFile::CheckStructure(_db);
-    if (code == SQLITE_OK) code = sqlite3_exec(_db, kCreateTableSql, nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_exec(_db, CreateTableSql, nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) code = CheckWritable(_db);
   }
   if (code == SQLITE_OK) code = ReadValues(_db, _values);
@@ -195,7 +195,7 @@ void SqlitePreferences::Flush() {
   if (!_db) throw IOException("The preferences database is closed.");
   // After a failed flush another process most likely holds the database still: until a flush
   // goes through again, none waits for a lock, so that a lasting lock stalls one frame only.
-  sqlite3_busy_timeout(_db, _lastFlushFailed ? 0 : kFlushBusyMilliseconds);
+  sqlite3_busy_timeout(_db, _lastFlushFailed ? 0 : FlushBusyMilliseconds);
   try {
     Write();
   } catch (const IOException&) {
@@ -215,8 +215,8 @@ void SqlitePreferences::Write() {
     throw IOException("Cannot write the preferences " + _file.string() + ": " + error.what());
   }
   try {
-    SqliteStatement upsert(_db, kUpsertSql);
-    SqliteStatement remove(_db, kDeleteSql);
+    SqliteStatement upsert(_db, UpsertSql);
+    SqliteStatement remove(_db, DeleteSql);
     if (upsert.PrepareResult() != SQLITE_OK || remove.PrepareResult() != SQLITE_OK)
       throw IOException(sqlite3_errmsg(_db));
     for (const auto& [key, value] : _changes) {

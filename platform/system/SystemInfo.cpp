@@ -12,9 +12,9 @@
 namespace platform {
 namespace {
 
-constexpr const char* kProductNameFile = "/sys/class/dmi/id/product_name";
+constexpr const char* ProductNameFile = "/sys/class/dmi/id/product_name";
 // Product names are short; this bounds what a strange file can make us read.
-constexpr std::size_t kMaxProductNameLength = 256;
+constexpr std::size_t MaxProductNameLength = 256;
 
 using L = SystemLanguage;
 
@@ -24,7 +24,7 @@ struct LanguageCode {
 };
 
 // ISO 639-1 codes (639-2 where a language has no two-letter code, as "fil").
-constexpr LanguageCode kLanguageCodes[] = {
+constexpr LanguageCode LanguageCodes[] = {
     {"af", L::Afrikaans},  {"am", L::Amharic},   {"ar", L::Arabic},     {"az", L::Azerbaijani}, {"be", L::Belarusian},
     {"bg", L::Bulgarian},  {"bn", L::Bengali},   {"bs", L::Bosnian},    {"ca", L::Catalan},     {"cs", L::Czech},
     {"cy", L::Welsh},      {"da", L::Danish},    {"de", L::German},     {"el", L::Greek},       {"en", L::English},
@@ -46,7 +46,7 @@ constexpr LanguageCode kLanguageCodes[] = {
 // The first line of `file` without its surrounding white space; empty when it cannot be read.
 std::string ReadFirstLine(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
-  std::string text(kMaxProductNameLength, '\0');
+  std::string text(MaxProductNameLength, '\0');
   stream.read(text.data(), static_cast<std::streamsize>(text.size()));
   text.resize(static_cast<std::size_t>(stream.gcount()));
   return std::string(TrimWhiteSpace(std::string_view(text).substr(0, text.find('\n'))));
@@ -76,7 +76,7 @@ SystemLanguage SystemInfo::LanguageOfLocaleName(std::string_view locale) {
   const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
   std::string code;
   for (const char c : language) code += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  for (const LanguageCode& entry : kLanguageCodes) {
+  for (const LanguageCode& entry : LanguageCodes) {
     if (entry.code == code) return entry.language;
   }
   return SystemLanguage::Unknown;
@@ -84,7 +84,7 @@ SystemLanguage SystemInfo::LanguageOfLocaleName(std::string_view locale) {
 
 const Culture& SystemInfo::NumberCulture() { return Culture::ForLanguage(Language()); }
 
-std::string SystemInfo::DeviceModel() { return DeviceModel(kProductNameFile, HostName()); }
+std::string SystemInfo::DeviceModel() { return DeviceModel(ProductNameFile, HostName()); }
 
 std::string SystemInfo::DeviceModel(const std::filesystem::path& productNameFile, std::string_view hostName) {
   std::string productName = ReadFirstLine(productNameFile);

@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 [[noreturn]] void Malformed(int line, std::string_view reason) {
   throw FormatException("CSV line " + std::to_string(line) + ": " + std::string(reason) + ".");
@@ -14,7 +14,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 class Reader {
  public:
   explicit Reader(std::string_view text) : _text(text) {
-    if (_text.starts_with(kByteOrderMark)) _text.remove_prefix(kByteOrderMark.size());
+    if (_text.starts_with(ByteOrderMark)) _text.remove_prefix(ByteOrderMark.size());
   }
 
   std::vector<CsvRecord> ReadAll() {

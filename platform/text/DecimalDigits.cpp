@@ -39,7 +39,7 @@ DecimalDigits DecimalDigits::Of(double value, int significantDigits) {
     int binaryExponent = 0;
     std::frexp(value, &binaryExponent);
     const int fractionDigits = binaryExponent < 53 ? 53 - binaryExponent : 0;
-    number = Printed(value, std::min(kExactDigits, number._exponent + 1 + fractionDigits));
+    number = Printed(value, std::min(ExactDigits, number._exponent + 1 + fractionDigits));
   }
   number.RoundToSignificant(precision);
   return number;
@@ -47,7 +47,7 @@ DecimalDigits DecimalDigits::Of(double value, int significantDigits) {
 
 DecimalDigits DecimalDigits::Printed(double value, int significantDigits) {
   // Room for [-]d.ddd...e[+-]xxx with as many digits as the longest exact expansion has.
-  char text[kExactDigits + 16];
+  char text[ExactDigits + 16];
   std::snprintf(text, sizeof text, "%.*e", significantDigits - 1, value);
   DecimalDigits number;
   number._negative = text[0] == '-';

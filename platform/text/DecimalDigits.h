@@ -32,7 +32,7 @@ class DecimalDigits {
 
  private:
   // Every digit a double can have: its exact decimal expansion is at most 767 digits long.
-  static constexpr int kExactDigits = 767;
+  static constexpr int ExactDigits = 767;
 
   // `value` with `significantDigits` digits as printf rounds them (an exact tie to even).
   static DecimalDigits Printed(double value, int significantDigits);

@@ -85,7 +85,7 @@ std::optional<Number> ParseReal(std::string_view raw, const Culture& culture) {
 }
 
 // Enough for every 64-bit integer: "G" writes integers in full.
-constexpr int kAllIntegerDigits = 20;
+constexpr int AllIntegerDigits = 20;
 
 struct StandardFormat {
   char kind;
@@ -164,11 +164,11 @@ std::string GeneralNumberText(double value, int significantDigits, const Culture
 }
 
 std::string FormatNumber(std::int64_t value, std::string_view format, const Culture& culture) {
-  return FormatDigits(DecimalDigits::Of(value), ParseStandardFormat(format), true, kAllIntegerDigits, culture);
+  return FormatDigits(DecimalDigits::Of(value), ParseStandardFormat(format), true, AllIntegerDigits, culture);
 }
 
 std::string FormatNumber(std::uint64_t value, std::string_view format, const Culture& culture) {
-  return FormatDigits(DecimalDigits::Of(value), ParseStandardFormat(format), true, kAllIntegerDigits, culture);
+  return FormatDigits(DecimalDigits::Of(value), ParseStandardFormat(format), true, AllIntegerDigits, culture);
 }
 
 std::string FormatNumber(double value, std::string_view format, const Culture& culture) {

@@ -3,7 +3,7 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+constexpr std::string_view Replacement = "\xEF\xBF\xBD";
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -49,7 +49,7 @@ std::string Utf8::Decode(std::string_view bytes) {
   while (!bytes.empty()) {
     const std::size_t length = SequenceLength(bytes);
     if (length == 0) {
-      text += kReplacement;
+      text += Replacement;
       bytes.remove_prefix(1);
     } else {
       text.append(bytes.substr(0, length));

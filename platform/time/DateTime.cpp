@@ -36,10 +36,10 @@ constexpr CivilDate CivilFromDays(std::int64_t days) {
   return {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
 }
 
-constexpr std::int64_t kDaysBeforeUnixEpoch = -DaysFromCivil(1, 1, 1);
-static_assert(kDaysBeforeUnixEpoch * DateTime::TicksPerDay == DateTime::UnixEpochTicks);
+constexpr std::int64_t DaysBeforeUnixEpoch = -DaysFromCivil(1, 1, 1);
+static_assert(DaysBeforeUnixEpoch * DateTime::TicksPerDay == DateTime::UnixEpochTicks);
 
-CivilDate DateOf(std::int64_t ticks) { return CivilFromDays(ticks / DateTime::TicksPerDay - kDaysBeforeUnixEpoch); }
+CivilDate DateOf(std::int64_t ticks) { return CivilFromDays(ticks / DateTime::TicksPerDay - DaysBeforeUnixEpoch); }
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -85,7 +85,7 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
     throw ArgumentOutOfRangeException("Year, month, day, hour, minute, second or millisecond is out of range.");
   }
   const std::int64_t days =
-      DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kDaysBeforeUnixEpoch;
+      DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + DaysBeforeUnixEpoch;
   const std::int64_t seconds = ((days * 24 + hour) * 60 + minute) * 60 + second;
   return DateTime(seconds * TicksPerSecond + millisecond * TicksPerMillisecond, kind);
 }

@@ -14,10 +14,10 @@
 
 namespace {
 
-const std::string kBinary = GP_BINARY_DIR "/gustpanda";
+const std::string Binary = GP_BINARY_DIR "/gustpanda";
 
 gptest::ProcessResult RunGame(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), kBinary);
+  arguments.insert(arguments.begin(), Binary);
   return gptest::RunProcess(arguments);
 }
 
@@ -100,7 +100,7 @@ TEST(GustpandaProcess, AGameWhosePreferencesAreOutOfReachPlaysAndReportsItsSaveA
     const std::filesystem::path file = folder / "prefs.sqlite";
     if (c.stored) platform::SqlitePreferences(file).SetString("kept", "yes");
     const std::string before = c.stored ? gptest::ReadFileBytes(file) : "";
-    std::vector<std::string> arguments{kBinary, "--headless", "--frames", "30", "--data-dir", folder.Path().string()};
+    std::vector<std::string> arguments{Binary, "--headless", "--frames", "30", "--data-dir", folder.Path().string()};
     std::optional<gptest::SqliteConnection> other;
     if (c.locked) {
       other.emplace(file);

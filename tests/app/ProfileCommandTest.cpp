@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ProfileText.h"
+#include "game/profile/ProfileText.h"
 #include "platform/json/JsonText.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "tests/support/ChildProcess.h"
@@ -17,13 +17,13 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
-const std::string kProgram = GP_BINARY_DIR "/gustpanda";
-const std::string kDocument = R"({"BestScore": ["57", "1"], "Sound": ["False", "0"], "UnlockedItems": ["7", "19"]})";
+const std::string Program = GP_BINARY_DIR "/gustpanda";
+const std::string Document = R"({"BestScore": ["57", "1"], "Sound": ["False", "0"], "UnlockedItems": ["7", "19"]})";
 
 class ProfileCommand : public ::testing::Test {
  protected:
   gptest::ProcessResult Run(const Arguments& arguments, std::string_view input = {}) {
-    Arguments command{kProgram, "--data-dir", data.Path().string()};
+    Arguments command{Program, "--data-dir", data.Path().string()};
     command.insert(command.end(), arguments.begin(), arguments.end());
     return gptest::RunProcess(command, input);
   }
@@ -32,14 +32,14 @@ class ProfileCommand : public ::testing::Test {
 };
 
 TEST_F(ProfileCommand, EncodeAndDecodeTurnDocumentsIntoStoredTextsAndBack) {
-  const gptest::ProcessResult encoded = Run({"profile", "encode", kDocument});
+  const gptest::ProcessResult encoded = Run({"profile", "encode", Document});
   ASSERT_EQ(encoded.exitCode, 0) << encoded.err;
   EXPECT_EQ(game::ProfileText::Decode(encoded.out.substr(0, encoded.out.size() - 1)),
-            platform::JsonText::Parse(kDocument));
+            platform::JsonText::Parse(Document));
   const gptest::ProcessResult fromInput = Run({"profile", "decode"}, encoded.out);
-  EXPECT_EQ(fromInput.out, kDocument + "\n");
+  EXPECT_EQ(fromInput.out, Document + "\n");
   EXPECT_EQ(Run({"profile", "decode", encoded.out}).out, fromInput.out);
-  EXPECT_EQ(Run({"profile", "encode"}, kDocument).exitCode, 0);
+  EXPECT_EQ(Run({"profile", "encode"}, Document).exitCode, 0);
   EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite"));
 }
 
@@ -47,16 +47,16 @@ TEST_F(ProfileCommand, ShowPrintsTheProfileOfTheDataFolderWithoutMakingOne) {
   EXPECT_EQ(Run({"profile", "show"}).out, "{\"BestScore\": 0, \"Sound\": true, \"UnlockedItems\": []}\n");
   EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite"));
   platform::SqlitePreferences(data / "prefs.sqlite")
-      .SetString("T", game::ProfileText::Encode(platform::JsonText::Parse(kDocument)));
+      .SetString("T", game::ProfileText::Encode(platform::JsonText::Parse(Document)));
   const gptest::ProcessResult shown =
-      gptest::RunProcess({kProgram, "profile", "show", "--data-dir", data.Path().string()});
+      gptest::RunProcess({Program, "profile", "show", "--data-dir", data.Path().string()});
   EXPECT_EQ(shown.exitCode, 0) << shown.err;
   EXPECT_EQ(shown.out, "{\"BestScore\": 57, \"Sound\": false, \"UnlockedItems\": [\"Hammer\", \"Bread\"]}\n");
 }
 
-// A database holding kDocument's profile, with eight bytes written over its key index.
+// A database holding Document's profile, with eight bytes written over its key index.
 void StoreWithDamagedKeyIndex(const std::filesystem::path& file) {
-  platform::SqlitePreferences(file).SetString("T", game::ProfileText::Encode(platform::JsonText::Parse(kDocument)));
+  platform::SqlitePreferences(file).SetString("T", game::ProfileText::Encode(platform::JsonText::Parse(Document)));
   int page = 0;
   int pageSize = 0;
   {

@@ -11,10 +11,10 @@
 
 namespace {
 
-const std::string kBinary = GP_BINARY_DIR "/gustpanda";
+const std::string Binary = GP_BINARY_DIR "/gustpanda";
 
 gptest::ProcessResult Sim(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), {kBinary, "sim"});
+  arguments.insert(arguments.begin(), {Binary, "sim"});
   return gptest::RunProcess(arguments);
 }
 
@@ -163,7 +163,7 @@ TEST(SimCommand, ContinuesEachLostRunOnceAndWritesTheAnalyticsOfItsEvents) {
 TEST(SimCommand, KeepsItsAnalyticsApartFromThePlayersByDefault) {
   const gptest::TempFolder folder;
   const gptest::ProcessResult result =
-      gptest::RunProcess({kBinary, "sim", "--runs", "1", "--bot", "idle"}, {},
+      gptest::RunProcess({Binary, "sim", "--runs", "1", "--bot", "idle"}, {},
                          std::vector<std::string>{"XDG_DATA_HOME=" + folder.Path().string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_TRUE(folder.ReadText("gustpanda/sim/analytics.jsonl").starts_with(R"({"time":)"));

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Script.h"
+#include "common/runtime/Script.h"
 #include "platform/core/MessageTable.h"
 
 namespace gptest {

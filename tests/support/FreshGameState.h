@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "common/TaskScheduler.h"
-#include "game/GameRandom.h"
-#include "game/Profile.h"
+#include "common/tasks/TaskScheduler.h"
+#include "game/profile/Profile.h"
+#include "game/run/GameRandom.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Prefs.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/BallId.h"
+#include "game/kinds/BallId.h"
 
 namespace gptest {
 

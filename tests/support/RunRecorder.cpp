@@ -1,6 +1,6 @@
 #include "tests/support/RunRecorder.h"
 
-#include "common/EnumMembers.h"
+#include "common/runtime/EnumMembers.h"
 
 namespace gptest {
 

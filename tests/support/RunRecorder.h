@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/RunObserver.h"
+#include "game/run/RunObserver.h"
 #include "platform/time/GameClock.h"
 
 namespace gptest {

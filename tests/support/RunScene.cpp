@@ -5,13 +5,13 @@
 #include <span>
 #include <string>
 
-#include "common/CRandom.h"
-#include "common/EnumMembers.h"
-#include "common/TaskScheduler.h"
-#include "game/AudioPlayer.h"
-#include "game/GameRandom.h"
-#include "game/PandaCollider.h"
-#include "game/Profile.h"
+#include "common/runtime/CRandom.h"
+#include "common/runtime/EnumMembers.h"
+#include "common/tasks/TaskScheduler.h"
+#include "game/audio/AudioPlayer.h"
+#include "game/profile/Profile.h"
+#include "game/run/GameRandom.h"
+#include "game/run/PandaCollider.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"

@@ -8,14 +8,14 @@
 namespace gptest {
 namespace {
 
-constexpr uid_t kNobody = 65534;
+constexpr uid_t Nobody = 65534;
 
 }  // namespace
 
 UnprivilegedScope::UnprivilegedScope() {
   if (geteuid() != 0) return;
   // The group first: once the user is no longer root, the group cannot change.
-  if (setegid(kNobody) != 0 || seteuid(kNobody) != 0) {
+  if (setegid(Nobody) != 0 || seteuid(Nobody) != 0) {
     const int error = errno;
     setegid(0);
     throw std::system_error(error, std::generic_category(), "dropping root");

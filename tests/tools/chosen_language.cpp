@@ -1,7 +1,7 @@
 // Prints the language and number culture the game picks from this process's locale settings.
 #include <cstdio>
 
-#include "game/Localizer.h"
+#include "game/text/Localizer.h"
 #include "platform/system/SystemInfo.h"
 #include "platform/text/Culture.h"
 #include "platform/ui/LocalizationTable.h"

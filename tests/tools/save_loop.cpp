@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "game/Profile.h"
+#include "game/profile/Profile.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "tests/support/NumberedProfile.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "common/CRandom.h"
+#include "common/runtime/CRandom.h"
 #include "common/tweens/ColorSpring.h"
 #include "common/tweens/PositionSpring.h"
 #include "common/tweens/Rotation.h"

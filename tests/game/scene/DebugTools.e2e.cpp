@@ -3,10 +3,10 @@
 #include <cmath>
 #include <filesystem>
 
-#include "common/DebugConsole.h"
-#include "game/ScriptedWindow.h"
+#include "common/debug/DebugConsole.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Look.h"
+#include "game/shell/ScriptedWindow.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/Scene.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/DebugConsole.h"
-#include "common/FpsMonitor.h"
+#include "common/debug/DebugConsole.h"
+#include "common/debug/FpsMonitor.h"
 #include "game/scene/GameScene.h"
 #include "platform/base/Log.h"
 #include "platform/core/Screen.h"

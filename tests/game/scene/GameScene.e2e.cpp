@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "common/TaskScheduler.h"
-#include "game/Profile.h"
-#include "game/ScriptedWindow.h"
+#include "common/tasks/TaskScheduler.h"
+#include "game/profile/Profile.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Look.h"
+#include "game/shell/ScriptedWindow.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/Scene.h"
 #include "platform/prefs/MemoryPreferences.h"

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "common/CRandom.h"
-#include "common/GameButton.h"
-#include "common/TweenPanel.h"
-#include "game/GameRandom.h"
-#include "game/Panda.h"
-#include "game/RunObserver.h"
+#include "common/runtime/CRandom.h"
+#include "common/widgets/GameButton.h"
+#include "common/widgets/TweenPanel.h"
+#include "game/run/GameRandom.h"
+#include "game/run/Panda.h"
+#include "game/run/RunObserver.h"
 #include "game/scene/GameScene.h"
 #include "platform/base/Log.h"
 #include "platform/services/RewardedVideoClient.h"

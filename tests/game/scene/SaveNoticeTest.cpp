@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/Localizer.h"
-#include "game/Profile.h"
+#include "game/profile/Profile.h"
+#include "game/text/Localizer.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Label.h"
@@ -19,8 +19,8 @@ namespace {
 
 using game::SaveNotice;
 
-constexpr double kShownFor = SaveNotice::FadeInSeconds + SaveNotice::ShownSeconds + SaveNotice::FadeOutSeconds;
-constexpr double kFrame = 1.0 / 60;
+constexpr double ShownFor = SaveNotice::FadeInSeconds + SaveNotice::ShownSeconds + SaveNotice::FadeOutSeconds;
+constexpr double Frame = 1.0 / 60;
 
 // The notice on a UI root, with the profile in preferences in memory.
 struct NoticeWorld {
@@ -56,11 +56,11 @@ struct NoticeCase {
 TEST(SaveNotice, ComesOnceForEveryFailedSaveAndFadesInRealTime) {
   const NoticeCase cases[] = {
       {"a save that works", {{0.5, false}}, 1, 0, 0},
-      {"one failed save", {{0.5, true}}, 1, 1, 0.5 + kShownFor},
-      {"two failures apart", {{0.5, true}, {5, true}}, 1, 2, 5 + kShownFor},
-      {"two failures in one frame", {{0.5, true}, {0.5, true}}, 1, 1, 0.5 + kShownFor},
-      {"a failure while shown starts it again", {{0.5, true}, {2, true}}, 1, 1, 2 + kShownFor},
-      {"the game paused", {{0.5, true}}, 0, 1, 0.5 + kShownFor},
+      {"one failed save", {{0.5, true}}, 1, 1, 0.5 + ShownFor},
+      {"two failures apart", {{0.5, true}, {5, true}}, 1, 2, 5 + ShownFor},
+      {"two failures in one frame", {{0.5, true}, {0.5, true}}, 1, 1, 0.5 + ShownFor},
+      {"a failure while shown starts it again", {{0.5, true}, {2, true}}, 1, 1, 2 + ShownFor},
+      {"the game paused", {{0.5, true}}, 0, 1, 0.5 + ShownFor},
   };
   for (const NoticeCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -84,10 +84,10 @@ TEST(SaveNotice, ComesOnceForEveryFailedSaveAndFadesInRealTime) {
         firstAlpha = scene.notice.Notice->Alpha();
       }
       if (after) brightest = std::max(brightest, scene.notice.Notice->Alpha());
-      if (before && !after) goneAt = now + kFrame;
+      if (before && !after) goneAt = now + Frame;
     }
     EXPECT_EQ(appearances, c.appearances);
-    EXPECT_NEAR(goneAt, c.goneAt, 2 * kFrame);
+    EXPECT_NEAR(goneAt, c.goneAt, 2 * Frame);
     EXPECT_FALSE(scene.notice.Showing());
     if (c.appearances > 0) {
       EXPECT_LT(firstAlpha, 0.5f) << "it fades in";

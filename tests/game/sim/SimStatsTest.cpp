@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/TaskScheduler.h"
+#include "common/tasks/TaskScheduler.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace {

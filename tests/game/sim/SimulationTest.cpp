@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/EnumMembers.h"
+#include "common/runtime/EnumMembers.h"
 #include "game/sim/SimSummary.h"
 #include "game/sim/Simulation.h"
 

@@ -14,7 +14,7 @@ namespace {
 
 using platform::LocalizationTable;
 
-constexpr const char* kTable =
+constexpr const char* Table =
     "KEY,English,Russian\n"
     "Play,Play,Играть\n"
     "Only,Only English,\n"
@@ -23,7 +23,7 @@ constexpr const char* kTable =
 
 TEST(LocalizationTable, LooksUpWithItsFallbacks) {
   if (!gptest::InAFreshProcess()) return;
-  LocalizationTable::Load(kTable);
+  LocalizationTable::Load(Table);
   EXPECT_EQ(LocalizationTable::Languages(), (std::vector<std::string>{"English", "Russian"}));
   EXPECT_EQ(LocalizationTable::Language(), "English");
   LocalizationTable::SetLanguage("Russian");
@@ -45,7 +45,7 @@ TEST(LocalizationTable, WithoutATableLookupsGiveNothingAndLog) {
 
 TEST(LocalizationTable, AnUnknownLanguageReadsTheFirstColumn) {
   gptest::LogCapture log;
-  LocalizationTable::Load(kTable);
+  LocalizationTable::Load(Table);
   LocalizationTable::SetLanguage("Klingon");
   EXPECT_EQ(LocalizationTable::Language(), "Klingon");
   EXPECT_EQ(LocalizationTable::Get("Play"), "Play");
@@ -53,7 +53,7 @@ TEST(LocalizationTable, AnUnknownLanguageReadsTheFirstColumn) {
 }
 
 TEST(LocalizationTable, LoadingReplacesTheWholeTableAndKeepsTheLanguage) {
-  LocalizationTable::Load(kTable);
+  LocalizationTable::Load(Table);
   LocalizationTable::SetLanguage("Russian");
   LocalizationTable::Load("KEY,Russian,English\nNew,Новый,New\n");
   EXPECT_EQ(LocalizationTable::Get("New"), "Новый");
@@ -61,7 +61,7 @@ TEST(LocalizationTable, LoadingReplacesTheWholeTableAndKeepsTheLanguage) {
 }
 
 TEST(LocalizationTable, AMalformedTableFailsNamingTheLineAndChangesNothing) {
-  LocalizationTable::Load(kTable);
+  LocalizationTable::Load(Table);
   LocalizationTable::SetLanguage("English");
   const struct {
     const char* csv;
@@ -87,7 +87,7 @@ TEST(LocalizationTable, AMalformedTableFailsNamingTheLineAndChangesNothing) {
 
 TEST(LocalizedLabel, RefreshesWhenTheLanguageChanges) {
   gptest::HeadlessWorld world;
-  LocalizationTable::Load(kTable);
+  LocalizationTable::Load(Table);
   LocalizationTable::SetLanguage("English");
   platform::GameObject& object = world.scene.CreateObject("PlayButton");
   platform::Label& label = object.AddComponent<platform::Label>();

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <vector>
+
+#include "common/runtime/Script.h"
+#include "common/widgets/TweenPanel.h"
+#include "platform/base/Ref.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MessageTable.h"
+#include "platform/services/RewardedVideoClient.h"
+#include "platform/time/Routine.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+
+namespace game {
+
+class Engine;
+
+// Decides which screen panels are on screen: the menu, the in-game panels, the continue offer,
+// the item-unlocked announcement and the result. Engine calls it when a run starts, is
+// continued or ends; buttons call the operations without arguments by name. It also shows the
+// score and the hearts, pauses the game by the time scale, aborts a run, loops the swipe hint
+// on the menu and initialises the rewarded-video client at start-up. Behind the menu's round
+// buttons and the continue offer's are the sound switch, the store page, the games service's
+// leaderboard and achievements, and the rewarded video.
+//
+// Every panel is a TweenPanel that ignores a show while shown and a hide while hidden, so no
+// operation tests a panel's state first. Delayed steps are TaskScheduler tasks under this
+// component's Id, which nothing cancels.
+class UI : public common::Script {
+ public:
+  // Set in the scene.
+  // The run driver; the panda and the stage are reached through it.
+  platform::Ref<game::Engine> Engine;
+  // Element 0's state tells the back key that the menu is up; element 1's gates the swipe hint.
+  std::vector<platform::Ref<common::TweenPanel>> MenuPanels;
+  platform::Ref<common::TweenPanel> ContinuePanel;
+  platform::Ref<common::TweenPanel> ResultPanel;
+  // Element 0's state tells the back key that a run is on screen.
+  std::vector<platform::Ref<common::TweenPanel>> IngamePanels;
+  platform::Ref<common::TweenPanel> ItemUnlockedPanel;
+  // The picture of the unlocked item: its sprite name is the kind's name.
+  platform::Ref<platform::Sprite> UnlockedItem;
+  // One widget per heart, in order.
+  std::vector<platform::Ref<platform::Sprite>> Hearts;
+  // Active while no heart is left.
+  platform::Ref<platform::GameObject> Warning;
+  platform::Ref<platform::Label> Score;
+  platform::Ref<platform::Label> MaxScore;
+  platform::Ref<platform::Label> Result;
+  // Its sprite is "Sound" or "NoSound".
+  platform::Ref<platform::Sprite> SoundButton;
+  // Its sprite is "Pause" or "Resume"; its object carries the pause button's GameButton.
+  platform::Ref<platform::Sprite> PauseButton;
+  // Carries the abort button's GameButton.
+  platform::Ref<platform::GameObject> AbortButton;
+  // The swipe hint: its own tweens are played forward and back in turn.
+  platform::Ref<platform::GameObject> SwipeTip;
+
+  // The menu shown, the panda reset and the stage slid back home.
+  void OpenMenu();
+  // The menu hidden, the run's buttons enabled, the in-game panels shown 0.5 s later.
+  void OpenIngame();
+  // The end of a run: the game time running, the result labels filled, the in-game panels
+  // hidden, then the continue offer when a video is ready and the run was not continued yet,
+  // else OpenResult().
+  void OpenResult(int score, bool continued);
+  // The run's item unlocked, saved and announced when it is new, else the result panel.
+  void OpenResult();
+  void CloseItemUnlocked();
+  void ReturnToMenu();
+  // Toggles the time scale between 0 and 1.
+  void Pause();
+  // The panda falls at once; 2 s later the run is aborted and the menu opens.
+  void Abort();
+  void UpdateScore(int score);
+  // As many heart widgets drawn as there are hearts; the warning at none.
+  void UpdateHearts(int hearts);
+  // The sound switch's picture from the profile.
+  void UpdateSettings();
+  // The swipe hint, for the life of the component: after `delay` seconds and then every 2 s
+  // its tweens play, forward and back in turn, while the second menu panel stands open.
+  platform::Routine SwipeLoop(float delay);
+
+  // The continue offer's answers. ShowAds hides the offer and plays the rewarded video 1 s
+  // later; 1 s after a finished video the run continues ("AdWatch" is reported when it
+  // finishes), 1 s after a skipped or failed one the offer is back. SkipAds hides the offer
+  // and goes on to OpenResult().
+  void ShowAds();
+  void SkipAds();
+  // Flips the stored sound switch, saves it and applies it to the music and the effects.
+  void Mute();
+  // Opens the store page (only a secure web link, see PlanformDependedSettings) and reports
+  // "Rate" once its handler has started.
+  void Rate();
+  // Report the best score, or every unlocked item's achievement in the table's order, through
+  // GamesServices, and on success show the service's screen and report "PostScores" or
+  // "PostAchievements". A failure shows nothing.
+  void OpenLeaderboard();
+  void OpenAchievements();
+
+  void Start() override;
+  const platform::MessageTable& Messages() const override;
+
+ private:
+  void ShowAll(const std::vector<platform::Ref<common::TweenPanel>>& panels);
+  void HideAll(const std::vector<platform::Ref<common::TweenPanel>>& panels);
+  // Enables or disables the GameButton on `button` over its own tween time.
+  static void EnableButton(platform::GameObject& button, bool enable);
+  // The time scale back at 1 and the pause button offering to pause.
+  void Resume();
+  void OnVideoEnded(platform::ShowResult result);
+
+  // The direction the swipe hint's tweens were played last.
+  bool _forward = false;
+};
+
+}  // namespace game

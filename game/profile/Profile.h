@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/runtime/Event.h"
+#include "common/values/ProtectedValue.h"
+#include "game/kinds/BallId.h"
+#include "platform/json/JsonNode.h"
+#include "platform/prefs/PreferencesStore.h"
+
+namespace game {
+
+// The player's persistent state, one per process, stored whole in the preferences entry "T"
+// (see ProfileText) as the document
+//   {"BestScore": [score, "1"], "Sound": ["True" or "False", "0"], "UnlockedItems": [numbers]}.
+class Profile {
+ public:
+  static constexpr std::string_view ProfileKey = "T";
+
+  // The loaded profile, loaded on first use. A stored profile that cannot be decoded does not
+  // stop the game: its text is copied to a key of its own ("T.corrupt." and a time stamp, see
+  // the warning in the log) and the default profile is used, so the next Save writes a good
+  // one.
+  static Profile& Instance();
+  // Reads the stored profile (the default one when there is none; nothing is written then)
+  // into the instance, which stays the same object, so references to it stay valid. A decoding
+  // failure propagates and leaves the instance as it was: FormatException (Base64),
+  // IOException (bzip2), the failures of BinaryJsonReader, ProtectedValue::FromJson and of the
+  // item names. A field whose stored value has the wrong kind (a text best score, say) gets
+  // its default instead, with a warning naming it, and the stored text is copied aside as
+  // for an undecodable profile.
+  static Profile& Load();
+  // The profile stored in `store` (the default one when it holds none), changing nothing. A
+  // field whose stored value has the wrong kind gets its default and its name added to
+  // `wrongKinds`. Throws the decoding failures of Load.
+  static Profile Read(const platform::PreferencesStore& store, std::vector<std::string>& wrongKinds);
+
+  // Writes the profile under "T" and flushes the preferences. A failure is logged as an error,
+  // SaveFailed raised and false returned; what was stored before stays as it was.
+  bool Save();
+  // Raised once for every failed Save, so that the player can be told (see SaveNotice).
+  static common::Event SaveFailed;
+
+  common::ProtectedValue BestScore;
+  common::ProtectedValue Sound;
+  // In the order of unlocking, as stored: numbers outside the twenty kinds stay as they were.
+  std::vector<BallId> UnlockedItems;
+
+  // The unlocked items among the twenty kinds, in order: those that have a name, a template,
+  // a sprite and an achievement. Ask this wherever a kind is needed.
+  std::vector<BallId> KnownItems() const;
+
+ private:
+  Profile(common::ProtectedValue bestScore, common::ProtectedValue sound, std::vector<BallId> unlockedItems);
+
+  static Profile DefaultProfile();
+  platform::JsonNode ToJson() const;
+  static Profile FromJson(const platform::JsonNode& json, std::vector<std::string>& wrongKinds);
+  // Keeps a stored text that could not be used as it was under a new key; returns the key.
+  static std::string KeepAside(const std::string& text);
+
+  static std::unique_ptr<Profile> _instance;
+};
+
+}  // namespace game

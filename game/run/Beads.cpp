@@ -1,0 +1,15 @@
+#include "game/run/Beads.h"
+
+#include "common/tasks/TaskScheduler.h"
+#include "game/run/Later.h"
+
+namespace game {
+
+void Beads::Fall() {
+  BeadAnimator->Play(BeadFallAnimation.Name());
+  common::TaskScheduler::Kill({Id});
+  Later(*this, BeadFallAnimation.Length(),
+        [](Beads& beads) { beads.BeadAnimator->Play(beads.BeadStandAnimation.Name()); });
+}
+
+}  // namespace game

@@ -1,0 +1,219 @@
+#include "game/run/Engine.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/runtime/CRandom.h"
+#include "common/runtime/PrefabsHelper.h"
+#include "common/tasks/TaskScheduler.h"
+#include "game/audio/AudioPlayer.h"
+#include "game/flow/UI.h"
+#include "game/profile/Profile.h"
+#include "game/run/Ball.h"
+#include "game/run/Branch.h"
+#include "game/run/GameRandom.h"
+#include "game/run/Later.h"
+#include "game/run/Panda.h"
+#include "game/run/RunObserver.h"
+#include "game/text/Localizer.h"
+#include "platform/base/Guard.h"
+#include "platform/input/Input.h"
+#include "platform/services/Services.h"
+#include "platform/system/Application.h"
+#include "platform/ui/TweenPosition.h"
+
+namespace game {
+namespace {
+
+// A kind that brings a second object one second after it.
+struct FollowUpRule {
+  BallId drawn;
+  BallId followUp;
+  // From the opposite side, else from the same one.
+  bool opposite;
+  // Only if the first object has not hit the panda.
+  bool onlyIfMissed;
+};
+
+constexpr std::array<FollowUpRule, 4> FollowUpRules{{
+    {BallId::Boomerang, BallId::Boomerang, true, true},
+    {BallId::Pokeball, BallId::Pikachu, true, true},
+    {BallId::Football, BallId::Shoe, false, false},
+    {BallId::Cactus, BallId::Flowerpot, false, false},
+}};
+
+constexpr float FirstWindDelay = 3;
+constexpr float ContinueWindDelay = 2;
+constexpr float ThrowDelay = 0.5f;
+constexpr float FollowUpDelay = 1;
+constexpr float BallLifetime = 5;
+constexpr float StageSlideSeconds = 0.5f;
+constexpr float StageDownY = -15;
+
+int Opposite(int side) { return side == 0 ? 1 : 0; }
+
+}  // namespace
+
+std::vector<BallId> Engine::Pool(int progress) {
+  // Kinds with their weights, in the order they joined.
+  std::vector<std::pair<BallId, int>> weights{{BallPoolTable[0], 1}, {BallPoolTable[1], 1}, {BallPoolTable[2], 1}};
+  for (std::size_t k = 1; k < BallPoolTable.size() && 5 * static_cast<int>(k) < progress; ++k) {
+    const auto known = std::find_if(weights.begin(), weights.end(),
+                                    [k](const auto& entry) { return entry.first == BallPoolTable[k]; });
+    if (known == weights.end()) {
+      weights.emplace_back(BallPoolTable[k], 1);
+    } else {
+      ++known->second;
+    }
+  }
+  std::vector<BallId> pool;
+  for (const auto& [kind, weight] : weights) pool.insert(pool.end(), static_cast<std::size_t>(weight), kind);
+  return pool;
+}
+
+float Engine::BaseDelay(int progress) { return std::max(0.25f, 2.0f - static_cast<float>(progress) / 100.0f); }
+
+void Engine::Awake() { Localizer::Initialize(); }
+
+void Engine::Start() {
+  const bool sound = Profile::Instance().Sound.Bool();
+  AudioPlayer& audio = *AudioPlayer::Instance();
+  audio.SetVolume(sound, sound);
+  audio.PlayMusic(GameMusic::Ingame);
+}
+
+void Engine::Update() {
+  if (!GetInput().GetKeyDown(platform::KeyCode::Escape)) return;
+  if (UI->MenuPanels.at(0)->State() == common::TweenPanelState::Opened) {
+    platform::Application::Quit();
+  } else if (UI->IngamePanels.at(0)->State() == common::TweenPanelState::Opened) {
+    UI->Abort();
+  }
+}
+
+void Engine::OnApplicationPause(bool paused) {
+  if (paused) Profile::Instance().Save();
+}
+
+void Engine::OnApplicationQuit() { Profile::Instance().Save(); }
+
+// Each step that reaches into the scene runs in the engine's guard: a missing panel, panda or
+// stage is logged and costs that step only, so that a run can always start and end.
+void Engine::Play() {
+  RunObserver::Current().OnPlay();
+  Later(*this, FirstWindDelay, [](Engine& engine) { engine.CreateWind(0); });
+  platform::Guarded([this] { UI->OpenIngame(); });
+  platform::Guarded([this] { Panda->Reset(); });
+  _continue = false;
+  _progress = 0;
+  _ballTimes.clear();
+  platform::Services::Analytics().ReportEvent("Play");
+}
+
+void Engine::Continue() {
+  RunObserver::Current().OnContinue();
+  const int side = GameRandom::Between(0, 1);
+  Later(*this, ContinueWindDelay, [side](Engine& engine) { engine.CreateWind(side); });
+  platform::Guarded([this] {
+    Stage->GetTransform().SetLocalPosition({0, StageDownY, 0});
+    SlideStage(0);
+  });
+  platform::Guarded([this] { UI->OpenIngame(); });
+  platform::Guarded([this] { Panda->Continue(); });
+  _continue = true;
+  _ballTimes.clear();
+}
+
+void Engine::Stop(int score) {
+  RunObserver::Current().OnStop(score);
+  common::TaskScheduler::Kill({Id});
+  platform::Guarded([score] {
+    Profile& profile = Profile::Instance();
+    profile.BestScore = std::max(static_cast<std::int64_t>(score), profile.BestScore.Long());
+    // Saved at once: a record must survive a crash or a killed process.
+    profile.Save();
+  });
+  platform::Guarded([this] { SlideStage(StageDownY); });
+  platform::Guarded([this, score] { UI->OpenResult(score, _continue); });
+  platform::Services::Analytics().ReportEvent("Score", {{"Score", static_cast<std::int32_t>(score)}});
+}
+
+void Engine::Abort() {
+  RunObserver::Current().OnAbort();
+  common::TaskScheduler::Kill({Id});
+  platform::Guarded([this] { SlideStage(StageDownY); });
+  // Taken out of play at once, not only at the end of the frame: the menu that opens in this
+  // frame turns the panda's hit areas back on, and an object still there would hit the new panda.
+  for (Ball* ball : GetScene().FindObjectsOfType<Ball>()) {
+    platform::GameObject& object = ball->Owner();
+    object.SetActive(false);
+    platform::Destroy(object);
+  }
+}
+
+void Engine::CreateWind(int side) {
+  if (Panda->Hearts() < 0) return;
+  const float now = Clock().Time();
+  const bool throws = std::all_of(_ballTimes.begin(), _ballTimes.end(), [now](float time) { return time < now; });
+  RunObserver::Current().OnWind(side, !throws);
+  if (throws) {
+    for (std::size_t i = 0; i < 2; ++i) {
+      platform::Guarded([this, side, i] {
+        Branch& branch = *Branches.at(i);
+        side == 1 ? branch.AnimateLeft() : branch.AnimateRight();
+      });
+    }
+    platform::Guarded([this, side] { Winds.at(side == 1 ? 1 : 0)->Play(); });
+    Later(*this, ThrowDelay, [side](Engine& engine) { engine.CreateBall(side); });
+  }
+  const float delay = BaseDelay(_progress);
+  Later(*this, GameRandom::Between(delay, 1.5f * delay),
+        [](Engine& engine) { engine.CreateWind(GameRandom::Between(0, 1)); });
+}
+
+void Engine::CreateBall(int side) {
+  const std::vector<BallId> pool = Pool(_progress);
+  const BallId kind = pool[static_cast<std::size_t>(common::CRandom::GetRandom(static_cast<int>(pool.size())))];
+  Ball& ball = CreateBall(kind, side);
+  RunObserver::Current().OnThrow(kind, side, false, _progress);
+  const float now = Clock().Time();
+  if (ScheduleFollowUp(kind, side, ball)) _ballTimes.push_back(now + FollowUpDelay);
+  ++_progress;
+  _ballTimes.push_back(now);
+}
+
+bool Engine::ScheduleFollowUp(BallId kind, int side, const Ball& first) {
+  const auto rule = std::find_if(FollowUpRules.begin(), FollowUpRules.end(),
+                                 [kind](const FollowUpRule& candidate) { return candidate.drawn == kind; });
+  if (rule == FollowUpRules.end()) return false;
+  const FollowUpRule followUp = *rule;
+  Later(*this, FollowUpDelay, [followUp, side, first = platform::Ref<const Ball>(first)](Engine& engine) {
+    if (engine.Panda->Hearts() < 0) return;
+    // A first object that is gone can no longer hit the panda: it counts as missed.
+    if (followUp.onlyIfMissed && first && first->Hit()) return;
+    const int followUpSide = followUp.opposite ? Opposite(side) : side;
+    engine.CreateBall(followUp.followUp, followUpSide);
+    RunObserver::Current().OnThrow(followUp.followUp, followUpSide, true, -1);
+  });
+  return true;
+}
+
+Ball& Engine::CreateBall(BallId ballId, int side) {
+  platform::GameObject& object =
+      common::PrefabsHelper::Instantiate("Balls/" + common::EnumName(ballId), &Balls->GetTransform());
+  // Scheduled first, so that a template without a Ball does not leave its object for ever.
+  platform::Destroy(object, BallLifetime);
+  Ball* ball = object.GetComponent<Ball>();
+  if (!ball) throw platform::NullReferenceException(object.Name() + " has no Ball.");
+  ball->Initialize(side);
+  return *ball;
+}
+
+void Engine::SlideStage(float y) { platform::TweenPosition::Begin(*Stage, StageSlideSeconds, {0, y, 0}); }
+
+const platform::MessageTable& Engine::Messages() const {
+  static const auto table = platform::MessageTable::Of<Engine>({{"Play", &Engine::Play}});
+  return table;
+}
+
+}  // namespace game

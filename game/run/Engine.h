@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "common/runtime/Script.h"
+#include "game/kinds/BallId.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/base/Ref.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MessageTable.h"
+
+namespace game {
+
+class Ball;
+class Branch;
+class Panda;
+class UI;
+
+// Runs the game: starts, continues, stops and aborts a run, and while a run is on keeps its
+// pace. A run is a chain of winds: each sways the branches, plays the wind effect of its side
+// and half a second later throws an object from there, then schedules the next wind after a
+// delay that shrinks with the number of objects thrown. Kinds come from a weighted pool that
+// widens every five throws; four kinds bring a second object one second later, and winds in
+// that second are silent. The panda counts score and hearts and calls Stop when it has fallen.
+//
+// All delayed work is a TaskScheduler task under this component's Id, so one Kill ends every
+// pending wind, throw and follow-up. Also: the localization table at creation, the volumes and
+// the music at start, the back key, and the profile saved when the application is paused or
+// quits.
+class Engine : public common::Script {
+ public:
+  // The kinds of the pool in the order they join it; a kind listed twice gains weight.
+  static constexpr std::array<BallId, 20> BallPoolTable{
+      BallId::Beach,    BallId::Tennis,      BallId::Tomato,   BallId::Boomerang, BallId::Rugby,
+      BallId::Football, BallId::Banana,      BallId::Lifebuoy, BallId::Boomerang, BallId::ToiletPaper,
+      BallId::Cactus,   BallId::LightBeer,   BallId::Bread,    BallId::Icecream,  BallId::Football,
+      BallId::Hammer,   BallId::PremiumBeer, BallId::Pokeball, BallId::Grenade,   BallId::Cactus,
+  };
+
+  // Set in the scene.
+  // The screens; the back key reads the state of element 0 of its menu and in-game panels.
+  platform::Ref<game::UI> UI;
+  // The play field, slid down out of view when a run ends and back when it is continued.
+  platform::Ref<platform::GameObject> Stage;
+  // Two branches, both swaying at every wind that throws.
+  std::vector<platform::Ref<Branch>> Branches;
+  // Element 0 plays for a throw from the left, element 1 for one from the right.
+  std::vector<platform::Ref<platform::ParticleSystem>> Winds;
+  // The parent of every thrown object.
+  platform::Ref<platform::GameObject> Balls;
+  platform::Ref<game::Panda> Panda;
+
+  // A new run: the first wind, from the left, 3 s later.
+  void Play();
+  // The lost run goes on with no heart to spare, the first wind 2 s later from a random side;
+  // the pace and the pool carry on.
+  void Continue();
+  // Ends the run: pending winds and throws dropped, the best score raised and saved, the stage
+  // slid down and the result flow opened.
+  void Stop(int score);
+  // Ends the run without a result: pending work dropped, the stage slid down, every thrown
+  // object out of play at once (it touches nothing more) and removed at the end of the frame.
+  void Abort();
+
+  // One wind and the scheduling of the next; nothing once the panda has fallen.
+  void CreateWind(int side);
+  // One throw of a kind drawn from the pool, with its follow-up if it has one.
+  void CreateBall(int side);
+  // One thrown object of `ballId` under Balls, launched from `side` and destroyed 5 s later.
+  // Throws platform::Exception("Prefab not found: Balls/<kind>") without its template.
+  Ball& CreateBall(BallId ballId, int side);
+
+  // The pool seen by a draw after `progress` objects have been drawn in the run: each kind as
+  // many times as its weight, kinds in the order they joined.
+  static std::vector<BallId> Pool(int progress);
+  // The least delay to the next wind after `progress` objects, in seconds: the delay is drawn
+  // between this and 1.5 times this.
+  static float BaseDelay(int progress);
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+  const platform::MessageTable& Messages() const override;
+
+ private:
+  void SlideStage(float y);
+  // Schedules the second object of a drawn `kind` whose rule has one; says whether it did.
+  bool ScheduleFollowUp(BallId kind, int side, const Ball& first);
+
+  // Objects drawn from the pool in this run; follow-ups do not count. Kept across Continue.
+  int _progress = 0;
+  // The run has been continued once.
+  bool _continue = false;
+  // Game times of throws made and of follow-ups announced, since Play or Continue.
+  std::vector<float> _ballTimes;
+};
+
+}  // namespace game

@@ -1,0 +1,178 @@
+#include "game/run/Panda.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "common/tasks/TaskScheduler.h"
+#include "common/values/Extensions.h"
+#include "common/values/TextExtensions.h"
+#include "game/audio/AudioPlayer.h"
+#include "game/flow/UI.h"
+#include "game/run/Ball.h"
+#include "game/run/Beads.h"
+#include "game/run/Engine.h"
+#include "game/run/Later.h"
+#include "game/run/RunObserver.h"
+#include "platform/base/Guard.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace game {
+namespace {
+
+constexpr float StopDelay = 2;
+
+int Sign(float value) { return (value > 0) - (value < 0); }
+
+// The kind named by the second "/"-separated field of a thrown object's name ("Balls/Tomato").
+// Only a member name counts: a number would let any value, even one that names no kind, into
+// the item that the profile stores.
+BallId KindOfObjectNamed(std::string_view name) {
+  const std::size_t slash = name.find('/');
+  if (slash == std::string_view::npos) {
+    throw platform::IndexOutOfRangeException("The object " + std::string(name) + " is not named like a thrown object.");
+  }
+  const std::string_view field = name.substr(slash + 1, name.find('/', slash + 1) - slash - 1);
+  for (const auto& [member, kind] : common::EnumMembers<BallId>::Values) {
+    if (member == field) return kind;
+  }
+  throw platform::ArgumentException("The object " + std::string(name) + " names no kind of thrown object.");
+}
+
+void PlayEffect(AudioPlayer::ClipList AudioPlayer::*clips) {
+  platform::Guarded([clips] {
+    AudioPlayer& audio = *AudioPlayer::Instance();
+    audio.PlayEffect(audio.*clips, false);
+  });
+}
+
+}  // namespace
+
+void Panda::SetReflection(int invert) {
+  // 0 names no side; it would collapse the pose for good, as |0| stays 0.
+  if (invert == 0) return;
+  platform::Transform& stage = Stage->GetTransform();
+  platform::Vector3 scale = stage.LocalScale();
+  scale.x = std::abs(scale.x) * static_cast<float>(invert);
+  stage.SetLocalScale(scale);
+}
+
+void Panda::Stand() {
+  _evasion = 0;
+  _hit = 0;
+  SetReflection(1);
+  Animator->Play(StandAnimation.Name());
+}
+
+// Reset, Continue and a contact write the screen in guarded steps: a missing label or widget
+// must not leave the panda half reset.
+void Panda::Reset() {
+  _score = 0;
+  platform::Guarded([this] { common::Extensions::SetText(UI->Score, 0.0f); });
+  _hearts = 3;
+  platform::Guarded([this] { UI->UpdateHearts(_hearts); });
+  platform::Guarded([this] { Stand(); });
+  for (const auto& collider : Colliders) collider->SetEnabled(true);
+}
+
+void Panda::Continue() {
+  _hearts = 0;
+  platform::Guarded([this] { UI->UpdateHearts(_hearts); });
+  Stand();
+}
+
+void Panda::Update() {
+  if (_evasion != 0 || _hit != 0) return;
+  const platform::Input& input = GetInput();
+  // Left wins when both go down in one frame.
+  if (input.GetKeyDown(platform::KeyCode::LeftArrow)) {
+    StartDodge(-1);
+  } else if (input.GetKeyDown(platform::KeyCode::RightArrow)) {
+    StartDodge(1);
+  }
+}
+
+void Panda::EvadeLeft() {
+  if (_evasion == 0 && _hit == 0) StartDodge(-1);
+}
+
+void Panda::EvadeRight() {
+  if (_evasion == 0 && _hit == 0) StartDodge(1);
+}
+
+void Panda::StartDodge(int direction) {
+  _evasion = direction;
+  Evade();
+}
+
+void Panda::Evade() {
+  // After an abort's fall the dodge stays set, so nothing starts until Reset.
+  if (!Colliders.at(0)->Enabled()) return;
+  SetReflection(-_evasion);
+  Animator->Play(EvadeAnimation.Name());
+  Later(*this, EvadeAnimation.Length(), [](Panda& panda) { panda.Stand(); });
+}
+
+void Panda::Fall() {
+  for (const auto& collider : Colliders) collider->SetEnabled(false);
+  // Also drops the stop that a fatal hit may have scheduled.
+  common::TaskScheduler::Kill({Id});
+  platform::Guarded([this] { Animator->Play(FallAnimation.Name()); });
+  PlayEffect(&AudioPlayer::Fall);
+  platform::Guarded([this] { Beads->Fall(); });
+}
+
+void Panda::OnTriggerEnter2D(platform::Collider2D& other) {
+  if (_hit != 0) return;
+  Judge(other);
+}
+
+void Panda::Judge(platform::Collider2D& other) {
+  // Everything the contact needs is found before anything changes: a contact that cannot be
+  // judged costs nothing.
+  const platform::Rigidbody2D* body = other.AttachedRigidbody();
+  if (!body) throw platform::NullReferenceException(other.Owner().Name() + " has no Rigidbody2D.");
+  const int direction = Sign(body->Velocity().x);
+  const BallId kind = KindOfObjectNamed(other.Owner().Name());
+  Ball* ball = other.Owner().GetComponent<Ball>();
+  if (!ball) throw platform::NullReferenceException(other.Owner().Name() + " has no Ball.");
+
+  if (direction == _evasion) {
+    ++_score;
+    platform::Guarded([this] { common::Extensions::SetText(UI->Score, static_cast<float>(_score)); });
+    PlayEffect(&AudioPlayer::Swing);
+    RunObserver::Current().OnDodge(kind, _score);
+    return;
+  }
+
+  _hearts -= kind == BallId::Rugby ? 2 : 1;
+  platform::Guarded([this] { UI->UpdateHearts(_hearts); });
+  RunObserver::Current().OnHit(kind, _hearts);
+  ball->Recoil(-direction);
+  // An object without sideways speed still marks the panda hit, or the fallen panda would
+  // take further hits.
+  _hit = direction != 0 ? -direction : 1;
+  platform::Guarded([this, direction] { SetReflection(-direction); });
+  common::TaskScheduler::Kill({Id});
+  if (_hearts >= 0) {
+    platform::Guarded([this] { Animator->Play(HitAnimation.Name()); });
+    PlayEffect(&AudioPlayer::Hit);
+    Later(*this, HitAnimation.Length(), [](Panda& panda) { panda.Stand(); });
+    return;
+  }
+  _item = kind;
+  RunObserver::Current().OnFall(kind);
+  platform::Guarded([this] { Animator->Play(FallAnimation.Name()); });
+  PlayEffect(&AudioPlayer::Fall);
+  platform::Guarded([this] { Beads->Fall(); });
+  Later(*this, StopDelay, [](Panda& panda) { panda.Engine->Stop(panda.Score()); });
+}
+
+const platform::MessageTable& Panda::Messages() const {
+  static const auto table =
+      platform::MessageTable::Of<Panda>({{"EvadeLeft", &Panda::EvadeLeft}, {"EvadeRight", &Panda::EvadeRight}});
+  return table;
+}
+
+}  // namespace game

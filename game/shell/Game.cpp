@@ -1,0 +1,165 @@
+#include "game/shell/Game.h"
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "game/profile/Profile.h"
+#include "game/scene/GameScene.h"
+#include "game/services/GameServiceIds.h"
+#include "game/shell/PlayScript.h"
+#include "game/shell/ScriptedWindow.h"
+#include "game/shell/SuspendingBackend.h"
+#include "game/sound/GameSounds.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/MixerAudioOutput.h"
+#include "platform/base/Log.h"
+#include "platform/core/GameLoop.h"
+#include "platform/core/HeadlessBackend.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/localservices/LocalServices.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/prefs/SqlitePreferences.h"
+#include "platform/render/Png.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/WindowBackend.h"
+#include "platform/system/Application.h"
+#include "platform/system/Settings.h"
+#include "platform/system/SystemInfo.h"
+#include "platform/text/Culture.h"
+
+namespace game {
+namespace {
+
+// Runs `work` on a thread of its own. A failure there is left to the first use on the main
+// thread, which does the work again and reports it.
+template <class Work>
+std::jthread InBackground(Work work) {
+  return std::jthread([work] {
+    try {
+      work();
+    } catch (const std::exception&) {
+    }
+  });
+}
+
+// Ctrl-C and a polite kill close the game like the window's close button: progress is saved.
+extern "C" void RequestQuit(int) { platform::Application::Quit(); }
+
+// A database that cannot be opened (another process holds it locked, the folder is read-only
+// and has none) leaves the game on preferences in memory, which it plays with. Their flushes
+// fail, so that every save is reported as failed, never taken for done, and nothing is
+// written over a stored profile that was never read.
+void InstallPreferences(const std::filesystem::path& dataFolder) {
+  try {
+    platform::Prefs::Install(std::make_unique<platform::SqlitePreferences>(dataFolder / "prefs.sqlite"));
+  } catch (const std::exception& error) {
+    platform::Log::Error(std::string(error.what()) + " (progress made now will not be kept)");
+    auto standIn = std::make_unique<platform::MemoryPreferences>();
+    standIn->FailFlushes(true, "The preferences database could not be opened when the game started.");
+    platform::Prefs::Install(std::move(standIn));
+  }
+}
+
+// Sound through the audio device, or silence for headless runs and when there is no device.
+void InstallAudio(bool headless) {
+  if (headless) return;
+  try {
+    platform::Audio::Install(std::make_unique<platform::MixerAudioOutput>());
+  } catch (const std::exception& error) {
+    platform::Log::Warning(std::string(error.what()) + " The game runs without sound.");
+  }
+}
+
+// The game's scene; Engine in it saves the profile when the application is paused or quits.
+void Populate(platform::Scene& scene, const GameSettings& settings) {
+  GameScene::Build(scene, DebugSwitches::Read(platform::Settings::Current(), settings.debug));
+}
+
+int RunHeadless(const GameSettings& settings) {
+  platform::Scene scene;
+  Populate(scene, settings);
+  platform::HeadlessBackend backend;
+  platform::GameLoop loop(scene, backend);
+  loop.Run(settings.frames);
+  return 0;
+}
+
+int RunInWindow(const GameSettings& settings) {
+  std::unique_ptr<platform::WindowBackend> window;
+  std::optional<PlayScript> script;
+  try {
+    if (settings.script) script = PlayScript::Load(*settings.script);
+    platform::WindowOptions options;
+    options.width = settings.windowWidth;
+    options.height = settings.windowHeight;
+    options.keepLastFrame = settings.screenshot.has_value();
+    // A scripted play draws as fast as it can, in frames of a fixed length.
+    options.vsync = settings.vsync && !script;
+    window = std::make_unique<platform::WindowBackend>(options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "gustpanda: %s\n", error.what());
+    return 1;
+  }
+  // A scripted play runs on whatever the window's focus; a player's game stands still while
+  // the window is in the background.
+  std::optional<ScriptedWindow> scripted;
+  std::optional<SuspendingBackend> suspending;
+  if (script) {
+    scripted.emplace(*window, std::move(*script));
+  } else {
+    suspending.emplace(*window);
+  }
+  platform::Backend& backend = scripted ? static_cast<platform::Backend&>(*scripted) : *suspending;
+  platform::Scene scene;
+  Populate(scene, settings);
+  platform::GameLoop loop(scene, backend);
+  loop.Run(settings.frames);
+  if (!settings.screenshot) return 0;
+  try {
+    platform::Png::Write(*settings.screenshot, window->LastFrame());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "gustpanda: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int Game::Run(const GameSettings& settings) {
+  // What the first frame needs and nothing else does: in a window the sprite atlas, and the
+  // sounds (synthesised where the output is heard). Started first, they are made while the
+  // game sets up and the window and its renderer come up (most of a start-up); the scene and
+  // the first drawing wait for them if need be.
+  const std::jthread atlas =
+      settings.headless ? std::jthread() : InBackground([] { platform::SpriteAtlas::Instance(); });
+  InstallAudio(settings.headless);
+  const bool audible = platform::Audio::Output().Audible();
+  const std::jthread sounds = InBackground([audible] { GameSounds::Shared(audible); });
+  platform::Culture::SetCurrent(platform::SystemInfo::NumberCulture());
+  if (settings.dataDir) platform::Application::SetDataFolder(*settings.dataDir);
+  platform::Log::Info("Assets in " + platform::Resources::AssetsFolder().string() + ", data in " +
+                      platform::Application::DataFolder().string());
+  platform::Settings::Load(platform::Application::DataFolder());
+  InstallPreferences(platform::Application::DataFolder());
+  platform::LocalServices::Install(platform::Application::DataFolder(), platform::Settings::Current(),
+                                   GameServiceIds::Current().Catalogue());
+  std::signal(SIGINT, RequestQuit);
+  std::signal(SIGTERM, RequestQuit);
+  // The first read loads the stored profile, or keeps an undecodable one aside.
+  Profile::Instance();
+  const int exitCode = settings.headless ? RunHeadless(settings) : RunInWindow(settings);
+  // Closing the store writes what is still pending; a save that failed on quitting was
+  // reported then and is not waited for again.
+  platform::Prefs::Install(nullptr);
+  platform::LocalServices::Uninstall();
+  platform::Audio::Install(nullptr);
+  return exitCode;
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "platform/localservices/HouseVideo.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/base/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/services/ServiceAnswers.h"
+
+namespace platform {
+
+HouseVideo::HouseVideo(bool available, float seconds) : _available(available), _seconds(seconds) {}
+
+// The house video needs no identifier; it is not kept or written anywhere.
+void HouseVideo::Initialize(std::string_view) { _initialized = true; }
+
+bool HouseVideo::IsReady(std::string_view) const {
+  return _available && _initialized && Scene::Current() && !(_showing && !_showing->Closing());
+}
+
+void HouseVideo::Show(std::string_view placement, std::function<void(ShowResult)> onResult) {
+  if (!IsReady(placement)) {
+    Log::Warning("The house video for the placement \"" + std::string(placement) + "\" is not ready.");
+    ServiceAnswers::Later([onResult = std::move(onResult)] {
+      if (onResult) onResult(ShowResult::Failed);
+    });
+    return;
+  }
+  _showing = &ServiceScreen::Open<HouseVideoScreen>(*Scene::Current(), "HouseVideo", _seconds, std::move(onResult));
+}
+
+}  // namespace platform

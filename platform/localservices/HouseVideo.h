@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/base/Ref.h"
+#include "platform/localservices/HouseVideoScreen.h"
+#include "platform/services/RewardedVideoClient.h"
+
+namespace platform {
+
+// The game's own rewarded video on the desktop: HouseVideoScreen over the current scene. It is
+// ready once initialised, while a scene runs and no video is showing; an unavailable one
+// (the setting "Ads.HouseVideo" false) is never ready. A show that cannot start fails in a
+// later frame.
+class HouseVideo final : public RewardedVideoClient {
+ public:
+  static constexpr float DefaultSeconds = 5;
+
+  explicit HouseVideo(bool available = true, float seconds = DefaultSeconds);
+
+  void Initialize(std::string_view gameId) override;
+  bool IsReady(std::string_view placement = {}) const override;
+  void Show(std::string_view placement, std::function<void(ShowResult)> onResult) override;
+
+  // The video on screen, if one is.
+  HouseVideoScreen* Showing() const { return _showing.Get(); }
+
+ private:
+  bool _available;
+  float _seconds;
+  bool _initialized = false;
+  Ref<HouseVideoScreen> _showing;
+};
+
+}  // namespace platform

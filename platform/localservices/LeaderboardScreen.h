@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/localservices/GamesDatabase.h"
+#include "platform/localservices/ServiceScreen.h"
+
+namespace platform {
+
+// A leaderboard of the local games service: its best scores (the top ten) with their dates,
+// the local player's row marked, and a close button; the back key closes it too.
+class LeaderboardScreen final : public ServiceScreen {
+ public:
+  static constexpr int Rows = 10;
+
+  LeaderboardScreen(std::vector<GamesDatabase::ScoreRow> rows, std::string localPlayer);
+
+ protected:
+  void Build() override;
+
+ private:
+  std::vector<GamesDatabase::ScoreRow> _rows;
+  std::string _localPlayer;
+};
+
+}  // namespace platform

@@ -1,0 +1,169 @@
+#include "platform/localservices/ServiceScreen.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/localservices/ScreenButton.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/ui/LocalizationTable.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UIRoot.h"
+
+namespace platform {
+namespace {
+
+// Wide enough for any window the game runs in (up to an aspect of 4).
+constexpr Vector2 VeilSize{4000, UIRoot::VirtualHeight};
+constexpr Color VeilColor{0.137f, 0.220f, 0.302f, 0.55f};
+constexpr Color ShadowColor{0.137f, 0.220f, 0.302f, 0.18f};
+constexpr Vector2 ShadowOffset{0, -8};
+constexpr float ShadowSpread = 12;
+constexpr float ButtonFontSize = 40;
+constexpr Color SecondaryButtonColor{0.92f, 0.95f, 0.98f, 1};
+
+// DejaVu Sans Bold's letters are about this wide for their height, on average.
+constexpr float LetterWidth = 0.66f;
+
+Vector3 At(Vector2 position) { return Vector3(position); }
+
+// The width of a text in average Latin letters; Cyrillic letters are a little wider.
+float Letters(std::string_view text) {
+  float width = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) width += 1;
+    if (byte >= 0xC0) width += 1.12f;
+  }
+  return width;
+}
+
+}  // namespace
+
+ServiceScreen::Fitted ServiceScreen::Fit(std::string text, float letters, float fontSize, bool twoLines) {
+  if (twoLines && Letters(text) > letters) {
+    const std::size_t middle = text.size() / 2;
+    const auto distance = [middle](std::size_t i) { return i > middle ? i - middle : middle - i; };
+    std::size_t best = std::string::npos;
+    for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) {
+      if (best == std::string::npos || distance(i) < distance(best)) best = i;
+    }
+    if (best != std::string::npos) text[best] = '\n';
+  }
+  float longest = 0;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    longest = std::max(longest, Letters(std::string_view(text).substr(start, end - start)));
+    start = end + 1;
+  }
+  if (longest > letters) fontSize *= letters / longest;
+  return {std::move(text), fontSize};
+}
+
+GameObject& ServiceScreen::MakeRoot(Scene& scene, std::string name) {
+  GameObject& root = scene.CreateObject(std::move(name));
+  root.AddComponent<UIRoot>();
+  GameObject& veil = scene.CreateObject("Veil", &root.GetTransform());
+  auto& sprite = veil.AddComponent<Sprite>();
+  sprite.SetSpriteName("White");
+  sprite.SetSize(VeilSize);
+  sprite.SetColor(VeilColor);
+  veil.AddComponent<BoxCollider2D>().SetSize(VeilSize);
+  return root;
+}
+
+void ServiceScreen::Close() {
+  if (_closing) return;
+  _closing = true;
+  Destroy(Owner());
+}
+
+void ServiceScreen::OnEnable() {
+  GetScene().GetInput().TakeKeys();
+  _keysTaken = true;
+}
+
+void ServiceScreen::OnDisable() {
+  if (_keysTaken) GetScene().GetInput().ReturnKeys();
+  _keysTaken = false;
+}
+
+void ServiceScreen::Update() {
+  if (_closing) return;
+  for (const auto& [key, answer] :
+       {std::pair{KeyCode::Escape, &ServiceScreen::OnBack}, {KeyCode::Return, &ServiceScreen::OnConfirm}}) {
+    if (GetInput().RawKeyDown(key) && IsTopmost()) {
+      (this->*answer)();
+      if (_closing) return;
+    }
+  }
+  Tick();
+}
+
+void ServiceScreen::OnConfirm() {
+  if (_primary && _primary->OnClick) _primary->OnClick();
+}
+
+bool ServiceScreen::IsTopmost() const {
+  // Created later, drawn later: the last open screen of the scene is on top.
+  const auto screens = GetScene().FindObjectsOfType<ServiceScreen>();
+  for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+    if (!(*it)->_closing) return *it == this;
+  }
+  return false;
+}
+
+std::string ServiceScreen::Localized(std::string_view key) {
+  return LocalizationTable::Get(key).value_or(std::string(key));
+}
+
+Transform& ServiceScreen::Group(Transform& parent, std::string name, Vector2 at) {
+  GameObject& object = GetScene().CreateObject(std::move(name), &parent);
+  object.GetTransform().SetLocalPosition(At(at));
+  return object.GetTransform();
+}
+
+Transform& ServiceScreen::Card(Vector2 size, Vector2 at) {
+  Transform& card = Group(GetTransform(), "Card", at);
+  Picture(card, "RoundedRect", ShadowOffset, size + Vector2{ShadowSpread, ShadowSpread}, ShadowColor);
+  Picture(card, "RoundedRect", {}, size, PanelColor);
+  return card;
+}
+
+Label& ServiceScreen::Text(Transform& parent, std::string text, Vector2 at, Vector2 size, float fontSize,
+                           const Color& color, TextAlignment alignment) {
+  Fitted fitted = Fit(std::move(text), size.x / (fontSize * LetterWidth), fontSize, false);
+  auto& label = Group(parent, "Text", at).Owner().AddComponent<Label>();
+  label.SetSize(size);
+  label.SetFontSize(fitted.fontSize);
+  label.SetAlignment(alignment);
+  label.SetColor(color);
+  label.SetText(std::move(fitted.text));
+  return label;
+}
+
+Sprite& ServiceScreen::Picture(Transform& parent, std::string spriteName, Vector2 at, Vector2 size,
+                               const Color& color) {
+  auto& sprite = Group(parent, spriteName, at).Owner().AddComponent<Sprite>();
+  sprite.SetSpriteName(std::move(spriteName));
+  sprite.SetSize(size);
+  sprite.SetColor(color);
+  return sprite;
+}
+
+ScreenButton& ServiceScreen::Button(Transform& parent, std::string text, Vector2 at, Vector2 size, ButtonStyle style,
+                                    std::function<void()> onClick) {
+  const bool primary = style == ButtonStyle::Primary;
+  Sprite& face = Picture(parent, "RoundedRect", at, size, primary ? PrimaryColor : SecondaryButtonColor);
+  GameObject& object = face.Owner();
+  object.SetName("Button");
+  object.AddComponent<BoxCollider2D>().SetSize(size);
+  Text(object.GetTransform(), std::move(text), {}, size, ButtonFontSize, primary ? PrimaryTextColor : AccentColor);
+  auto& button = object.AddComponent<ScreenButton>();
+  button.OnClick = std::move(onClick);
+  if (primary) _primary = &button;
+  return button;
+}
+
+}  // namespace platform

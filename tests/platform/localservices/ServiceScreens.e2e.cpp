@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "game/services/GameServiceIds.h"
+#include "platform/core/GameLoop.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/localservices/AchievementsScreen.h"
+#include "platform/localservices/GamesDatabase.h"
+#include "platform/localservices/HouseVideo.h"
+#include "platform/localservices/LeaderboardScreen.h"
+#include "platform/localservices/LocalGamesService.h"
+#include "platform/localservices/SignInPrompt.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Png.h"
+#include "platform/render/WindowBackend.h"
+#include "platform/system/Settings.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LocalizationTable.h"
+#include "platform/ui/UIRoot.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WindowWorld.h"
+
+namespace {
+
+using namespace platform;
+
+// A real window over a stand-in for the game's menu, in English.
+class ServiceScreensTest : public testing::Test {
+ protected:
+  ServiceScreensTest() {
+    LocalizationTable::Load(Resources::LoadText("Common"));
+    LocalizationTable::SetLanguage("English");
+    auto& title = world.scene.CreateObject("Title", &world.ui.GetTransform()).AddComponent<Label>();
+    title.SetSize({500, 100});
+    title.SetFontSize(72);
+    title.SetText("Gust Panda");
+    title.GetTransform().SetLocalPosition({0, 300, 0});
+  }
+
+  // Runs `frames` frames and writes the last one to GP_BINARY_DIR/<name>.png.
+  void Screenshot(int frames, const std::string& name) {
+    world.loop.RunFrames(frames);
+    Png::Write(std::string(GP_BINARY_DIR "/") + name + ".png", world.window.LastFrame());
+  }
+  void Tap(Vector2 units) {
+    world.backend.Script().PointerDown(UIRoot::UIToScreen(units));
+    world.loop.RunFrame();
+    world.backend.Script().PointerUp(UIRoot::UIToScreen(units));
+    world.loop.RunFrame();
+  }
+
+  gptest::WindowWorld world;
+};
+
+TEST_F(ServiceScreensTest, TheHouseVideoPlaysItsClipUntilItIsSkipped) {
+  HouseVideo video;
+  video.Initialize("1234567");
+  std::optional<ShowResult> result;
+  video.Show("rewardedVideo", [&](ShowResult r) { result = r; });
+  Screenshot(80, "service-house-video-e2e");
+  ASSERT_TRUE(video.Showing());
+  EXPECT_NEAR(video.Showing()->Remaining(), HouseVideo::DefaultSeconds - 80.0f / 60, 1e-3);
+  Tap({0, -330});
+  EXPECT_EQ(result, ShowResult::Skipped);
+}
+
+// 2026-12-20 12:00 UTC, and the days before it.
+constexpr std::int64_t Noon = 1'797'768'000;
+constexpr std::int64_t Day = 86'400;
+
+TEST_F(ServiceScreensTest, TheGamesServiceAsksForTheSignInAndShowsTheBoardAndTheAchievements) {
+  const gptest::TempFolder folder;
+  const game::GameServiceIds ids = game::GameServiceIds::Read(Settings::Parse("{}", "defaults"));
+  {
+    GamesDatabase others(folder / "games.sqlite");
+    const std::pair<const char*, std::int64_t> scores[] = {
+        {"mei", 212}, {"bamboo_fan", 1480}, {"kit", 97}, {"oolong", 3}, {"Алиса", 655}};
+    for (std::size_t i = 0; i < std::size(scores); ++i)
+      others.RecordScore(ids.leaderboard_player_scores, scores[i].first, scores[i].second, Noon - Day * (i + 2));
+  }
+  std::int64_t now = Noon;
+  LocalGamesService service(folder / "games.sqlite", "panda", ids.Catalogue(), [&] { return now; });
+  service.Activate();
+  std::optional<bool> signedIn;
+  service.SignIn([&](bool accepted) { signedIn = accepted; });
+  Screenshot(20, "service-sign-in-e2e");
+  Tap({0, -145});
+  EXPECT_EQ(signedIn, true);
+
+  for (const auto item : {game::BallId::Hammer, game::BallId::Beach, game::BallId::ToiletPaper, game::BallId::Bread}) {
+    for (const auto& achievement : game::GameServiceIds::Achievements()) {
+      if (achievement.item == item) service.ReportProgress(ids.*achievement.id, 100, {});
+    }
+  }
+  service.ReportScore(ids.leaderboard_player_scores, 777, {});
+  world.loop.RunFrames(2);
+  service.ShowLeaderboard(ids.leaderboard_player_scores);
+  Screenshot(2, "service-leaderboard-e2e");
+  ASSERT_TRUE(service.Leaderboard());
+  // The close button of a board of six rows.
+  Tap({0, -262});
+  world.loop.RunFrame();
+  EXPECT_FALSE(service.Leaderboard());
+
+  service.ShowAchievements();
+  Screenshot(2, "service-achievements-e2e");
+  ASSERT_TRUE(service.Achievements());
+  world.backend.Script().Tap(KeyCode::Escape);
+  world.loop.RunFrames(3);
+  EXPECT_FALSE(service.Achievements());
+
+  // Russian names run about a third longer.
+  LocalizationTable::SetLanguage("Russian");
+  service.ShowAchievements();
+  Screenshot(2, "service-achievements-russian-e2e");
+  service.Achievements()->Close();
+  service.ShowLeaderboard(ids.leaderboard_player_scores);
+  Screenshot(2, "service-leaderboard-russian-e2e");
+}
+
+}  // namespace

@@ -13,7 +13,7 @@
 #include "platform/json/JsonText.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/SqlitePreferences.h"
-#include "platform/system/Application.h"
+#include "platform/system/DataFolder.h"
 
 namespace app {
 namespace {
@@ -44,8 +44,8 @@ std::string ShowProfile(const game::Profile& profile) {
 
 // Opens the data folder's database for reading only: looking sets nothing aside, makes no
 // database or table and writes nothing.
-int Show(std::ostream& out, std::ostream& err) {
-  const std::filesystem::path file = platform::Application::DataFolder() / "prefs.sqlite";
+int Show(const platform::DataFolder& dataFolder, std::ostream& out, std::ostream& err) {
+  const std::filesystem::path file = dataFolder.Path() / "prefs.sqlite";
   std::unique_ptr<platform::PreferencesStore> store;
   try {
     if (std::filesystem::exists(file)) {
@@ -146,8 +146,7 @@ std::optional<int> ProfileCommand::Run(const std::vector<std::string>& arguments
     err << "gustpanda: " << Usage << "\n";
     return BadCommandLine;
   }
-  if (dataDir) platform::Application::SetDataFolder(*dataDir);
-  if (action == "show") return Show(out, err);
+  if (action == "show") return Show(dataDir ? platform::DataFolder(*dataDir) : platform::DataFolder(), out, err);
   const bool encoding = action == "encode";
   const std::string input = words.size() == 2 ? words[1] : ReadInput(in, encoding);
   return encoding ? Encode(input, out, err) : Decode(TrimmedInput(input), out, err);

@@ -15,7 +15,7 @@
 #include "game/sim/Simulation.h"
 #include "platform/base/Exceptions.h"
 #include "platform/localservices/LocalServices.h"
-#include "platform/system/Application.h"
+#include "platform/system/DataFolder.h"
 
 namespace app {
 namespace {
@@ -163,7 +163,7 @@ std::optional<int> SimCommand::Run(const std::vector<std::string>& arguments, st
     out << Usage();
     return 0;
   }
-  const std::filesystem::path dataFolder = parsed.dataDir.value_or(platform::Application::DataFolder() / "sim");
+  const std::filesystem::path dataFolder = parsed.dataDir.value_or(platform::DataFolder().Path() / "sim");
   parsed.settings.analytics = dataFolder / platform::LocalServices::AnalyticsFile;
   if (const std::optional<std::string> failure = AppendFailure(*parsed.settings.analytics)) {
     err << "gustpanda sim: cannot write the analytics file " << parsed.settings.analytics->string() << ": " << *failure

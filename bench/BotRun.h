@@ -47,7 +47,7 @@ class BotRun {
 
  private:
   static game::GameScene Seeded(platform::Scene& scene, std::uint64_t seed) {
-    game::GameRandom::Seed(seed);
+    game::GameRandom::Of(scene).Seed(seed);
     common::CRandom::SetByteSource(common::CRandom::SeededBytes(seed));
     return game::GameScene::Build(scene);
   }
@@ -66,8 +66,8 @@ template <class Measure>
 void PlayInWindow(benchmark::State& state, Measure&& measure) {
   const std::unique_ptr<platform::WindowBackend> window = OpenWindow(state);
   if (!window) return;
-  game::ScriptedWindow backend(*window, game::PlayScript::Parse(""));
   platform::Scene scene;
+  game::ScriptedWindow backend(*window, game::PlayScript::Parse(""), scene);
   platform::GameLoop loop(scene, backend);
   BotRun run(scene, loop, backend.Input());
   run.Start();

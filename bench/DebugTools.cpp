@@ -47,8 +47,8 @@ void BM_GameSceneFrameWithTheToolsOpen(benchmark::State& state) {
   if (!window) return;
   platform::Log::SetEcho(false);
   // The window with a key pressed by the benchmark.
-  game::ScriptedWindow backend(*window, game::PlayScript::Parse(""));
   platform::Scene scene;
+  game::ScriptedWindow backend(*window, game::PlayScript::Parse(""), scene);
   const game::GameScene parts = game::GameScene::Build(scene, {.fps = true, .console = true});
   platform::GameLoop loop(scene, backend);
   loop.RunFrames(3);

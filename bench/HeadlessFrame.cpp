@@ -22,12 +22,11 @@ void BM_HeadlessFrameWith20Bodies(benchmark::State& state) {
   platform::HeadlessBackend backend;
   platform::GameLoop loop(scene, backend);
   // Thrown objects touch the panda's hit area, not each other.
-  using platform::PhysicsLayers;
-  PhysicsLayers::SetName(8, "CollisionR");
-  PhysicsLayers::SetName(9, "CollisionL");
-  PhysicsLayers::SetName(10, "Panda");
-  for (const auto& [a, b] : {std::pair(8, 8), std::pair(9, 9), std::pair(8, 9)})
-    PhysicsLayers::SetCollision(a, b, false);
+  platform::PhysicsLayers& layers = scene.System<platform::PhysicsLayers>();
+  layers.SetName(8, "CollisionR");
+  layers.SetName(9, "CollisionL");
+  layers.SetName(10, "Panda");
+  for (const auto& [a, b] : {std::pair(8, 8), std::pair(9, 9), std::pair(8, 9)}) layers.SetCollision(a, b, false);
   platform::GameObject& panda = scene.CreateObject("Panda");
   panda.SetLayer(10);
   panda.AddComponent<platform::BoxCollider2D>().SetIsTrigger(true);

@@ -15,14 +15,15 @@
 
 #include "game/profile/Profile.h"
 #include "platform/base/Log.h"
-#include "platform/prefs/MemoryPreferences.h"
+#include "platform/core/Context.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferences.h"
 
 namespace {
 
-game::Profile& ProfileWithTwentyItems() {
-  game::Profile& profile = game::Profile::Instance();
+// The profile of `context`, in the preferences installed there.
+game::Profile& ProfileWithTwentyItems(platform::Context& context) {
+  game::Profile& profile = context.Get<game::Profile>();
   profile.BestScore = 1234;
   profile.Sound = false;
   profile.UnlockedItems.clear();
@@ -31,16 +32,20 @@ game::Profile& ProfileWithTwentyItems() {
 }
 
 void BM_ProfileEncode(benchmark::State& state) {
-  platform::Prefs::Install(std::make_unique<platform::MemoryPreferences>());
-  game::Profile& profile = ProfileWithTwentyItems();
+  platform::Context context;
+  game::Profile& profile = ProfileWithTwentyItems(context);
   for (auto _ : state) benchmark::DoNotOptimize(profile.Save());
 }
 BENCHMARK(BM_ProfileEncode)->Unit(benchmark::kMicrosecond);
 
 void BM_ProfileDecode(benchmark::State& state) {
-  platform::Prefs::Install(std::make_unique<platform::MemoryPreferences>());
-  ProfileWithTwentyItems().Save();
-  for (auto _ : state) benchmark::DoNotOptimize(&game::Profile::Load());
+  platform::Context context;
+  game::Profile& profile = ProfileWithTwentyItems(context);
+  profile.Save();
+  for (auto _ : state) {
+    profile.Load();
+    benchmark::DoNotOptimize(&profile);
+  }
 }
 BENCHMARK(BM_ProfileDecode)->Unit(benchmark::kMicrosecond);
 
@@ -62,13 +67,15 @@ void BM_ProfileSaveToSqlite(benchmark::State& state) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  platform::Prefs::Install(std::make_unique<platform::SqlitePreferences>(folder.path / "prefs.sqlite"));
-  game::Profile& profile = ProfileWithTwentyItems();
+  platform::Context context;
+  platform::Prefs& prefs = context.Get<platform::Prefs>();
+  prefs.Install(std::make_unique<platform::SqlitePreferences>(folder.path / "prefs.sqlite"));
+  game::Profile& profile = ProfileWithTwentyItems(context);
   for (auto _ : state) {
     profile.BestScore = profile.BestScore + 1;  // a change, so that every flush commits
     benchmark::DoNotOptimize(profile.Save());
   }
-  platform::Prefs::Install(nullptr);
+  prefs.Install(nullptr);
 }
 BENCHMARK(BM_ProfileSaveToSqlite)->Unit(benchmark::kMicrosecond);
 
@@ -126,8 +133,10 @@ void BM_ProfileSaveWhileLocked(benchmark::State& state) {
     return;
   }
   platform::Log::SetEcho(false);
-  platform::Prefs::Install(std::make_unique<platform::SqlitePreferences>(folder.path / "prefs.sqlite"));
-  game::Profile& profile = ProfileWithTwentyItems();
+  platform::Context context;
+  platform::Prefs& prefs = context.Get<platform::Prefs>();
+  prefs.Install(std::make_unique<platform::SqlitePreferences>(folder.path / "prefs.sqlite"));
+  game::Profile& profile = ProfileWithTwentyItems(context);
   profile.Save();
   LockHolder holder(folder.path / "prefs.sqlite");
   if (!holder.Take()) state.SkipWithError("cannot lock the database from another process");
@@ -143,7 +152,7 @@ void BM_ProfileSaveWhileLocked(benchmark::State& state) {
     if (profile.Save()) state.SkipWithError("a save went through the lock");
   }
   holder.Release();
-  platform::Prefs::Install(nullptr);
+  prefs.Install(nullptr);
   platform::Log::SetEcho(true);
 }
 BENCHMARK(BM_ProfileSaveWhileLocked)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

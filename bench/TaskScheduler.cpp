@@ -20,12 +20,12 @@ struct World {
   platform::Scene scene;
   platform::HeadlessBackend backend;
   platform::GameLoop loop{scene, backend};
+  common::TaskScheduler& tasks = common::TaskScheduler::Of(scene);
 
-  explicit World(std::int64_t tasks) {
-    for (std::int64_t id = 0; id < tasks; ++id) common::TaskScheduler::CreateTask([] {}, id, FarAway);
+  explicit World(std::int64_t count) {
+    for (std::int64_t id = 0; id < count; ++id) tasks.CreateTask([] {}, id, FarAway);
     loop.RunFrame();
   }
-  ~World() { common::TaskScheduler::Kill(); }
 };
 
 // The baseline: every record in one list, each frame and each kill looks at all of them.
@@ -66,9 +66,9 @@ void SchedulerKillOne(benchmark::State& state) {
   World world(state.range(0));
   const auto id = static_cast<int>(state.range(0) / 2);
   for (auto _ : state) {
-    common::TaskScheduler::Kill({id});
+    world.tasks.Kill({id});
     state.PauseTiming();
-    common::TaskScheduler::CreateTask([] {}, id, FarAway);
+    world.tasks.CreateTask([] {}, id, FarAway);
     state.ResumeTiming();
   }
 }

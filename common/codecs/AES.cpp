@@ -16,16 +16,17 @@ std::size_t KeyBytes() {
 
 }  // namespace
 
-std::string AES::Encrypt(std::span<const std::uint8_t> value, std::string_view password) {
-  return PasswordCipher::Encrypt(value, password, KeyBytes());
+std::string AES::Encrypt(const platform::Settings& settings, std::span<const std::uint8_t> value,
+                          std::string_view password) {
+  return PasswordCipher::Encrypt(settings, value, password, KeyBytes());
 }
 
-std::string AES::Encrypt(std::string_view value, std::string_view password) {
-  return Encrypt(std::span(reinterpret_cast<const std::uint8_t*>(value.data()), value.size()), password);
+std::string AES::Encrypt(const platform::Settings& settings, std::string_view value, std::string_view password) {
+  return Encrypt(settings, std::span(reinterpret_cast<const std::uint8_t*>(value.data()), value.size()), password);
 }
 
-std::string AES::Decrypt(std::string_view value, std::string_view password) {
-  return PasswordCipher::Decrypt(value, password, KeyBytes());
+std::string AES::Decrypt(const platform::Settings& settings, std::string_view value, std::string_view password) {
+  return PasswordCipher::Decrypt(settings, value, password, KeyBytes());
 }
 
 }  // namespace common

@@ -5,27 +5,34 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+class Settings;
+}
+
 namespace common {
 
 // The password-based AES-CBC scheme shared by Rfc2898 and AES: a key from PBKDF2-HMAC-SHA1
 // (1000 iterations) of the password with the salt SaltKey, the initialisation vector VIKey,
 // zero padding to whole blocks, Base64 text.
 //
-// SaltKey and VIKey are the settings of those names: 16 ASCII characters each, else the
-// compiled-in default is used (and the setting reported by name).
+// SaltKey and VIKey are the settings of those names (of the settings given, the process's in its
+// context): 16 ASCII characters each, else the compiled-in default is used (and the setting
+// reported by name).
 class PasswordCipher {
  public:
   static constexpr int Iterations = 1000;
   static constexpr std::size_t KeyTextLength = 16;
 
-  static std::string SaltKey();
-  static std::string VIKey();
+  static std::string SaltKey(const platform::Settings& settings);
+  static std::string VIKey(const platform::Settings& settings);
 
-  static std::string Encrypt(std::span<const std::uint8_t> value, std::string_view password, std::size_t keyLength);
+  static std::string Encrypt(const platform::Settings& settings, std::span<const std::uint8_t> value,
+                             std::string_view password, std::size_t keyLength);
   // The plain text with every trailing NUL removed. FormatException when the text is not
   // Base64, CryptographicException when it is not whole 16-byte blocks. A wrong password is
   // not detected.
-  static std::string Decrypt(std::string_view encryptedText, std::string_view password, std::size_t keyLength);
+  static std::string Decrypt(const platform::Settings& settings, std::string_view encryptedText,
+                             std::string_view password, std::size_t keyLength);
 };
 
 }  // namespace common

@@ -6,7 +6,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/Png.h"
 #include "platform/render/ScreenCapture.h"
-#include "platform/system/Application.h"
+#include "platform/core/Scene.h"
+#include "platform/system/DataFolder.h"
 #include "platform/system/NewFile.h"
 #include "platform/text/Culture.h"
 
@@ -20,7 +21,7 @@ std::filesystem::path Screenshot::Take() {
   const std::string name = Md5::Encode(LocalClock::Now().ToGeneralText(platform::Culture::Current())) + ".png";
   const platform::Image image = platform::ScreenCapture::Capture(GetScene(), SuperSize);
   const std::filesystem::path path = platform::NewFile::Write(
-      platform::Application::DataFolder() / "screenshots" / name, platform::Png::Encode(image));
+      GetScene().GetContext().Get<platform::DataFolder>().Path() / "screenshots" / name, platform::Png::Encode(image));
   platform::Log::Info(path.string());
   return path;
 }

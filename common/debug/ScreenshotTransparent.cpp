@@ -6,7 +6,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Png.h"
 #include "platform/render/RenderTexture.h"
-#include "platform/system/Application.h"
+#include "platform/core/Scene.h"
+#include "platform/system/DataFolder.h"
 #include "platform/system/NewFile.h"
 #include "platform/text/CompositeFormat.h"
 
@@ -29,12 +30,12 @@ class TargetScope {
 
 }  // namespace
 
-std::filesystem::path ScreenshotTransparent::ScreenShotName(int width, int height) {
+std::filesystem::path ScreenshotTransparent::ScreenShotName(int width, int height) const {
   const platform::DateTime now = LocalClock::Now();
   const std::string time = platform::Format(platform::Culture::Invariant(), "{0:D4}-{1:D2}-{2:D2}_{3:D2}-{4:D2}-{5:D2}",
                                             now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second());
   return platform::Format(platform::Culture::Invariant(), "{0}/Screenshot_{1}x{2}_{3}.png",
-                          platform::Application::DataFolder().string(), width, height, time);
+                          GetScene().GetContext().Get<platform::DataFolder>().Path().string(), width, height, time);
 }
 
 void ScreenshotTransparent::Update() {

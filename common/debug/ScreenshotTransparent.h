@@ -16,7 +16,7 @@ class ScreenshotTransparent : public Script {
   int Height = 1280;
 
   // "<data folder>/Screenshot_<width>x<height>_<yyyy-MM-dd_HH-mm-ss>.png" at the local time.
-  static std::filesystem::path ScreenShotName(int width, int height);
+  std::filesystem::path ScreenShotName(int width, int height) const;
 
   void Update() override;
 

@@ -1,18 +1,16 @@
 #include "common/runtime/PrefabsHelper.h"
 
 #include "platform/base/Exceptions.h"
-#include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Templates.h"
 
 namespace common {
 
-platform::GameObject& PrefabsHelper::Instantiate(std::string name, platform::Transform* parent) {
+platform::GameObject& PrefabsHelper::Instantiate(platform::Scene& scene, std::string name, platform::Transform* parent) {
   if (name == "Buildings/Lighthouse/Lighthouse2A") name = "Buildings/Lighthouse/Lighthouse1A";
   platform::GameObject* copy = nullptr;
   try {
-    platform::Scene* scene = platform::Scene::Current();
-    if (!scene) throw platform::InvalidOperationException("There is no scene.");
-    copy = &platform::Resources::Instantiate("Prefabs/" + name, *scene);
+    copy = &scene.System<platform::Templates>().Instantiate("Prefabs/" + name);
     copy->SetName(name);
     copy->GetTransform().SetParent(parent, true);
     copy->GetTransform().SetLocalScale(platform::Vector3::One());

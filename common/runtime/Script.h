@@ -10,6 +10,7 @@
 #include "platform/base/Ref.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneSystem.h"
 
 namespace common {
 
@@ -35,33 +36,38 @@ class Script : public platform::Component {
     throw platform::NullReferenceException(Owner().Name() + " has no " + std::string(what) + ".");
   }
 
-  // The first active T in the current scene, or nullptr. Not cached.
+  // The first active T in `scene`, or nullptr. Not cached.
   template <class T>
-  static T* Find() {
-    platform::Scene* scene = platform::Scene::Current();
-    return scene ? scene->FindObjectOfType<T>() : nullptr;
+  static T* Find(const platform::Scene& scene) {
+    return scene.FindObjectOfType<T>();
   }
 
-  // Find<T>() run once per type for the scene being played: the first result is kept, also
-  // when it found nothing, and returned until a new scene starts, even once its component is
-  // destroyed.
+  // Find<T>() run once per type in `scene`: the first result is kept, also when it found
+  // nothing, and returned for the scene's life, even once its component is destroyed.
   template <class T>
-  static platform::Ref<T> FindSingle() {
-    auto& cache = Cache();
-    auto entry = cache.find(typeid(T));
-    if (entry == cache.end()) entry = cache.emplace(typeid(T), platform::Ref<T>(Find<T>())).first;
-    if (const auto* found = std::any_cast<platform::Ref<T>>(&entry->second)) return *found;
+  static platform::Ref<T> FindSingle(platform::Scene& scene) {
+    auto& found = scene.System<FoundOnce>().found;
+    auto entry = found.find(typeid(T));
+    if (entry == found.end()) entry = found.emplace(typeid(T), platform::Ref<T>(Find<T>(scene))).first;
+    if (const auto* ref = std::any_cast<platform::Ref<T>>(&entry->second)) return *ref;
     throw platform::InvalidCastException();
   }
 
-  // What FindSingle has found so far, one entry per type: a platform::Ref of that type.
-  static const std::map<std::type_index, std::any>& ScriptCache() { return Cache(); }
+  // What FindSingle has found so far in `scene`, one entry per type: a platform::Ref of that type.
+  static const std::map<std::type_index, std::any>& ScriptCache(platform::Scene& scene) {
+    return scene.System<FoundOnce>().found;
+  }
 
  protected:
   static int GetId();
 
  private:
-  static std::map<std::type_index, std::any>& Cache();
+  // What FindSingle found, kept with the scene it was found in.
+  struct FoundOnce final : platform::SceneSystem {
+    explicit FoundOnce(platform::Scene&) {}
+    std::map<std::type_index, std::any> found;
+  };
+
   static int _id;
 };
 

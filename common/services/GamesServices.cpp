@@ -5,7 +5,6 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/core/SceneSystem.h"
 #include "platform/services/Services.h"
 #include "platform/system/Settings.h"
 #include "platform/text/CompositeFormat.h"
@@ -19,210 +18,228 @@ using Callback = GamesServices::Callback;
 
 constexpr std::int64_t LongestTimeOutSeconds = 24 * 3600;
 
-// The request under way, while there is one.
-struct Request {
-  std::uint64_t number = 0;
-  Callback callback;
-  // The service call whose answer the request waits for, and until when.
-  std::string awaited;
-  std::optional<TimeSpan> deadline;
-};
-
-std::optional<Request> current;
-std::uint64_t requestsMade = 0;
-platform::WallClock* wallClock = nullptr;
-std::optional<TimeSpan> timeOut;
-
-platform::WallClock& Clock() { return wallClock ? *wallClock : platform::SteadyWallClock::Shared(); }
-
 void Nothing(bool, const GamesServices::Error&) {}
-
-template <class... Args>
-void WriteLog(std::string_view message, const Args&... args) {
-  if (!GamesServices::EnableLog) return;
-  const platform::Culture& culture = platform::Culture::Invariant();
-  platform::Log::Info(
-      platform::Format(culture, "{0}: {1}", "GamesServices", platform::Format(culture, message, args...)));
-}
-
-bool IsCurrent(std::uint64_t number) { return current && current->number == number; }
-
-void Complete(const Callback& callback) {
-  current.reset();
-  callback(true, std::nullopt);
-}
-
-// `error` is written as it stands: it may hold braces.
-void Break(const std::string& error, const Callback& callback) {
-  WriteLog("{0}", error);
-  current.reset();
-  callback(false, platform::Exception(error));
-}
-
-// Checks every frame of the scene that made the request whether its answer is overdue.
-class TimeOutWatch final : public platform::SceneSystem {
- public:
-  explicit TimeOutWatch(platform::Scene&) {}
-  void LateFrame(float) override { GamesServices::CheckTimeOut(); }
-};
-
-// Marks the request as waiting for `call` and gives the answer that `then` handles, which is
-// ignored once the request has ended (a time-out came first).
-template <class... Values, class Then>
-std::function<void(Values...)> Await(std::string call, Then then) {
-  current->awaited = std::move(call);
-  current->deadline = Clock().Now() + GamesServices::TimeOut();
-  return [number = current->number, then = std::move(then)](Values... values) {
-    if (!IsCurrent(number)) {
-      WriteLog("a late answer was ignored");
-      return;
-    }
-    current->deadline.reset();
-    then(std::move(values)...);
-  };
-}
-
-// Runs the request's action; an error it throws breaks the request, unless the action ended
-// the request before it threw.
-void Run(const std::function<void()>& action, const Callback& callback) {
-  const std::uint64_t number = current->number;
-  try {
-    action();
-  } catch (const std::exception& error) {
-    if (IsCurrent(number)) Break(error.what(), callback);
-  }
-}
-
-// The core of every request: drops it while another one is under way, signs the player in
-// when needed, then runs `action`, which ends the request itself.
-void Authorized(std::function<void()> action, Callback callback) {
-  GamesServices::CheckTimeOut();
-  if (current) {
-    WriteLog("busy...");
-    return;
-  }
-  if (!callback) callback = Nothing;
-  current = Request{++requestsMade, callback, {}, {}};
-  if (platform::Scene* scene = platform::Scene::Current()) scene->System<TimeOutWatch>();
-
-  platform::GamesServicesClient& client = platform::Services::Games();
-  if (client.IsSignedIn()) {
-    Run(action, callback);
-    return;
-  }
-  WriteLog("authentication...");
-  // The set-up runs on every request that finds the player signed out.
-  Run(
-      [&client, action = std::move(action), callback] {
-        client.Initialize(client.DefaultConfiguration());
-        client.SetDebugLog(true);
-        client.Activate();
-        client.SignIn(Await<bool>("Local user sign-in", [action, callback](bool signedIn) {
-          if (signedIn) {
-            Run(action, callback);
-          } else {
-            Break("Local user sign-in failed", callback);
-          }
-        }));
-      },
-      callback);
-}
-
-void ReportScores(std::shared_ptr<GamesServices::Scores> scores, Callback callback) {
-  if (scores->empty()) {
-    Complete(callback);
-    return;
-  }
-  const auto& [leaderboard, score] = *scores->begin();
-  platform::Services::Games().ReportScore(
-      leaderboard, score, Await<bool>("Score report", [scores, callback, leaderboard = leaderboard](bool accepted) {
-        if (!accepted) {
-          Break("Score report failed", callback);
-          return;
-        }
-        scores->erase(leaderboard);
-        ReportScores(scores, callback);
-      }));
-}
-
-void UnlockAchievements(std::shared_ptr<GamesServices::Achievements> achievements, Callback callback) {
-  if (achievements->empty()) {
-    Complete(callback);
-    return;
-  }
-  const std::string achievement = achievements->front();
-  platform::Services::Games().ReportProgress(
-      achievement, 100.0,
-      Await<bool>("Achievement progress report", [achievements, callback, achievement](bool accepted) {
-        if (!accepted) {
-          Break("Achievement progress report failed", callback);
-          return;
-        }
-        const auto first = std::find(achievements->begin(), achievements->end(), achievement);
-        if (first != achievements->end()) achievements->erase(first);
-        UnlockAchievements(achievements, callback);
-      }));
-}
 
 }  // namespace
 
-bool GamesServices::Busy() noexcept { return current.has_value(); }
+struct GamesServices::Gate : std::enable_shared_from_this<Gate> {
+  // The request under way, while there is one.
+  struct Request {
+    std::uint64_t number = 0;
+    Callback callback;
+    // The service call whose answer the request waits for, and until when.
+    std::string awaited;
+    std::optional<TimeSpan> deadline;
+  };
+
+  Gate(GamesServices& gate, platform::Scene& gateScene) : owner(gate), scene(gateScene) {}
+
+  GamesServices& owner;
+  platform::Scene& scene;
+  std::optional<Request> current;
+  std::uint64_t requestsMade = 0;
+  platform::WallClock* wallClock = nullptr;
+  std::optional<TimeSpan> timeOut;
+
+  platform::GamesServicesClient& Client() const { return scene.GetContext().Get<platform::Services>().Games(); }
+  platform::WallClock& Clock() const { return wallClock ? *wallClock : platform::SteadyWallClock::Shared(); }
+
+  template <class... Args>
+  void WriteLog(std::string_view message, const Args&... args) const {
+    if (!owner.EnableLog) return;
+    const platform::Culture& culture = platform::Culture::Invariant();
+    platform::Log::Info(
+        platform::Format(culture, "{0}: {1}", "GamesServices", platform::Format(culture, message, args...)));
+  }
+
+  bool IsCurrent(std::uint64_t number) const { return current && current->number == number; }
+
+  void Complete(const Callback& callback) {
+    current.reset();
+    callback(true, std::nullopt);
+  }
+
+  // `error` is written as it stands: it may hold braces.
+  void Break(const std::string& error, const Callback& callback) {
+    WriteLog("{0}", error);
+    current.reset();
+    callback(false, platform::Exception(error));
+  }
+
+  TimeSpan TimeOut() {
+    if (!timeOut) {
+      std::int64_t seconds =
+          scene.GetContext().Get<platform::Settings>().Integer(TimeOutSetting, DefaultTimeOutSeconds);
+      if (seconds < 1 || seconds > LongestTimeOutSeconds) {
+        platform::Log::Warning("The setting " + std::string(TimeOutSetting) +
+                               " is not a number of seconds from 1 to a day; its default is used.");
+        seconds = DefaultTimeOutSeconds;
+      }
+      timeOut = std::chrono::seconds(seconds);
+    }
+    return *timeOut;
+  }
+
+  void CheckTimeOut() {
+    if (!current || !current->deadline || Clock().Now() < *current->deadline) return;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(TimeOut()).count();
+    Break(platform::Format(platform::Culture::Invariant(), "{0} got no answer in {1} s and failed", current->awaited,
+                           seconds),
+          Callback(current->callback));
+  }
+
+  // Marks the request as waiting for `call` and gives the answer that `then` handles, which is
+  // ignored once the request has ended (a time-out came first) or the gate has gone.
+  template <class... Values, class Then>
+  std::function<void(Values...)> Await(std::string call, Then then) {
+    current->awaited = std::move(call);
+    current->deadline = Clock().Now() + TimeOut();
+    return [weak = weak_from_this(), number = current->number, then = std::move(then)](Values... values) {
+      const std::shared_ptr<Gate> self = weak.lock();
+      if (!self) return;
+      if (!self->IsCurrent(number)) {
+        self->WriteLog("a late answer was ignored");
+        return;
+      }
+      self->current->deadline.reset();
+      then(*self, std::move(values)...);
+    };
+  }
+
+  // Runs the request's action; an error it throws breaks the request, unless the action ended
+  // the request before it threw.
+  void Run(const std::function<void()>& action, const Callback& callback) {
+    const std::uint64_t number = current->number;
+    try {
+      action();
+    } catch (const std::exception& error) {
+      if (IsCurrent(number)) Break(error.what(), callback);
+    }
+  }
+
+  // The core of every request: drops it while another one is under way, signs the player in
+  // when needed, then runs `action`, which ends the request itself.
+  void Authorized(std::function<void()> action, Callback callback) {
+    CheckTimeOut();
+    if (current) {
+      WriteLog("busy...");
+      return;
+    }
+    if (!callback) callback = Nothing;
+    current = Request{++requestsMade, callback, {}, {}};
+
+    platform::GamesServicesClient& client = Client();
+    if (client.IsSignedIn()) {
+      Run(action, callback);
+      return;
+    }
+    WriteLog("authentication...");
+    // The set-up runs on every request that finds the player signed out.
+    Run(
+        [this, &client, action = std::move(action), callback] {
+          client.Initialize(client.DefaultConfiguration());
+          client.SetDebugLog(true);
+          client.Activate();
+          client.SignIn(Await<bool>("Local user sign-in", [action, callback](Gate& gate, bool signedIn) {
+            if (signedIn) {
+              gate.Run(action, callback);
+            } else {
+              gate.Break("Local user sign-in failed", callback);
+            }
+          }));
+        },
+        callback);
+  }
+
+  void ReportScores(std::shared_ptr<Scores> scores, Callback callback) {
+    if (scores->empty()) {
+      Complete(callback);
+      return;
+    }
+    const auto& [leaderboard, score] = *scores->begin();
+    Client().ReportScore(leaderboard, score,
+                         Await<bool>("Score report", [scores, callback, leaderboard = leaderboard](Gate& gate,
+                                                                                                  bool accepted) {
+                           if (!accepted) {
+                             gate.Break("Score report failed", callback);
+                             return;
+                           }
+                           scores->erase(leaderboard);
+                           gate.ReportScores(scores, callback);
+                         }));
+  }
+
+  void UnlockAchievements(std::shared_ptr<Achievements> achievements, Callback callback) {
+    if (achievements->empty()) {
+      Complete(callback);
+      return;
+    }
+    const std::string achievement = achievements->front();
+    Client().ReportProgress(
+        achievement, 100.0,
+        Await<bool>("Achievement progress report", [achievements, callback, achievement](Gate& gate, bool accepted) {
+          if (!accepted) {
+            gate.Break("Achievement progress report failed", callback);
+            return;
+          }
+          const auto first = std::find(achievements->begin(), achievements->end(), achievement);
+          if (first != achievements->end()) achievements->erase(first);
+          gate.UnlockAchievements(achievements, callback);
+        }));
+  }
+};
+
+GamesServices::GamesServices(platform::Scene& scene) : _gate(std::make_shared<Gate>(*this, scene)) {}
+
+GamesServices::~GamesServices() = default;
+
+GamesServices& GamesServices::Of(platform::Scene& scene) { return scene.System<GamesServices>(); }
+
+bool GamesServices::Busy() const noexcept { return _gate->current.has_value(); }
 
 void GamesServices::PostScores(std::shared_ptr<Scores> scores, Callback callback) {
   if (!scores) scores = std::make_shared<Scores>();
   if (!callback) callback = Nothing;
-  Authorized([scores, callback] { ReportScores(scores, callback); }, callback);
+  Gate& gate = *_gate;
+  gate.Authorized([&gate, scores, callback] { gate.ReportScores(scores, callback); }, callback);
 }
 
 void GamesServices::PostAchievements(std::shared_ptr<Achievements> achievements, Callback callback) {
   if (!achievements) achievements = std::make_shared<Achievements>();
   if (!callback) callback = Nothing;
-  Authorized([achievements, callback] { UnlockAchievements(achievements, callback); }, callback);
+  Gate& gate = *_gate;
+  gate.Authorized([&gate, achievements, callback] { gate.UnlockAchievements(achievements, callback); }, callback);
 }
 
 void GamesServices::LoadAchievements(RecordsCallback callback) {
   if (!callback) callback = [](bool, const Records&, const Error&) {};
-  Authorized(
-      [callback] {
-        platform::Services::Games().LoadAchievements(Await<std::vector<platform::AchievementRecord>>(
-            "Achievements load", [callback](std::vector<platform::AchievementRecord> records) {
-              Complete([callback, &records](bool, const Error&) { callback(true, std::move(records), std::nullopt); });
+  Gate& gate = *_gate;
+  gate.Authorized(
+      [&gate, callback] {
+        gate.Client().LoadAchievements(gate.Await<std::vector<platform::AchievementRecord>>(
+            "Achievements load", [callback](Gate& self, std::vector<platform::AchievementRecord> records) {
+              self.Complete(
+                  [callback, &records](bool, const Error&) { callback(true, std::move(records), std::nullopt); });
             }));
       },
       [callback](bool success, const Error& error) { callback(success, std::nullopt, error); });
 }
 
 void GamesServices::AuthorizedAction(std::function<void()> action) {
-  Authorized(
-      [action = std::move(action)] {
-        const std::uint64_t number = current->number;
+  Gate& gate = *_gate;
+  gate.Authorized(
+      [&gate, action = std::move(action)] {
+        const std::uint64_t number = gate.current->number;
         action();
-        if (IsCurrent(number)) current.reset();
+        if (gate.IsCurrent(number)) gate.current.reset();
       },
       {});
 }
 
-TimeSpan GamesServices::TimeOut() {
-  if (!timeOut) {
-    std::int64_t seconds = platform::Settings::Current().Integer(TimeOutSetting, DefaultTimeOutSeconds);
-    if (seconds < 1 || seconds > LongestTimeOutSeconds) {
-      platform::Log::Warning("The setting " + std::string(TimeOutSetting) +
-                             " is not a number of seconds from 1 to a day; its default is used.");
-      seconds = DefaultTimeOutSeconds;
-    }
-    timeOut = std::chrono::seconds(seconds);
-  }
-  return *timeOut;
-}
+TimeSpan GamesServices::TimeOut() { return _gate->TimeOut(); }
 
-void GamesServices::SetWallClock(platform::WallClock* clock) noexcept { wallClock = clock; }
+void GamesServices::SetWallClock(platform::WallClock* clock) noexcept { _gate->wallClock = clock; }
 
-void GamesServices::CheckTimeOut() {
-  if (!current || !current->deadline || Clock().Now() < *current->deadline) return;
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(TimeOut()).count();
-  Break(platform::Format(platform::Culture::Invariant(), "{0} got no answer in {1} s and failed", current->awaited,
-                         seconds),
-        Callback(current->callback));
-}
+void GamesServices::CheckTimeOut() { _gate->CheckTimeOut(); }
 
 }  // namespace common

@@ -9,31 +9,34 @@
 #include <vector>
 
 #include "platform/base/Exceptions.h"
+#include "platform/core/SceneSystem.h"
 #include "platform/services/GamesServicesClient.h"
 #include "platform/time/TimeSpan.h"
 
 namespace platform {
+class Scene;
 class WallClock;
 }
 
 namespace common {
 
-// The game's one gate to the online game service (Services::Games()). Every request signs the
-// local player in first when they are signed out, then reports its entries one after another,
-// each once the previous one was accepted, and ends with one call of its callback. One
-// request runs at a time: another one made meanwhile is dropped with the progress line
-// "busy..." and its callback never runs. A service that leaves a call unanswered for the
-// time-out ends the request as failed; its late answer is ignored.
+// The game's one gate to the online game service (the games client of the scene's context),
+// one per scene. Every request signs the local player in first when they are signed out, then
+// reports its entries one after another, each once the previous one was accepted, and ends with
+// one call of its callback. One request runs at a time: another one made meanwhile is dropped
+// with the progress line "busy..." and its callback never runs. A service that leaves a call
+// unanswered for the time-out ends the request as failed; its late answer is ignored, and so is
+// an answer that comes once the scene is gone.
 //
 //   auto scores = std::make_shared<common::GamesServices::Scores>();
 //   (*scores)[leaderboardId] = bestScore;
-//   common::GamesServices::PostScores(scores, [leaderboardId](bool success, const common::GamesServices::Error&) {
-//     if (success) platform::Services::Games().ShowLeaderboard(leaderboardId);
+//   common::GamesServices::Of(GetScene()).PostScores(scores, [this, leaderboardId](bool success, const common::GamesServices::Error&) {
+//     if (success) Games().ShowLeaderboard(leaderboardId);
 //   });
 //
 // The collections belong to the caller and are consumed: an entry leaves them once the service
 // has accepted it, so after a failure they hold the entries that were not reported.
-class GamesServices {
+class GamesServices final : public platform::SceneSystem {
  public:
   // Present on failure only, with the failure's text as its message.
   using Error = std::optional<platform::Exception>;
@@ -49,27 +52,44 @@ class GamesServices {
   static constexpr std::string_view TimeOutSetting = "GamesServices.TimeOutSeconds";
   static constexpr std::int64_t DefaultTimeOutSeconds = 30;
 
+  explicit GamesServices(platform::Scene& scene);
+  ~GamesServices() override;
+  GamesServices(const GamesServices&) = delete;
+  GamesServices& operator=(const GamesServices&) = delete;
+
+  // The gate of `scene`, made on first use.
+  static GamesServices& Of(platform::Scene& scene);
+
   // Whether the progress lines ("GamesServices: busy...") go to the log.
-  static inline bool EnableLog = true;
+  bool EnableLog = true;
   // A request is under way.
-  static bool Busy() noexcept;
+  bool Busy() const noexcept;
 
   // A missing callback is one that does nothing.
-  static void PostScores(std::shared_ptr<Scores> scores, Callback callback = {});
-  static void PostAchievements(std::shared_ptr<Achievements> achievements, Callback callback = {});
+  void PostScores(std::shared_ptr<Scores> scores, Callback callback = {});
+  void PostAchievements(std::shared_ptr<Achievements> achievements, Callback callback = {});
   // Calls back with the local player's achievement records, or on failure with none.
-  static void LoadAchievements(RecordsCallback callback);
+  void LoadAchievements(RecordsCallback callback);
   // Runs `action` once the player is signed in; the request ends when it returns.
-  static void AuthorizedAction(std::function<void()> action);
+  void AuthorizedAction(std::function<void()> action);
 
   // How long each call of a request may wait for the service's answer, in real time: the
   // setting (whole seconds, 1 to a day), read on first use.
-  static platform::TimeSpan TimeOut();
+  platform::TimeSpan TimeOut();
   // The real time the time-out is measured in; nullptr is the machine's clock.
-  static void SetWallClock(platform::WallClock* clock) noexcept;
-  // Ends the request under way as failed when its answer is overdue. Each frame of the scene
-  // the request started in checks this, and so does every new request.
-  static void CheckTimeOut();
+  void SetWallClock(platform::WallClock* clock) noexcept;
+  // Ends the request under way as failed when its answer is overdue. Every frame of the scene
+  // checks this, and so does every new request.
+  void CheckTimeOut();
+
+  void LateFrame(float) override { CheckTimeOut(); }
+
+ private:
+  // The request under way and the steps of requests (see the .cpp); the service's answers hold
+  // it weakly, so that an answer that comes once the scene is gone does nothing.
+  struct Gate;
+
+  const std::shared_ptr<Gate> _gate;
 };
 
 }  // namespace common

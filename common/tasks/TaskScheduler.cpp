@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/runtime/CRandom.h"
+#include "platform/base/Exceptions.h"
+#include "platform/core/Scene.h"
 #include "platform/time/Routine.h"
 
 namespace common {
@@ -25,14 +27,20 @@ struct Record {
 
 using Tasks = std::unordered_map<std::int64_t, Bucket>;
 
+void Run(const TaskScheduler::Work& action) {
+  if (!action) throw platform::NullReferenceException("A task has no action.");
+  action();
+}
+
+}  // namespace
+
 // Scheduling a task every few frames (a wind, a dodge) takes nothing from the heap once as
 // many have been pending at once before: records, their buckets and their list nodes that are
 // done with are kept for the next task.
-struct Pending {
+struct TaskScheduler::Pending {
   // By id: membership and removal by id never scan other ids' tasks.
   Tasks tasks;
   std::size_t count = 0;
-  platform::Ref<TaskScheduler> instance;
   std::vector<std::shared_ptr<Record>> spareRecords;
   std::vector<Tasks::node_type> spareBuckets;
   // List nodes holding nothing.
@@ -84,63 +92,36 @@ struct Pending {
     spareBuckets.push_back(tasks.extract(bucket));
     return next;
   }
+  // Takes a pending record that has run out of its bucket; its routine holds it still.
+  void Remove(Record& record) {
+    const auto bucket = tasks.find(record.task.Id);
+    if (bucket->second.size() == 1) {
+      DropBucket(bucket);
+      return;
+    }
+    record.pending = false;
+    --count;
+    Drop(bucket->second, record.position);
+  }
+
+  platform::Routine Wait(std::shared_ptr<Record> record, float delay) {
+    co_await platform::WaitForSeconds(delay);
+    // Membership is tested once: an action that kills its own id still gets its callback.
+    if (record->pending) {
+      // An action that throws leaves its record pending until a Kill removes it.
+      Run(record->task.Action);
+      if (record->task.Callback) record->task.Callback();
+      if (record->pending) Remove(*record);
+    }
+    Recycle(std::move(record));
+  }
 };
 
-Pending& State() {
-  static Pending state;
-  return state;
-}
+TaskScheduler::TaskScheduler(platform::Scene& scene) : _scene(scene), _pending(std::make_unique<Pending>()) {}
 
-void Run(const TaskScheduler::Work& action) {
-  if (!action) throw platform::NullReferenceException("A task has no action.");
-  action();
-}
+TaskScheduler::~TaskScheduler() = default;
 
-// Takes a pending record that has run out of its bucket; its routine holds it still.
-void Remove(Record& record) {
-  Pending& state = State();
-  const auto bucket = state.tasks.find(record.task.Id);
-  if (bucket->second.size() == 1) {
-    state.DropBucket(bucket);
-    return;
-  }
-  record.pending = false;
-  --state.count;
-  state.Drop(bucket->second, record.position);
-}
-
-platform::Routine Wait(std::shared_ptr<Record> record, float delay) {
-  co_await platform::WaitForSeconds(delay);
-  // Membership is tested once: an action that kills its own id still gets its callback.
-  if (record->pending) {
-    // An action that throws leaves its record pending until a Kill removes it.
-    Run(record->task.Action);
-    if (record->task.Callback) record->task.Callback();
-    if (record->pending) Remove(*record);
-  }
-  State().Recycle(std::move(record));
-}
-
-// The pending tasks belong to the scene being played; a scheduler left in an earlier scene
-// that still lives hosts none of the next scene's tasks.
-void ForgetTheLastScene() {
-  TaskScheduler::Kill();
-  State().instance = nullptr;
-}
-
-[[maybe_unused]] const bool TasksResetWithTheScene = (platform::Scene::ResetWithEveryScene(ForgetTheLastScene), true);
-
-}  // namespace
-
-platform::Ref<TaskScheduler> TaskScheduler::Instance() {
-  platform::Ref<TaskScheduler>& instance = State().instance;
-  if (!instance) {
-    platform::Scene* scene = platform::Scene::Current();
-    if (!scene) throw platform::InvalidOperationException("The task scheduler needs a scene.");
-    instance = scene->CreateObject("TaskScheduler").AddComponent<TaskScheduler>();
-  }
-  return instance;
-}
+TaskScheduler& TaskScheduler::Of(platform::Scene& scene) { return scene.System<TaskScheduler>(); }
 
 void TaskScheduler::CreateTask(Work action, std::int64_t id, float delay) {
   CreateTask(std::move(action), id, delay, nullptr);
@@ -162,22 +143,20 @@ void TaskScheduler::CreateTask(Work action, std::int64_t id, float delay, Work c
     if (callback) callback();
     return;
   }
-  // First the host of the routine: without one (no scene) nothing is recorded.
-  const platform::Ref<TaskScheduler> scheduler = Instance();
-  Pending& state = State();
+  Pending& state = *_pending;
   std::shared_ptr<Record> record = state.NewRecord();
   record->task = {id, std::move(action), std::move(callback)};
   record->position = state.Append(state.BucketOf(id), record);
   ++state.count;
-  scheduler->StartRoutine(Wait(std::move(record), delay));
+  _scene.Routines().Start(state.Wait(std::move(record), delay), _host.GetHandle());
 }
 
-std::size_t TaskScheduler::PendingCount() noexcept { return State().count; }
+std::size_t TaskScheduler::PendingCount() const noexcept { return _pending->count; }
 
-bool TaskScheduler::IsPending(std::int64_t id) { return State().tasks.contains(id); }
+bool TaskScheduler::IsPending(std::int64_t id) const { return _pending->tasks.contains(id); }
 
 void TaskScheduler::Kill(std::span<const int> ids) {
-  Pending& state = State();
+  Pending& state = *_pending;
   if (ids.empty()) {
     for (auto bucket = state.tasks.begin(); bucket != state.tasks.end();) bucket = state.DropBucket(bucket);
     return;
@@ -186,14 +165,6 @@ void TaskScheduler::Kill(std::span<const int> ids) {
     const auto bucket = state.tasks.find(static_cast<std::int64_t>(id));
     if (bucket != state.tasks.end()) state.DropBucket(bucket);
   }
-}
-
-void TaskScheduler::OnDestroy() {
-  platform::Ref<TaskScheduler>& instance = State().instance;
-  // Only the scheduler in use hosts the pending tasks' routines.
-  if (instance.Get() != this) return;
-  Kill();
-  instance = nullptr;
 }
 
 }  // namespace common

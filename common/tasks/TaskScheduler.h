@@ -3,19 +3,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 
-#include "common/runtime/Script.h"
 #include "platform/base/InlineAction.h"
-#include "platform/base/Ref.h"
+#include "platform/base/Object.h"
+#include "platform/core/SceneSystem.h"
+
+namespace platform {
+class Scene;
+}
 
 namespace common {
 
-// Runs an action once after a delay in scaled game time, optionally followed by a callback,
-// and cancels pending actions by their owner's id. The waiting is done by routines on a
-// scheduler object that is created on demand in the current scene. The pending tasks belong
-// to the scene being played: a new scene starts with none.
-class TaskScheduler : public Script {
+// Runs an action once after a delay in the scene's scaled game time, optionally followed by a
+// callback, and cancels pending actions by their owner's id. Each scene has its own scheduler,
+// so the pending tasks go with the scene; a new scene starts with none.
+//
+//   common::TaskScheduler& tasks = common::TaskScheduler::Of(GetScene());
+//   tasks.CreateTask([panda = platform::Ref<Panda>(this)] { if (panda) panda->Stand(); }, Id, 0.4f);
+//   tasks.Kill({Id});
+class TaskScheduler final : public platform::SceneSystem {
  public:
   // Holds what a timed task captures without an allocation of its own (InlineAction).
   using Work = platform::InlineAction;
@@ -26,29 +34,39 @@ class TaskScheduler : public Script {
     Work Callback;
   };
 
-  // The scheduler component, created on an object named "TaskScheduler" in the current scene
-  // when there is none.
-  static platform::Ref<TaskScheduler> Instance();
+  explicit TaskScheduler(platform::Scene& scene);
+  ~TaskScheduler() override;
+  TaskScheduler(const TaskScheduler&) = delete;
+  TaskScheduler& operator=(const TaskScheduler&) = delete;
 
-  static void CreateTask(Work action, std::int64_t id, float delay);
+  // The scheduler of `scene`, made on first use.
+  static TaskScheduler& Of(platform::Scene& scene);
+
+  void CreateTask(Work action, std::int64_t id, float delay);
   // Under a random id in 999999 ... 9999998, which it returns.
-  static std::int64_t CreateTask(Work action, float delay);
+  std::int64_t CreateTask(Work action, float delay);
   // Under a random id in 0 ... 999998.
-  static void CreateTask(Work action, float delay, Work callback);
+  void CreateTask(Work action, float delay, Work callback);
   // A delay of 0 or less runs the action (and the callback) at once, recording nothing.
-  static void CreateTask(Work action, std::int64_t id, float delay, Work callback);
+  void CreateTask(Work action, std::int64_t id, float delay, Work callback);
 
   // Removes every pending task of each id; no ids at all removes every pending task.
-  static void Kill(std::span<const int> ids);
-  static void Kill(std::initializer_list<int> ids) { Kill(std::span<const int>(ids.begin(), ids.size())); }
-  static void Kill() { Kill(std::span<const int>()); }
+  void Kill(std::span<const int> ids);
+  void Kill(std::initializer_list<int> ids) { Kill(std::span<const int>(ids.begin(), ids.size())); }
+  void Kill() { Kill(std::span<const int>()); }
 
   // Tasks scheduled with a positive delay that have neither run nor been killed.
-  static std::size_t PendingCount() noexcept;
-  static bool IsPending(std::int64_t id);
+  std::size_t PendingCount() const noexcept;
+  bool IsPending(std::int64_t id) const;
 
-  // Destroying the scheduler (its scene unloaded) drops every pending task.
-  void OnDestroy() override;
+ private:
+  // The pending tasks and what is kept for later ones (see the .cpp).
+  struct Pending;
+
+  platform::Scene& _scene;
+  // What the waiting routines run on behalf of: alive as long as the scheduler.
+  const platform::Object _host;
+  const std::unique_ptr<Pending> _pending;
 };
 
 }  // namespace common

@@ -19,25 +19,25 @@ std::size_t CharacterCount(std::string_view text) {
 
 }  // namespace
 
-void GameLog::Write(std::string_view message) {
+void GameLog::Write(platform::Prefs& prefs, std::string_view message) {
   platform::Log::Info(message);
-  std::string stored = platform::Prefs::GetString(LogKey);
+  std::string stored = prefs.GetString(LogKey);
   if (CharacterCount(stored) > MaxLength) stored.clear();
   stored += '[';
   stored += platform::DateTime::Now().ToGeneralText(platform::Culture::Current());
   stored += "] ";
   stored += message;
   stored += '\n';
-  platform::Prefs::SetString(LogKey, stored);
+  prefs.SetString(LogKey, stored);
 }
 
-void GameLog::Write(const std::exception& exception) {
+void GameLog::Write(platform::Prefs& prefs, const std::exception& exception) {
   std::string text = platform::DescribeException(exception);
   if (const auto* own = dynamic_cast<const platform::Exception*>(&exception)) text += "\n" + own->Trace().Text();
   if (text.ends_with('\n')) text.pop_back();
-  Write(text);
+  Write(prefs, text);
 }
 
-std::string GameLog::Read() { return platform::Prefs::GetString(LogKey); }
+std::string GameLog::Read(const platform::Prefs& prefs) { return prefs.GetString(LogKey); }
 
 }  // namespace common

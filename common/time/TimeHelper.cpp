@@ -63,9 +63,9 @@ platform::DateTime TimeHelper::FromSeconds(std::int64_t seconds) {
       .ToUniversalTime();
 }
 
-platform::DateTime TimeHelper::NetworkTimeUtc() {
-  const std::uint16_t port = Port();
-  for (const std::string& host : Servers()) {
+platform::DateTime TimeHelper::NetworkTimeUtc(const platform::Settings& settings) {
+  const std::uint16_t port = Port(settings);
+  for (const std::string& host : Servers(settings)) {
     try {
       return AskServer(host, port);
     } catch (const platform::Exception& error) {
@@ -82,8 +82,8 @@ platform::DateTime TimeHelper::ReplyTime(std::span<const std::uint8_t> reply) {
   return TransmitTime(reply.first<PacketLength>());
 }
 
-std::vector<std::string> TimeHelper::Servers() {
-  std::vector<std::string> servers = platform::Settings::Current().Texts("TimeServers", DefaultServers());
+std::vector<std::string> TimeHelper::Servers(const platform::Settings& settings) {
+  std::vector<std::string> servers = settings.Texts("TimeServers", DefaultServers());
   const bool usable =
       !servers.empty() && std::none_of(servers.begin(), servers.end(), [](const std::string& s) { return s.empty(); });
   if (usable) return servers;
@@ -92,8 +92,8 @@ std::vector<std::string> TimeHelper::Servers() {
   return DefaultServers();
 }
 
-std::uint16_t TimeHelper::Port() {
-  const std::int64_t port = platform::Settings::Current().Integer("TimePort", DefaultPort);
+std::uint16_t TimeHelper::Port(const platform::Settings& settings) {
+  const std::int64_t port = settings.Integer("TimePort", DefaultPort);
   if (port >= 1 && port <= 65535) return static_cast<std::uint16_t>(port);
   platform::Log::Warning("The setting TimePort must be 1 to 65535; its default is used.");
   return static_cast<std::uint16_t>(DefaultPort);

@@ -8,12 +8,17 @@
 
 #include "platform/time/DateTime.h"
 
+namespace platform {
+class Settings;
+}
+
 namespace common {
 
 // Seconds since 0001-01-01 00:00:00, and the current UTC time from a time server (SNTP).
 //
 // The servers are the setting TimeServers (a list of host names, tried in order; by default
-// a public NTP pool host, then a second public time server) and TimePort (default 123).
+// a public NTP pool host, then a second public time server) and TimePort (default 123), of the
+// settings given (the process's, in its context).
 class TimeHelper {
  public:
   static constexpr std::chrono::milliseconds Timeout{8000};
@@ -30,14 +35,14 @@ class TimeHelper {
   // blocks meanwhile. Each failure is logged; when all fail, throws platform::Exception
   // "Connection unavilable". A transmit time whose seconds have the top bit clear counts
   // from 2036-02-07 06:28:16 (the next NTP era), else from 1900-01-01.
-  static platform::DateTime NetworkTimeUtc();
+  static platform::DateTime NetworkTimeUtc(const platform::Settings& settings);
 
   // The transmit time of a server's reply, read as NetworkTimeUtc does; FormatException when
   // the reply is shorter than an SNTP packet or carries no transmit time.
   static platform::DateTime ReplyTime(std::span<const std::uint8_t> reply);
 
-  static std::vector<std::string> Servers();
-  static std::uint16_t Port();
+  static std::vector<std::string> Servers(const platform::Settings& settings);
+  static std::uint16_t Port(const platform::Settings& settings);
 };
 
 }  // namespace common

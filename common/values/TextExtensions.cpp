@@ -4,6 +4,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/LocalizationTable.h"
 
@@ -90,17 +91,18 @@ void WriteText(const platform::Ref<platform::Label>& label, std::string_view tex
 
 void WriteLocalizedText(const platform::Ref<platform::Label>& label, std::string_view text,
                         std::span<const platform::FormatArgument> arguments) {
-  Checked(label);
+  const platform::LocalizationTable& table = Checked(label).GetScene().GetContext().Get<platform::LocalizationTable>();
   std::string localized(text);
   for (const std::string_view key : EmbeddedKeys(text)) {
-    const std::optional<std::string> found = platform::LocalizationTable::Get(key);
+    const std::optional<std::string> found = table.Get(key);
     ReplaceAll(localized, key, found && *found != key ? std::string_view(*found) : std::string_view());
   }
   WriteText(label, localized, arguments);
 }
 
-std::string FormatLocalized(std::string_view key, std::span<const platform::FormatArgument> arguments) {
-  const std::string format = platform::LocalizationTable::Get(key).value_or(std::string(key));
+std::string FormatLocalized(const platform::LocalizationTable& table, std::string_view key,
+                            std::span<const platform::FormatArgument> arguments) {
+  const std::string format = table.Get(key).value_or(std::string(key));
   return platform::CompositeFormat::Apply(platform::Culture::Current(), format, arguments);
 }
 

@@ -10,6 +10,10 @@
 #include "platform/text/CompositeFormat.h"
 #include "platform/ui/Label.h"
 
+namespace platform {
+class LocalizationTable;
+}
+
 namespace common::Extensions {
 
 namespace detail {
@@ -18,7 +22,8 @@ void WriteText(const platform::Ref<platform::Label>& label, std::string_view tex
                std::span<const platform::FormatArgument> arguments);
 void WriteLocalizedText(const platform::Ref<platform::Label>& label, std::string_view text,
                         std::span<const platform::FormatArgument> arguments);
-std::string FormatLocalized(std::string_view key, std::span<const platform::FormatArgument> arguments);
+std::string FormatLocalized(const platform::LocalizationTable& table, std::string_view key,
+                            std::span<const platform::FormatArgument> arguments);
 }  // namespace detail
 
 // Writes `text` into the label. With arguments, `text` is first formatted with them in the
@@ -38,8 +43,9 @@ void SetText(const platform::Ref<platform::Label>& label, float value);
 void SetTextLong(const platform::Ref<platform::Label>& label, double value);
 
 // Replaces every localization key embedded in `text` ("%Key.Name%": word characters and full
-// stops between percent signs, the signs part of the key) by its text in the current language,
-// a key the table lacks by nothing, then does what SetText does.
+// stops between percent signs, the signs part of the key) by its text in the current language
+// (of the localization table in the label's context), a key the table lacks by nothing, then
+// does what SetText does.
 template <class... Args>
 void SetLocalizedText(const platform::Ref<platform::Label>& label, std::string_view text, const Args&... arguments) {
   const std::array<platform::FormatArgument, sizeof...(Args)> list{platform::FormatArgument(arguments)...};
@@ -49,12 +55,12 @@ void SetLocalizedText(const platform::Ref<platform::Label>& label, std::string_v
 // The general form of a 32-bit float in the current culture.
 void SetLocalizedText(const platform::Ref<platform::Label>& label, float value);
 
-// The text of `key` in the current language (the key itself when the table lacks it)
-// formatted with the arguments; a formatting failure throws.
+// The text of `key` in the current language of `table` (the key itself when the table lacks
+// it) formatted with the arguments; a formatting failure throws.
 template <class... Args>
-std::string LocalizedFormat(std::string_view key, const Args&... arguments) {
+std::string LocalizedFormat(const platform::LocalizationTable& table, std::string_view key, const Args&... arguments) {
   const std::array<platform::FormatArgument, sizeof...(Args)> list{platform::FormatArgument(arguments)...};
-  return detail::FormatLocalized(key, list);
+  return detail::FormatLocalized(table, key, list);
 }
 
 // `value` with thousands grouped by full stops: 1234567 is "1.234.567" in a culture that

@@ -1,13 +1,24 @@
 #include "common/widgets/SelectButton.h"
 
 #include "platform/base/Vector3.h"
+#include "platform/core/SceneSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 
 namespace common {
 
-const bool SelectButton::_registryResetsWithTheScene =
-    (platform::Scene::ResetWithEveryScene([] { SelectedButtons.clear(); }), true);
+namespace {
+
+struct Selections final : platform::SceneSystem {
+  explicit Selections(platform::Scene&) {}
+  std::map<int, platform::Ref<SelectButton>> byTag;
+};
+
+}  // namespace
+
+std::map<int, platform::Ref<SelectButton>>& SelectButton::SelectedButtons(platform::Scene& scene) {
+  return scene.System<Selections>().byTag;
+}
 
 void SelectButton::Select() {
   if (!Selected) TrySelect();
@@ -15,7 +26,7 @@ void SelectButton::Select() {
 
 void SelectButton::Release() {
   if (!Selected) return;
-  SelectedButtons.erase(Tag);
+  SelectedButtons(GetScene()).erase(Tag);
   Tween(false);
   Selected = false;
 }
@@ -23,7 +34,8 @@ void SelectButton::Release() {
 void SelectButton::TrySelect() {
   if (!SecureAction()) return;
   OnSelect.Raise();
-  if (const auto entry = SelectedButtons.find(Tag); entry != SelectedButtons.end()) {
+  std::map<int, platform::Ref<SelectButton>>& selected = SelectedButtons(GetScene());
+  if (const auto entry = selected.find(Tag); entry != selected.end()) {
     if (entry->second == this) {
       OnConfirm.Raise();
     } else if (SelectButton* previous = entry->second.Get()) {
@@ -33,7 +45,7 @@ void SelectButton::TrySelect() {
     }
   }
   Tween(true);
-  SelectedButtons[Tag] = this;
+  selected[Tag] = this;
   Selected = true;
   // Also without a guard (TapTimeout 0 or less), which SecureAction then leaves alone.
   GuardTime() = Clock().Time();
@@ -54,7 +66,7 @@ void SelectButton::OnPress(bool down) {
 void SelectButton::OnDragOut() {
   if (Type != EventType::Up) return;
   const platform::Vector2 pointer = GetInput().PointerPosition();
-  const platform::Vector3 world = platform::Camera::Main().ScreenToWorldPoint({pointer.x, pointer.y, 0});
+  const platform::Vector3 world = platform::Camera::Main(GetScene()).ScreenToWorldPoint({pointer.x, pointer.y, 0});
   if (!Require<platform::BoxCollider>("box collider").GetBounds().Contains(world)) _skip = true;
 }
 

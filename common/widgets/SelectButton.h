@@ -5,6 +5,7 @@
 #include "common/runtime/Event.h"
 #include "common/widgets/GameButton.h"
 #include "platform/base/Ref.h"
+#include "platform/core/Scene.h"
 
 namespace common {
 
@@ -21,9 +22,9 @@ class SelectButton : public GameButton {
   // This button counts itself selected; set in the scene to start selected.
   bool Selected = false;
 
-  // Per Tag, the button registered as selected in the scene being played; emptied when a new
-  // scene starts. It may hold a destroyed button, which counts as none.
-  static inline std::map<int, platform::Ref<SelectButton>> SelectedButtons;
+  // Per Tag, the button registered as selected in `scene`, for the scene's life. It may hold a
+  // destroyed button, which counts as none.
+  static std::map<int, platform::Ref<SelectButton>>& SelectedButtons(platform::Scene& scene);
 
   // An accepted tap, before anything else changes; this button lost its group's selection to
   // another; a tap on the button already registered for its group.
@@ -44,8 +45,6 @@ class SelectButton : public GameButton {
   void Start() override;
 
  private:
-  static const bool _registryResetsWithTheScene;
-
   // The next release must not select: the pointer left the button while pressed.
   bool _skip = false;
 };

@@ -37,7 +37,7 @@ void TweenPanel::Tween(bool open, float timeout, common::TweenDirection tweenDir
   if (open && (_state == Opened || _state == Opening)) return;
   if (!open && (_state == Hidden || _state == Hiding)) return;
 
-  TaskScheduler::Kill({Id});
+  TaskScheduler::Of(GetScene()).Kill({Id});
   _state = open ? Opening : Hiding;
   // With no time-out this runs at once, so the state is final when the call returns.
   Later(timeout, [open](TweenPanel& panel) { panel._state = open ? Opened : Hidden; });
@@ -74,7 +74,7 @@ platform::Vector3 TweenPanel::GetHiddenPosition(common::TweenDirection tweenDire
     const platform::Vector3 scale = GetTransform().LocalScale();
     return {CustomTweenPosition.x * scale.x, CustomTweenPosition.y * scale.y, 0};
   }
-  const float edge = static_cast<float>(platform::Camera::Main().Aspect()) * 1000;
+  const float edge = static_cast<float>(platform::Camera::Main(GetScene()).Aspect()) * 1000;
   switch (tweenDirection) {
     case common::TweenDirection::Left:
       return {-edge, 0, 0};
@@ -90,7 +90,7 @@ platform::Vector3 TweenPanel::GetHiddenPosition(common::TweenDirection tweenDire
 
 void TweenPanel::Later(float delay, std::function<void(TweenPanel&)> step) {
   const platform::Ref<TweenPanel> self(this);
-  TaskScheduler::CreateTask(
+  TaskScheduler::Of(GetScene()).CreateTask(
       [self, step = std::move(step)] {
         if (TweenPanel* panel = self.Get()) step(*panel);
       },

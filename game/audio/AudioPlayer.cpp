@@ -5,14 +5,26 @@
 #include "common/runtime/CRandom.h"
 #include "common/tasks/TaskScheduler.h"
 #include "platform/base/Exceptions.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneSystem.h"
 
 namespace game {
 
-platform::Ref<AudioPlayer> AudioPlayer::_instance;
-const bool AudioPlayer::_instanceResetsWithTheScene =
-    (platform::Scene::ResetWithEveryScene([] { _instance = nullptr; }), true);
+namespace {
 
-AudioPlayer::AudioPlayer() { _instance = this; }
+// The scene's player.
+struct ScenePlayer final : platform::SceneSystem {
+  explicit ScenePlayer(platform::Scene&) {}
+  platform::Ref<AudioPlayer> player;
+};
+
+}  // namespace
+
+AudioPlayer::AudioPlayer() = default;
+
+platform::Ref<AudioPlayer> AudioPlayer::Instance(platform::Scene& scene) { return scene.System<ScenePlayer>().player; }
+
+void AudioPlayer::Awake() { GetScene().System<ScenePlayer>().player = this; }
 
 void AudioPlayer::Start() {
   if (IngameMusic.empty()) {
@@ -26,7 +38,7 @@ void AudioPlayer::Start() {
 void AudioPlayer::ContiniousPlay() {
   if (!MusicAudioSource->IsPlaying() && MusicAudioSource->Clip()) PlayMusicNext(GameMusic::Ingame);
   // The player may be gone by the time the task runs; then the watchdog ends with it.
-  common::TaskScheduler::CreateTask(
+  common::TaskScheduler::Of(GetScene()).CreateTask(
       [player = platform::Ref<AudioPlayer>(this)] {
         if (player) player->ContiniousPlay();
       },

@@ -36,8 +36,8 @@ class AudioPlayer : public common::Script {
 
   AudioPlayer();
 
-  // The player created last in the scene being played.
-  static platform::Ref<AudioPlayer> Instance() { return _instance; }
+  // The player that woke last in `scene`.
+  static platform::Ref<AudioPlayer> Instance(platform::Scene& scene);
 
   // Starts the music, or resumes it where it was faded out, with a fade-in.
   void PlayMusic(GameMusic music);
@@ -61,6 +61,7 @@ class AudioPlayer : public common::Script {
   // Music at 0.5 at once and effects at 1, each muted when off; playback goes on.
   void SetVolume(bool music, bool effects);
 
+  void Awake() override;
   void Start() override;
   void Update() override;
 
@@ -68,9 +69,6 @@ class AudioPlayer : public common::Script {
   // The index of the music source's clip in IngameMusic, or -1.
   int CurrentIngameIndex() const;
   void StartIngameClip(std::size_t index, float position);
-
-  static platform::Ref<AudioPlayer> _instance;
-  static const bool _instanceResetsWithTheScene;
 
   float _musicVolume = 0;
   float _effectsVolume = 0;

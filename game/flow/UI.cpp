@@ -19,6 +19,7 @@
 #include "platform/base/Guard.h"
 #include "platform/services/Services.h"
 #include "platform/system/Application.h"
+#include "platform/system/Settings.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/Tweener.h"
 
@@ -47,7 +48,8 @@ void UI::Start() {
   platform::Guarded([this] { UpdateSettings(); });
   platform::Guarded([this] { OpenMenu(); });
   StartRoutine(SwipeLoop(FirstSwipeHint));
-  platform::Services::Advertising().Initialize(PlanformDependedSettings::AdsGameId(platform::Application::Platform()));
+  GetContext().Get<platform::Services>().Advertising().Initialize(PlanformDependedSettings::AdsGameId(
+      platform::Application::Platform(), GetContext().Get<platform::Settings>()));
 }
 
 void UI::ShowAll(const std::vector<platform::Ref<common::TweenPanel>>& panels) {
@@ -81,9 +83,10 @@ void UI::OpenResult(int score, bool continued) {
   // A pause in the frame of the stop would outlive the in-game panels, the only way to undo it.
   Resume();
   platform::Guarded([this, score] { common::Extensions::SetText(Result, static_cast<float>(score)); });
-  platform::Guarded([this] { common::Extensions::SetText(MaxScore, "MAX: {0}", Profile::Instance().BestScore); });
+  platform::Guarded(
+      [this] { common::Extensions::SetText(MaxScore, "MAX: {0}", GetContext().Get<Profile>().BestScore); });
   HideAll(IngamePanels);
-  if (continued || !platform::Services::Advertising().IsReady()) {
+  if (continued || !GetContext().Get<platform::Services>().Advertising().IsReady()) {
     OpenResult();
     return;
   }
@@ -92,7 +95,7 @@ void UI::OpenResult(int score, bool continued) {
 
 void UI::OpenResult() {
   const BallId item = Engine->Panda->Item();
-  Profile& profile = Profile::Instance();
+  Profile& profile = GetContext().Get<Profile>();
   if (Holds(profile.UnlockedItems, item)) {
     ResultPanel->Show();
     return;
@@ -102,11 +105,11 @@ void UI::OpenResult() {
   const std::string name = common::EnumName(item);
   platform::Guarded([this, &name] { UnlockedItem->SetSpriteName(name); });
   platform::Guarded([this] { ItemUnlockedPanel->Show(); });
-  platform::Guarded([] {
-    AudioPlayer& audio = *AudioPlayer::Instance();
+  platform::Guarded([this] {
+    AudioPlayer& audio = *AudioPlayer::Instance(GetScene());
     audio.PlayEffect(audio.ItemUnlocked, false);
   });
-  platform::Services::Analytics().ReportEvent("ItemUnlocked", {{"Item", name}});
+  GetContext().Get<platform::Services>().Analytics().ReportEvent("ItemUnlocked", {{"Item", name}});
 }
 
 void UI::CloseItemUnlocked() {
@@ -151,7 +154,9 @@ void UI::UpdateHearts(int hearts) {
   Warning->SetActive(hearts <= 0);
 }
 
-void UI::UpdateSettings() { SoundButton->SetSpriteName(Profile::Instance().Sound.Bool() ? "Sound" : "NoSound"); }
+void UI::UpdateSettings() {
+  SoundButton->SetSpriteName(GetContext().Get<Profile>().Sound.Bool() ? "Sound" : "NoSound");
+}
 
 platform::Routine UI::SwipeLoop(float delay) {
   for (float wait = delay;; wait = SwipeHintPeriod) {
@@ -166,7 +171,7 @@ platform::Routine UI::SwipeLoop(float delay) {
 void UI::ShowAds() {
   platform::Guarded([this] { ContinuePanel->Hide(); });
   Later(*this, VideoDelay, [](UI& ui) {
-    platform::Services::Advertising().Show(VideoPlacement, [self = platform::Ref<UI>(ui)](platform::ShowResult result) {
+    ui.GetContext().Get<platform::Services>().Advertising().Show(VideoPlacement, [self = platform::Ref<UI>(ui)](platform::ShowResult result) {
       if (UI* alive = self.Get()) alive->OnVideoEnded(result);
     });
   });
@@ -178,7 +183,7 @@ void UI::OnVideoEnded(platform::ShowResult result) {
     return;
   }
   Later(*this, AfterVideoDelay, [](UI& ui) { ui.Engine->Continue(); });
-  platform::Services::Analytics().ReportEvent("AdWatch");
+  GetContext().Get<platform::Services>().Analytics().ReportEvent("AdWatch");
 }
 
 void UI::SkipAds() {
@@ -187,44 +192,48 @@ void UI::SkipAds() {
 }
 
 void UI::Mute() {
-  Profile& profile = Profile::Instance();
+  Profile& profile = GetContext().Get<Profile>();
   const bool sound = !profile.Sound.Bool();
   profile.Sound = sound;
   profile.Save();
-  platform::Guarded([sound] { AudioPlayer::Instance()->SetVolume(sound, sound); });
+  platform::Guarded([this, sound] { AudioPlayer::Instance(GetScene())->SetVolume(sound, sound); });
   UpdateSettings();
 }
 
 void UI::Rate() {
-  const std::optional<std::string> link = PlanformDependedSettings::StoreLink();
+  const std::optional<std::string> link = PlanformDependedSettings::StoreLink(GetContext().Get<platform::Settings>());
   // A refused link or a handler that did not start is logged where it is found.
   if (!link || platform::Application::OpenUrl(*link) < 0) return;
-  platform::Services::Analytics().ReportEvent("Rate");
+  GetContext().Get<platform::Services>().Analytics().ReportEvent("Rate");
 }
 
 void UI::OpenLeaderboard() {
-  const std::string& leaderboard = GameServiceIds::Current().leaderboard_player_scores;
+  const std::string& leaderboard = GetContext().Get<GameServiceIds>().leaderboard_player_scores;
   auto scores = std::make_shared<common::GamesServices::Scores>();
-  (*scores)[leaderboard] = Profile::Instance().BestScore.Long();
-  common::GamesServices::PostScores(scores, [leaderboard](bool success, const common::GamesServices::Error&) {
-    if (!success) return;
-    platform::Services::Games().ShowLeaderboard(leaderboard);
-    platform::Services::Analytics().ReportEvent("PostScores");
-  });
+  (*scores)[leaderboard] = GetContext().Get<Profile>().BestScore.Long();
+  platform::Services& services = GetContext().Get<platform::Services>();
+  common::GamesServices::Of(GetScene()).PostScores(
+      scores, [&services, leaderboard](bool success, const common::GamesServices::Error&) {
+        if (!success) return;
+        services.Games().ShowLeaderboard(leaderboard);
+        services.Analytics().ReportEvent("PostScores");
+      });
 }
 
 void UI::OpenAchievements() {
-  const GameServiceIds& ids = GameServiceIds::Current();
-  const std::vector<BallId>& unlocked = Profile::Instance().UnlockedItems;
+  const GameServiceIds& ids = GetContext().Get<GameServiceIds>();
+  const std::vector<BallId>& unlocked = GetContext().Get<Profile>().UnlockedItems;
   auto achievements = std::make_shared<common::GamesServices::Achievements>();
   for (const GameServiceIds::Achievement& achievement : GameServiceIds::Achievements()) {
     if (Holds(unlocked, achievement.item)) achievements->push_back(ids.*achievement.id);
   }
-  common::GamesServices::PostAchievements(achievements, [](bool success, const common::GamesServices::Error&) {
-    if (!success) return;
-    platform::Services::Games().ShowAchievements();
-    platform::Services::Analytics().ReportEvent("PostAchievements");
-  });
+  platform::Services& services = GetContext().Get<platform::Services>();
+  common::GamesServices::Of(GetScene()).PostAchievements(
+      achievements, [&services](bool success, const common::GamesServices::Error&) {
+        if (!success) return;
+        services.Games().ShowAchievements();
+        services.Analytics().ReportEvent("PostAchievements");
+      });
 }
 
 const platform::MessageTable& UI::Messages() const {

@@ -8,6 +8,7 @@
 #include "game/profile/ProfileText.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
+#include "platform/core/Context.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/system/AsideName.h"
 
@@ -43,47 +44,45 @@ bool IsKnown(BallId item) {
 
 }  // namespace
 
-std::unique_ptr<Profile> Profile::_instance;
-common::Event Profile::SaveFailed;
-
 Profile::Profile(common::ProtectedValue bestScore, common::ProtectedValue sound, std::vector<BallId> unlockedItems)
     : BestScore(std::move(bestScore)), Sound(std::move(sound)), UnlockedItems(std::move(unlockedItems)) {}
 
-Profile& Profile::Instance() {
-  if (_instance) return *_instance;
+Profile::Profile(platform::Context& context) : Profile(DefaultProfile()) {
+  _prefs = &context.Get<platform::Prefs>();
   try {
-    return Load();
+    Load();
   } catch (const std::exception& error) {
-    const std::string key = KeepAside(platform::Prefs::GetString(ProfileKey));
+    const std::string key = KeepAside(_prefs->GetString(ProfileKey));
     platform::Log::Warning("The stored profile cannot be read (" + platform::DescribeException(error) +
                            "); its text is kept under the preferences key " + key +
                            " and the default profile is used.");
-    _instance.reset(new Profile(DefaultProfile()));
-    return *_instance;
   }
 }
 
-Profile& Profile::Load() {
+void Profile::Load() {
+  if (!_prefs) throw platform::InvalidOperationException("A profile that was only read has no preferences.");
   std::vector<std::string> wrongKinds;
-  Profile loaded = Read(platform::Prefs::Store(), wrongKinds);
+  Profile loaded = Read(_prefs->Store(), wrongKinds);
   if (!wrongKinds.empty()) {
-    const std::string key = KeepAside(platform::Prefs::GetString(ProfileKey));
+    const std::string key = KeepAside(_prefs->GetString(ProfileKey));
     platform::Log::Warning("The stored profile's " + Listed(wrongKinds) + " had a value of the wrong kind; " +
                            (wrongKinds.size() == 1 ? "its default is" : "their defaults are") +
                            " used, and the stored text is kept under the preferences key " + key + ".");
   }
-  if (_instance) {
-    *_instance = std::move(loaded);
-  } else {
-    _instance.reset(new Profile(std::move(loaded)));
-  }
-  return *_instance;
+  TakeValues(std::move(loaded));
+}
+
+void Profile::TakeValues(Profile&& loaded) {
+  BestScore = std::move(loaded.BestScore);
+  Sound = std::move(loaded.Sound);
+  UnlockedItems = std::move(loaded.UnlockedItems);
 }
 
 bool Profile::Save() {
   try {
-    platform::Prefs::SetString(ProfileKey, ProfileText::Encode(ToJson()));
-    platform::Prefs::Flush();
+    if (!_prefs) throw platform::InvalidOperationException("A profile that was only read has no preferences.");
+    _prefs->SetString(ProfileKey, ProfileText::Encode(ToJson()));
+    _prefs->Flush();
     return true;
   } catch (const std::exception& error) {
     platform::Log::Error("The profile could not be saved (" + platform::DescribeException(error) +
@@ -135,11 +134,12 @@ Profile Profile::FromJson(const platform::JsonNode& json, std::vector<std::strin
 }
 
 std::string Profile::KeepAside(const std::string& text) {
-  const std::string key = platform::AsideName::Free(
-      std::string(ProfileKey) + ".corrupt.", [](const std::string& name) { return platform::Prefs::HasKey(name); });
-  platform::Prefs::SetString(key, text);
+  platform::Prefs& prefs = *_prefs;
+  const std::string key = platform::AsideName::Free(std::string(ProfileKey) + ".corrupt.",
+                                                    [&prefs](const std::string& name) { return prefs.HasKey(name); });
+  prefs.SetString(key, text);
   try {
-    platform::Prefs::Flush();
+    prefs.Flush();
   } catch (const std::exception& error) {
     platform::Log::Error("The copy of the stored profile is not stored yet (" + platform::DescribeException(error) +
                          ").");

@@ -23,8 +23,8 @@ platform::Rigidbody2D& BodyOf(const platform::GameObject& object) {
   return *body;
 }
 
-int LayerNamed(std::string_view name) {
-  const int layer = platform::PhysicsLayers::NameToLayer(name);
+int LayerNamed(platform::Scene& scene, std::string_view name) {
+  const int layer = scene.System<platform::PhysicsLayers>().NameToLayer(name);
   if (layer < 0) throw platform::ArgumentException("There is no collision layer " + std::string(name) + ".");
   return layer;
 }
@@ -36,10 +36,10 @@ void Ball::Initialize(int side) {
   GetTransform().SetLocalPosition({-toward * StartX, 0, 0});
   GetTransform().SetLocalScale({1, 1, 0});
   platform::Rigidbody2D& body = BodyOf(Owner());
-  const int lift = GameRandom::Between(0, MaxLift);
+  const int lift = GameRandom::Of(GetScene()).Between(0, MaxLift);
   body.AddForce({toward * Push, static_cast<float>(lift)});
   body.AddTorque(Torque);
-  Owner().SetLayer(LayerNamed(side == 1 ? "CollisionR" : "CollisionL"));
+  Owner().SetLayer(LayerNamed(GetScene(), side == 1 ? "CollisionR" : "CollisionL"));
 }
 
 void Ball::Recoil(int direction) {

@@ -7,7 +7,7 @@ namespace game {
 
 void Beads::Fall() {
   BeadAnimator->Play(BeadFallAnimation.Name());
-  common::TaskScheduler::Kill({Id});
+  common::TaskScheduler::Of(GetScene()).Kill({Id});
   Later(*this, BeadFallAnimation.Length(),
         [](Beads& beads) { beads.BeadAnimator->Play(beads.BeadStandAnimation.Name()); });
 }

@@ -33,14 +33,14 @@ platform::Bounds RenderedBounds(const platform::GameObject& object) {
 
 void Branch::Start() {
   Stand();
-  if (platform::Camera::Main().Aspect() < WideAspect) return;
+  if (platform::Camera::Main(GetScene()).Aspect() < WideAspect) return;
   MoveToCorner();
 }
 
 void Branch::MoveToCorner() {
   const float width = RenderedBounds(Owner()).size.x;
   const bool left = GetTransform().Position().x < 0;
-  const platform::Vector3 corner = platform::Camera::Main().ViewportToWorldPoint({left ? 0.0f : 1.0f, 1, 0});
+  const platform::Vector3 corner = platform::Camera::Main(GetScene()).ViewportToWorldPoint({left ? 0.0f : 1.0f, 1, 0});
   const float x = left ? corner.x - CornerMargin : corner.x + CornerMargin;
   GetTransform().SetPosition({x, corner.y - width / 2 + CornerMargin, 0});
 }

@@ -20,6 +20,7 @@
 #include "platform/input/Input.h"
 #include "platform/services/Services.h"
 #include "platform/system/Application.h"
+#include "platform/ui/LocalizationTable.h"
 #include "platform/ui/TweenPosition.h"
 
 namespace game {
@@ -73,11 +74,11 @@ std::vector<BallId> Engine::Pool(int progress) {
 
 float Engine::BaseDelay(int progress) { return std::max(0.25f, 2.0f - static_cast<float>(progress) / 100.0f); }
 
-void Engine::Awake() { Localizer::Initialize(); }
+void Engine::Awake() { Localizer::Initialize(GetScene().GetContext().Get<platform::LocalizationTable>()); }
 
 void Engine::Start() {
-  const bool sound = Profile::Instance().Sound.Bool();
-  AudioPlayer& audio = *AudioPlayer::Instance();
+  const bool sound = GetContext().Get<Profile>().Sound.Bool();
+  AudioPlayer& audio = *AudioPlayer::Instance(GetScene());
   audio.SetVolume(sound, sound);
   audio.PlayMusic(GameMusic::Ingame);
 }
@@ -92,10 +93,10 @@ void Engine::Update() {
 }
 
 void Engine::OnApplicationPause(bool paused) {
-  if (paused) Profile::Instance().Save();
+  if (paused) GetContext().Get<Profile>().Save();
 }
 
-void Engine::OnApplicationQuit() { Profile::Instance().Save(); }
+void Engine::OnApplicationQuit() { GetContext().Get<Profile>().Save(); }
 
 // Each step that reaches into the scene runs in the engine's guard: a missing panel, panda or
 // stage is logged and costs that step only, so that a run can always start and end.
@@ -107,12 +108,12 @@ void Engine::Play() {
   _continue = false;
   _progress = 0;
   _ballTimes.clear();
-  platform::Services::Analytics().ReportEvent("Play");
+  GetContext().Get<platform::Services>().Analytics().ReportEvent("Play");
 }
 
 void Engine::Continue() {
   RunObserver::Current().OnContinue();
-  const int side = GameRandom::Between(0, 1);
+  const int side = GameRandom::Of(GetScene()).Between(0, 1);
   Later(*this, ContinueWindDelay, [side](Engine& engine) { engine.CreateWind(side); });
   platform::Guarded([this] {
     Stage->GetTransform().SetLocalPosition({0, StageDownY, 0});
@@ -126,21 +127,21 @@ void Engine::Continue() {
 
 void Engine::Stop(int score) {
   RunObserver::Current().OnStop(score);
-  common::TaskScheduler::Kill({Id});
-  platform::Guarded([score] {
-    Profile& profile = Profile::Instance();
+  common::TaskScheduler::Of(GetScene()).Kill({Id});
+  platform::Guarded([this, score] {
+    Profile& profile = GetContext().Get<Profile>();
     profile.BestScore = std::max(static_cast<std::int64_t>(score), profile.BestScore.Long());
     // Saved at once: a record must survive a crash or a killed process.
     profile.Save();
   });
   platform::Guarded([this] { SlideStage(StageDownY); });
   platform::Guarded([this, score] { UI->OpenResult(score, _continue); });
-  platform::Services::Analytics().ReportEvent("Score", {{"Score", static_cast<std::int32_t>(score)}});
+  GetContext().Get<platform::Services>().Analytics().ReportEvent("Score", {{"Score", static_cast<std::int32_t>(score)}});
 }
 
 void Engine::Abort() {
   RunObserver::Current().OnAbort();
-  common::TaskScheduler::Kill({Id});
+  common::TaskScheduler::Of(GetScene()).Kill({Id});
   platform::Guarded([this] { SlideStage(StageDownY); });
   // Taken out of play at once, not only at the end of the frame: the menu that opens in this
   // frame turns the panda's hit areas back on, and an object still there would hit the new panda.
@@ -167,8 +168,8 @@ void Engine::CreateWind(int side) {
     Later(*this, ThrowDelay, [side](Engine& engine) { engine.CreateBall(side); });
   }
   const float delay = BaseDelay(_progress);
-  Later(*this, GameRandom::Between(delay, 1.5f * delay),
-        [](Engine& engine) { engine.CreateWind(GameRandom::Between(0, 1)); });
+  Later(*this, GameRandom::Of(GetScene()).Between(delay, 1.5f * delay),
+        [](Engine& engine) { engine.CreateWind(GameRandom::Of(engine.GetScene()).Between(0, 1)); });
 }
 
 void Engine::CreateBall(int side) {
@@ -200,7 +201,7 @@ bool Engine::ScheduleFollowUp(BallId kind, int side, const Ball& first) {
 
 Ball& Engine::CreateBall(BallId ballId, int side) {
   platform::GameObject& object =
-      common::PrefabsHelper::Instantiate("Balls/" + common::EnumName(ballId), &Balls->GetTransform());
+      common::PrefabsHelper::Instantiate(GetScene(), "Balls/" + common::EnumName(ballId), &Balls->GetTransform());
   // Scheduled first, so that a template without a Ball does not leave its object for ever.
   platform::Destroy(object, BallLifetime);
   Ball* ball = object.GetComponent<Ball>();

@@ -40,9 +40,9 @@ BallId KindOfObjectNamed(std::string_view name) {
   throw platform::ArgumentException("The object " + std::string(name) + " names no kind of thrown object.");
 }
 
-void PlayEffect(AudioPlayer::ClipList AudioPlayer::*clips) {
-  platform::Guarded([clips] {
-    AudioPlayer& audio = *AudioPlayer::Instance();
+void PlayEffect(platform::Scene& scene, AudioPlayer::ClipList AudioPlayer::*clips) {
+  platform::Guarded([&scene, clips] {
+    AudioPlayer& audio = *AudioPlayer::Instance(scene);
     audio.PlayEffect(audio.*clips, false);
   });
 }
@@ -117,9 +117,9 @@ void Panda::Evade() {
 void Panda::Fall() {
   for (const auto& collider : Colliders) collider->SetEnabled(false);
   // Also drops the stop that a fatal hit may have scheduled.
-  common::TaskScheduler::Kill({Id});
+  common::TaskScheduler::Of(GetScene()).Kill({Id});
   platform::Guarded([this] { Animator->Play(FallAnimation.Name()); });
-  PlayEffect(&AudioPlayer::Fall);
+  PlayEffect(GetScene(), &AudioPlayer::Fall);
   platform::Guarded([this] { Beads->Fall(); });
 }
 
@@ -141,7 +141,7 @@ void Panda::Judge(platform::Collider2D& other) {
   if (direction == _evasion) {
     ++_score;
     platform::Guarded([this] { common::Extensions::SetText(UI->Score, static_cast<float>(_score)); });
-    PlayEffect(&AudioPlayer::Swing);
+    PlayEffect(GetScene(), &AudioPlayer::Swing);
     RunObserver::Current().OnDodge(kind, _score);
     return;
   }
@@ -154,17 +154,17 @@ void Panda::Judge(platform::Collider2D& other) {
   // take further hits.
   _hit = direction != 0 ? -direction : 1;
   platform::Guarded([this, direction] { SetReflection(-direction); });
-  common::TaskScheduler::Kill({Id});
+  common::TaskScheduler::Of(GetScene()).Kill({Id});
   if (_hearts >= 0) {
     platform::Guarded([this] { Animator->Play(HitAnimation.Name()); });
-    PlayEffect(&AudioPlayer::Hit);
+    PlayEffect(GetScene(), &AudioPlayer::Hit);
     Later(*this, HitAnimation.Length(), [](Panda& panda) { panda.Stand(); });
     return;
   }
   _item = kind;
   RunObserver::Current().OnFall(kind);
   platform::Guarded([this] { Animator->Play(FallAnimation.Name()); });
-  PlayEffect(&AudioPlayer::Fall);
+  PlayEffect(GetScene(), &AudioPlayer::Fall);
   platform::Guarded([this] { Beads->Fall(); });
   Later(*this, StopDelay, [](Panda& panda) { panda.Engine->Stop(panda.Score()); });
 }

@@ -13,7 +13,7 @@ void Swipe::Update() {
   const platform::Input& input = GetInput();
   if (input.PointerWentDown()) {
     const platform::Vector2 pixels = input.PointerPosition();
-    const platform::Vector3 world = platform::Camera::Main().ScreenToWorldPoint({pixels.x, pixels.y, 0});
+    const platform::Vector3 world = platform::Camera::Main(GetScene()).ScreenToWorldPoint({pixels.x, pixels.y, 0});
     const platform::Bounds area = Require<platform::Collider2D>("2D area").GetBounds();
     // Only the plane counts: the area's depth is not the camera's.
     if (area.Contains({world.x, world.y, area.center.z})) {

@@ -5,11 +5,12 @@
 #include "game/sound/GameSounds.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
 
 namespace game {
 
 AudioPlayer& AudioRig::Build(platform::Scene& scene) {
-  const GameSounds& sounds = GameSounds::Shared(platform::Audio::Output().Audible());
+  const GameSounds& sounds = GameSounds::Shared(scene.GetContext().Get<platform::Audio>().Output().Audible());
   platform::GameObject& object = scene.CreateObject("Audio");
   const auto source = [&](std::string name) -> platform::AudioSource& {
     return scene.CreateObject(std::move(name), &object.GetTransform()).AddComponent<platform::AudioSource>();

@@ -6,7 +6,7 @@
 #include "common/runtime/EnumMembers.h"
 #include "game/run/Ball.h"
 #include "platform/base/Exceptions.h"
-#include "platform/core/Resources.h"
+#include "platform/core/Templates.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -68,9 +68,10 @@ const BallArt& BallTemplates::Of(BallId kind) {
 
 std::string BallTemplates::Path(BallId kind) { return "Prefabs/Balls/" + common::EnumName(kind); }
 
-void BallTemplates::Register() {
+void BallTemplates::Register(platform::Scene& scene) {
+  platform::Templates& templates = scene.System<platform::Templates>();
   for (const BallArt& art : Arts) {
-    platform::Resources::RegisterTemplate(
+    templates.Register(
         Path(art.kind), [&art](platform::Scene& scene) -> platform::GameObject& { return Build(scene, art); });
   }
 }

@@ -5,6 +5,10 @@
 
 #include "game/kinds/BallId.h"
 
+namespace platform {
+class Scene;
+}
+
 namespace game {
 
 // How one kind of thrown object looks and flies. Each kind has its own drag and gravity; its
@@ -30,7 +34,8 @@ class BallTemplates {
   static const BallArt& Of(BallId kind);
   // "Prefabs/Balls/" and the kind's name.
   static std::string Path(BallId kind);
-  static void Register();
+  // Registers them in `scene`.
+  static void Register(platform::Scene& scene);
 };
 
 }  // namespace game

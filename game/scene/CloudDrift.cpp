@@ -7,7 +7,7 @@
 namespace game {
 
 void CloudDrift::Update() {
-  const platform::Camera* camera = platform::Camera::FindMain();
+  const platform::Camera* camera = platform::Camera::FindMain(GetScene());
   if (!camera) return;
   platform::Transform& transform = GetTransform();
   platform::Vector3 position = transform.Position();

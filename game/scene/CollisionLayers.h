@@ -1,5 +1,9 @@
 #pragma once
 
+namespace platform {
+class Scene;
+}
+
 namespace game {
 
 // The game's collision layers and which of them touch. Thrown objects lie on the layer of the
@@ -12,8 +16,8 @@ class CollisionLayers {
   static constexpr int Panda = 10;  // "Panda": the panda's hit areas
   static constexpr int Swipe = 11;  // "Swipe": the swipe area, which touches nothing
 
-  // Names the layers and sets the matrix.
-  static void Install();
+  // Names the layers of `scene` and sets its matrix.
+  static void Install(platform::Scene& scene);
 };
 
 }  // namespace game

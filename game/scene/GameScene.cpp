@@ -14,13 +14,14 @@
 #include "game/scene/Sky.h"
 #include "game/scene/Widgets.h"
 #include "game/services/AnalyticsSetup.h"
+#include "platform/system/Settings.h"
 #include "platform/ui/UIRoot.h"
 
 namespace game {
 
 GameScene GameScene::Build(platform::Scene& scene, const DebugSwitches& debug) {
-  CollisionLayers::Install();
-  BallTemplates::Register();
+  CollisionLayers::Install(scene);
+  BallTemplates::Register(scene);
   GameScene built;
   const platform::Scene::ConstructionScope scope(scene);
   Engine& engine = scene.CreateObject("Engine").AddComponent<Engine>();
@@ -28,7 +29,7 @@ GameScene GameScene::Build(platform::Scene& scene, const DebugSwitches& debug) {
   built.camera = &Sky::Build(scene);
   built.field = PlayField::Build(scene);
   built.audio = &AudioRig::Build(scene);
-  scene.CreateObject("Analytics").AddComponent<AnalyticsSetup>();
+  scene.CreateObject("Analytics").AddComponent<AnalyticsSetup>(scene.GetContext().Get<platform::Settings>());
 
   platform::GameObject& root = scene.CreateObject("UI Root");
   root.AddComponent<platform::UIRoot>();

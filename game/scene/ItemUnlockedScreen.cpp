@@ -8,6 +8,8 @@
 #include "game/scene/Look.h"
 #include "game/scene/StarBurst.h"
 #include "game/text/Localizer.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/LocalizationTable.h"
 
 namespace game {
 namespace {
@@ -33,10 +35,11 @@ void ItemUnlockedScreen::Build(ScreenKit& kit) {
   platform::Label& name = w.Label("Name", card, {0, -98}, 430, Look::Body, Look::Accent);
   name.SetSize({430, Look::Body * 2.6f});
   const platform::Ref<platform::Sprite> shown = item;
-  name.Owner().AddComponent<LiveText>().Source = [shown] {
+  const platform::LocalizationTable& table = kit.root.GetScene().GetContext().Get<platform::LocalizationTable>();
+  name.Owner().AddComponent<LiveText>().Source = [&table, shown] {
     if (!shown) return std::string();
-    const std::string itemName = Localizer::Get("%Item." + shown->SpriteName() + "%");
-    return common::Extensions::LocalizedFormat("ItemUnlocked.Text", itemName);
+    const std::string itemName = Localizer::Get(table, "%Item." + shown->SpriteName() + "%");
+    return common::Extensions::LocalizedFormat(table, "ItemUnlocked.Text", itemName);
   };
   common::GameButton& close =
       w.PrimaryButton("CloseButton", card, {0, -200}, {300, 100}, "ItemUnlocked.Close", kit.ui, "CloseItemUnlocked");

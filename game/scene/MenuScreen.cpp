@@ -5,6 +5,8 @@
 #include "game/scene/KeyShortcut.h"
 #include "game/scene/LiveText.h"
 #include "game/scene/Look.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/LocalizationTable.h"
 #include "platform/ui/TweenPosition.h"
 
 namespace game {
@@ -25,8 +27,11 @@ void BuildTitle(ScreenKit& kit, platform::GameObject& panel) {
   platform::Label& best = w.Label("Best", panel, {0, -300}, 420, Look::Body, Look::OnSky);
   best.SetEffect(platform::TextEffect::Shadow);
   best.SetEffectColor(Look::SoftShadow);
-  best.Owner().AddComponent<LiveText>().Source = [] {
-    return common::Extensions::LocalizedFormat("Result.Best", Profile::Instance().BestScore.Long());
+  platform::Context& context = panel.GetScene().GetContext();
+  const platform::LocalizationTable& table = context.Get<platform::LocalizationTable>();
+  const Profile& profile = context.Get<Profile>();
+  best.Owner().AddComponent<LiveText>().Source = [&table, &profile] {
+    return common::Extensions::LocalizedFormat(table, "Result.Best", profile.BestScore.Long());
   };
 }
 

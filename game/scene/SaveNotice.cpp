@@ -32,11 +32,11 @@ SaveNotice& SaveNotice::Build(Widgets& w, platform::GameObject& root) {
 
 void SaveNotice::OnEnable() {
   // OnDisable comes before the component goes, and unsubscribes.
-  _subscription = Profile::SaveFailed.Subscribe([this] { Show(); });
+  _subscription = GetContext().Get<Profile>().SaveFailed.Subscribe([this] { Show(); });
 }
 
 void SaveNotice::OnDisable() {
-  Profile::SaveFailed.Unsubscribe(_subscription);
+  GetContext().Get<Profile>().SaveFailed.Unsubscribe(_subscription);
   // A notice left half faded would come back so when the object is enabled again.
   _shownAt.reset();
   if (Notice) Notice->Owner().SetActive(false);

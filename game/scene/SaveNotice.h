@@ -11,7 +11,7 @@
 namespace game {
 
 // A short notice near the top of the screen that progress cannot be saved: every failed save
-// of the profile (Profile::SaveFailed) shows it, or shows it from the start again. It slides
+// of the profile (the profile's SaveFailed) shows it, or shows it from the start again. It slides
 // in as it fades in, stays a moment and fades out, in real time, so that neither the game's
 // pause nor a slow frame holds it on screen.
 class SaveNotice final : public platform::Component {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Scene.h"
 #include "platform/services/Services.h"
 #include "platform/system/Settings.h"
 
@@ -17,16 +18,18 @@ bool IsApiKey(std::string_view text) {
          std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7F; });
 }
 
-std::string ReadKey(std::string_view setting, std::string_view fallback) {
-  return platform::Settings::Current().Text(setting, fallback, IsApiKey, "a key of 1 to 128 visible ASCII characters");
+std::string ReadKey(const platform::Settings& settings, std::string_view setting, std::string_view fallback) {
+  return settings.Text(setting, fallback, IsApiKey, "a key of 1 to 128 visible ASCII characters");
 }
 
 }  // namespace
 
-AnalyticsSetup::AnalyticsSetup()
-    : APIKeyGooglePlay(ReadKey(GooglePlaySetting, DefaultGooglePlayKey)),
-      APIKeyAppStore(ReadKey(AppStoreSetting, DefaultAppStoreKey)) {}
+AnalyticsSetup::AnalyticsSetup(const platform::Settings& settings)
+    : APIKeyGooglePlay(ReadKey(settings, GooglePlaySetting, DefaultGooglePlayKey)),
+      APIKeyAppStore(ReadKey(settings, AppStoreSetting, DefaultAppStoreKey)) {}
 
-void AnalyticsSetup::Awake() { platform::Services::Analytics().SetApiKey(APIKeyGooglePlay); }
+void AnalyticsSetup::Awake() {
+  GetScene().GetContext().Get<platform::Services>().Analytics().SetApiKey(APIKeyGooglePlay);
+}
 
 }  // namespace game

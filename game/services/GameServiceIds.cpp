@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/runtime/EnumMembers.h"
+#include "platform/core/Context.h"
 #include "platform/system/Settings.h"
 
 namespace game {
@@ -60,10 +61,8 @@ std::string ReadId(const platform::Settings& settings, std::string_view name, st
 
 std::span<const GameServiceIds::Achievement> GameServiceIds::Achievements() { return Table; }
 
-const GameServiceIds& GameServiceIds::Current() {
-  static const GameServiceIds ids = Read(platform::Settings::Current());
-  return ids;
-}
+GameServiceIds::GameServiceIds(platform::Context& context)
+    : GameServiceIds(Read(context.Get<platform::Settings>())) {}
 
 GameServiceIds GameServiceIds::Read(const platform::Settings& settings) {
   GameServiceIds ids;

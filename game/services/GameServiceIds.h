@@ -9,8 +9,9 @@
 #include "platform/services/GamesServicesClient.h"
 
 namespace platform {
+class Context;
 class Settings;
-}
+}  // namespace platform
 
 namespace game {
 
@@ -53,8 +54,9 @@ struct GameServiceIds {
   // Every achievement, in the order in which the achievements button collects them.
   static std::span<const Achievement> Achievements();
 
-  // The identifiers of the settings file, read once.
-  static const GameServiceIds& Current();
+  GameServiceIds() = default;
+  // The identifiers of the settings of `context`, read once (as its entry).
+  explicit GameServiceIds(platform::Context& context);
   static GameServiceIds Read(const platform::Settings& settings);
 
   // What the games-services client is told about the game: the leaderboard and every

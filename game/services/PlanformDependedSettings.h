@@ -24,12 +24,11 @@ class PlanformDependedSettings {
 
   // The rewarded-video client's game identifier on `platform`: 7 decimal digits. A setting of
   // another form is reported by name and its default used.
-  static std::string AdsGameId(platform::RuntimePlatform platform,
-                               const platform::Settings& settings = platform::Settings::Current());
+  static std::string AdsGameId(platform::RuntimePlatform platform, const platform::Settings& settings);
 
   // The store page to open for rating the game: only a secure web link (https, with a host)
   // is opened. Any other setting is refused with a warning: nothing then.
-  static std::optional<std::string> StoreLink(const platform::Settings& settings = platform::Settings::Current());
+  static std::optional<std::string> StoreLink(const platform::Settings& settings);
 };
 
 }  // namespace game

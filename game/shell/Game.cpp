@@ -22,12 +22,14 @@
 #include "platform/core/Scene.h"
 #include "platform/localservices/LocalServices.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "platform/core/Context.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/render/Png.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/system/Application.h"
+#include "platform/system/DataFolder.h"
 #include "platform/system/Settings.h"
 #include "platform/system/SystemInfo.h"
 #include "platform/text/Culture.h"
@@ -54,22 +56,22 @@ extern "C" void RequestQuit(int) { platform::Application::Quit(); }
 // and has none) leaves the game on preferences in memory, which it plays with. Their flushes
 // fail, so that every save is reported as failed, never taken for done, and nothing is
 // written over a stored profile that was never read.
-void InstallPreferences(const std::filesystem::path& dataFolder) {
+void InstallPreferences(platform::Prefs& prefs, const std::filesystem::path& dataFolder) {
   try {
-    platform::Prefs::Install(std::make_unique<platform::SqlitePreferences>(dataFolder / "prefs.sqlite"));
+    prefs.Install(std::make_unique<platform::SqlitePreferences>(dataFolder / "prefs.sqlite"));
   } catch (const std::exception& error) {
     platform::Log::Error(std::string(error.what()) + " (progress made now will not be kept)");
     auto standIn = std::make_unique<platform::MemoryPreferences>();
     standIn->FailFlushes(true, "The preferences database could not be opened when the game started.");
-    platform::Prefs::Install(std::move(standIn));
+    prefs.Install(std::move(standIn));
   }
 }
 
 // Sound through the audio device, or silence for headless runs and when there is no device.
-void InstallAudio(bool headless) {
+void InstallAudio(platform::Audio& audio, bool headless) {
   if (headless) return;
   try {
-    platform::Audio::Install(std::make_unique<platform::MixerAudioOutput>());
+    audio.Install(std::make_unique<platform::MixerAudioOutput>());
   } catch (const std::exception& error) {
     platform::Log::Warning(std::string(error.what()) + " The game runs without sound.");
   }
@@ -77,11 +79,11 @@ void InstallAudio(bool headless) {
 
 // The game's scene; Engine in it saves the profile when the application is paused or quits.
 void Populate(platform::Scene& scene, const GameSettings& settings) {
-  GameScene::Build(scene, DebugSwitches::Read(platform::Settings::Current(), settings.debug));
+  GameScene::Build(scene, DebugSwitches::Read(scene.GetContext().Get<platform::Settings>(), settings.debug));
 }
 
-int RunHeadless(const GameSettings& settings) {
-  platform::Scene scene;
+int RunHeadless(platform::Context& context, const GameSettings& settings) {
+  platform::Scene scene(context);
   Populate(scene, settings);
   platform::HeadlessBackend backend;
   platform::GameLoop loop(scene, backend);
@@ -89,7 +91,7 @@ int RunHeadless(const GameSettings& settings) {
   return 0;
 }
 
-int RunInWindow(const GameSettings& settings) {
+int RunInWindow(platform::Context& context, const GameSettings& settings) {
   std::unique_ptr<platform::WindowBackend> window;
   std::optional<PlayScript> script;
   try {
@@ -105,17 +107,17 @@ int RunInWindow(const GameSettings& settings) {
     std::fprintf(stderr, "gustpanda: %s\n", error.what());
     return 1;
   }
+  platform::Scene scene(context);
   // A scripted play runs on whatever the window's focus; a player's game stands still while
   // the window is in the background.
   std::optional<ScriptedWindow> scripted;
   std::optional<SuspendingBackend> suspending;
   if (script) {
-    scripted.emplace(*window, std::move(*script));
+    scripted.emplace(*window, std::move(*script), scene);
   } else {
     suspending.emplace(*window);
   }
   platform::Backend& backend = scripted ? static_cast<platform::Backend&>(*scripted) : *suspending;
-  platform::Scene scene;
   Populate(scene, settings);
   platform::GameLoop loop(scene, backend);
   loop.Run(settings.frames);
@@ -138,27 +140,30 @@ int Game::Run(const GameSettings& settings) {
   // the first drawing wait for them if need be.
   const std::jthread atlas =
       settings.headless ? std::jthread() : InBackground([] { platform::SpriteAtlas::Instance(); });
-  InstallAudio(settings.headless);
-  const bool audible = platform::Audio::Output().Audible();
+  // Everything the game keeps for the process, made here and handed to its scene.
+  platform::Context context;
+  platform::Audio& audio = context.Get<platform::Audio>();
+  InstallAudio(audio, settings.headless);
+  const bool audible = audio.Output().Audible();
   const std::jthread sounds = InBackground([audible] { GameSounds::Shared(audible); });
   platform::Culture::SetCurrent(platform::SystemInfo::NumberCulture());
-  if (settings.dataDir) platform::Application::SetDataFolder(*settings.dataDir);
+  platform::DataFolder& dataFolder = context.Get<platform::DataFolder>();
+  if (settings.dataDir) dataFolder.Set(*settings.dataDir);
   platform::Log::Info("Assets in " + platform::Resources::AssetsFolder().string() + ", data in " +
-                      platform::Application::DataFolder().string());
-  platform::Settings::Load(platform::Application::DataFolder());
-  InstallPreferences(platform::Application::DataFolder());
-  platform::LocalServices::Install(platform::Application::DataFolder(), platform::Settings::Current(),
-                                   GameServiceIds::Current().Catalogue());
+                      dataFolder.Path().string());
+  context.Get<platform::Settings>() = platform::Settings::Load(dataFolder.Path());
+  InstallPreferences(context.Get<platform::Prefs>(), dataFolder.Path());
+  platform::LocalServices::Install(context, context.Get<GameServiceIds>().Catalogue());
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
-  // The first read loads the stored profile, or keeps an undecodable one aside.
-  Profile::Instance();
-  const int exitCode = settings.headless ? RunHeadless(settings) : RunInWindow(settings);
+  // Loads the stored profile, or keeps an undecodable one aside.
+  context.Get<Profile>();
+  const int exitCode = settings.headless ? RunHeadless(context, settings) : RunInWindow(context, settings);
   // Closing the store writes what is still pending; a save that failed on quitting was
   // reported then and is not waited for again.
-  platform::Prefs::Install(nullptr);
-  platform::LocalServices::Uninstall();
-  platform::Audio::Install(nullptr);
+  context.Get<platform::Prefs>().Install(nullptr);
+  platform::LocalServices::Uninstall(context);
+  audio.Install(nullptr);
   return exitCode;
 }
 

@@ -3,6 +3,7 @@
 #include "common/runtime/CRandom.h"
 #include "game/run/GameRandom.h"
 #include "platform/base/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/render/Png.h"
 #include "platform/system/Application.h"
 #include "platform/ui/LocalizationTable.h"
@@ -15,8 +16,8 @@ constexpr double FrameSeconds = 1.0 / 60;
 
 }  // namespace
 
-ScriptedWindow::ScriptedWindow(platform::WindowBackend& window, PlayScript script)
-    : _window(window), _script(std::move(script)) {}
+ScriptedWindow::ScriptedWindow(platform::WindowBackend& window, PlayScript script, platform::Scene& scene)
+    : _window(window), _script(std::move(script)), _scene(scene) {}
 
 platform::Backend::Events ScriptedWindow::PollInput(platform::Input& input) {
   const Events events = _window.PollInput(input);
@@ -49,11 +50,11 @@ void ScriptedWindow::Run(const PlayScript::Step& step) {
       _shots.push_back(step.text);
       break;
     case Action::Language:
-      platform::LocalizationTable::SetLanguage(step.text);
+      _scene.GetContext().Get<platform::LocalizationTable>().SetLanguage(step.text);
       break;
     case Action::Seed: {
       const std::uint64_t seed = std::stoull(step.text);
-      GameRandom::Seed(seed);
+      GameRandom::Of(_scene).Seed(seed);
       common::CRandom::SetByteSource(common::CRandom::SeededBytes(seed));
       break;
     }

@@ -12,10 +12,11 @@ namespace game {
 // The game's window played by a PlayScript: frames of exactly 1/60 s, however long they take
 // to draw, so that what is on screen at a given second is the same on every machine; the
 // script's input on top of the window's; and the script's screenshots. Once the script's last
-// step has run, the player has the window.
+// step has run, the player has the window. Its seed and language steps act on `scene`, the one
+// it plays.
 class ScriptedWindow final : public platform::Backend {
  public:
-  ScriptedWindow(platform::WindowBackend& window, PlayScript script);
+  ScriptedWindow(platform::WindowBackend& window, PlayScript script, platform::Scene& scene);
 
   // Input to send besides the script's, in the next frame.
   platform::ScriptedInput& Input() noexcept { return _input; }
@@ -32,6 +33,7 @@ class ScriptedWindow final : public platform::Backend {
 
   platform::WindowBackend& _window;
   PlayScript _script;
+  platform::Scene& _scene;
   platform::ScriptedInput _input;
   std::size_t _next = 0;
   std::int64_t _frames = 0;

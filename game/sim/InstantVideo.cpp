@@ -7,7 +7,7 @@
 namespace game {
 
 void InstantVideo::Show(std::string_view, std::function<void(platform::ShowResult)> onResult) {
-  platform::ServiceAnswers::Later([onResult = std::move(onResult)] {
+  platform::ServiceAnswers::Later(_context, [onResult = std::move(onResult)] {
     if (onResult) onResult(platform::ShowResult::Finished);
   });
 }

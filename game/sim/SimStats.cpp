@@ -32,7 +32,8 @@ void SimStats::End(int run) { Write(Now(), run); }
 
 SimStats::Counts SimStats::Now() const {
   Counts counts;
-  counts.pending = common::TaskScheduler::PendingCount();
+  const auto* tasks = _scene.FindSystem<common::TaskScheduler>();
+  counts.pending = tasks ? tasks->PendingCount() : 0;
   counts.objects = _scene.Objects().size();
   for (const auto& object : _scene.Objects()) counts.components += object->Components().size();
   return counts;

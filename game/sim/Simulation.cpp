@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "common/runtime/CRandom.h"
-#include "common/tasks/TaskScheduler.h"
 #include "game/profile/Profile.h"
 #include "game/run/GameRandom.h"
 #include "game/scene/GameScene.h"
@@ -17,13 +16,11 @@
 #include "game/sim/SimStats.h"
 #include "game/sim/TraceWriter.h"
 #include "platform/base/Exceptions.h"
-#include "platform/base/Guard.h"
+#include "platform/core/Context.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/HeadlessBackend.h"
 #include "platform/core/Scene.h"
 #include "platform/localservices/JsonLinesAnalytics.h"
-#include "platform/prefs/MemoryPreferences.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/services/NeverReadyVideo.h"
 #include "platform/services/Services.h"
 
@@ -39,42 +36,31 @@ std::uint64_t SeedOf(std::uint64_t seed, std::uint64_t source) {
   return z ^ (z >> 31);
 }
 
-// What lives in the process besides the scene, set for a sim and put back after it: an empty
-// profile in memory, no pending tasks, the random sources seeded, the video the sim's continues
-// call for, and analytics written to the sim's own file or dropped (simulated runs are no
-// player's games).
-class SimProcess {
+// The sim's own context: an empty profile in memory, the video the sim's continues call for,
+// and analytics written to the sim's own file or dropped (simulated runs are no player's games).
+// CRandom, the one random source of the process, is seeded while it lives.
+class SimContext {
  public:
-  explicit SimProcess(const SimSettings& settings)
-      : _previousVideo(platform::Services::Install(Video(settings.takeContinue))),
-        _previousAnalytics(platform::Services::Install(std::make_unique<platform::JsonLinesAnalytics>(
-            settings.analytics.value_or(std::filesystem::path()), settings.analytics.has_value()))) {
-    common::TaskScheduler::Kill();
-    _previousPrefs = platform::Prefs::Install(std::make_unique<platform::MemoryPreferences>());
-    Profile::Load();
-    GameRandom::Seed(SeedOf(settings.seed, 0));
+  explicit SimContext(const SimSettings& settings) {
+    platform::Services& services = _context.Get<platform::Services>();
+    services.Install(Video(settings.takeContinue));
+    services.Install(std::make_unique<platform::JsonLinesAnalytics>(
+        settings.analytics.value_or(std::filesystem::path()), settings.analytics.has_value()));
     common::CRandom::SetByteSource(common::CRandom::SeededBytes(SeedOf(settings.seed, 1)));
   }
-  ~SimProcess() {
-    common::CRandom::SetByteSource({});
-    platform::Prefs::Install(std::move(_previousPrefs));
-    // The profile of the store put back; one that cannot be read is logged.
-    platform::Guarded([] { Profile::Load(); });
-    platform::Services::Install(std::move(_previousAnalytics));
-    platform::Services::Install(std::move(_previousVideo));
-  }
-  SimProcess(const SimProcess&) = delete;
-  SimProcess& operator=(const SimProcess&) = delete;
+  ~SimContext() { common::CRandom::SetByteSource({}); }
+  SimContext(const SimContext&) = delete;
+  SimContext& operator=(const SimContext&) = delete;
+
+  platform::Context& Get() noexcept { return _context; }
 
  private:
-  static std::unique_ptr<platform::RewardedVideoClient> Video(bool takeContinue) {
-    if (takeContinue) return std::make_unique<InstantVideo>();
-    return std::make_unique<platform::NeverReadyVideo>();
+  std::unique_ptr<platform::RewardedVideoClient> Video(bool takeContinue) {
+    if (takeContinue) return std::make_unique<InstantVideo>(_context);
+    return std::make_unique<platform::NeverReadyVideo>(_context);
   }
 
-  std::unique_ptr<platform::RewardedVideoClient> _previousVideo;
-  std::unique_ptr<platform::AnalyticsClient> _previousAnalytics;
-  std::unique_ptr<platform::PreferencesStore> _previousPrefs;
+  platform::Context _context;
 };
 
 }  // namespace
@@ -83,11 +69,12 @@ SimSummary Simulation::Run(const SimSettings& settings) {
   const auto wallStart = std::chrono::steady_clock::now();
   std::unique_ptr<Bot> bot = Bot::Create(settings.bot, SeedOf(settings.seed, 2));
   if (!bot) throw platform::ArgumentException("No bot is named " + settings.bot + ".");
-  const SimProcess process(settings);
+  SimContext context(settings);
 
-  platform::Scene scene;
+  platform::Scene scene(context.Get());
   platform::HeadlessBackend backend;
   platform::GameLoop loop(scene, backend);
+  GameRandom::Of(scene).Seed(SeedOf(settings.seed, 0));
   const GameScene parts = GameScene::Build(scene);
   const platform::GameClock& clock = scene.Clock();
   const Panda& panda = *parts.field.panda;
@@ -124,7 +111,7 @@ SimSummary Simulation::Run(const SimSettings& settings) {
   summary.bot = settings.bot;
   summary.seed = settings.seed;
   summary.scores = tally.Scores();
-  summary.items = Profile::Instance().UnlockedItems;
+  summary.items = context.Get().Get<Profile>().UnlockedItems;
   summary.cappedRuns = tally.AbortedRuns();
   summary.gameSeconds = clock.TimeAsDouble();
   summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

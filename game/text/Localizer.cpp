@@ -10,14 +10,14 @@
 
 namespace game {
 
-void Localizer::Initialize() { Initialize(platform::SystemInfo::Language()); }
+void Localizer::Initialize(platform::LocalizationTable& table) { Initialize(table, platform::SystemInfo::Language()); }
 
-void Localizer::Initialize(platform::SystemLanguage systemLanguage) {
+void Localizer::Initialize(platform::LocalizationTable& table, platform::SystemLanguage systemLanguage) {
   std::vector<std::vector<std::uint8_t>> dictionaries;
   for (const std::string_view name : Dictionaries) dictionaries.push_back(platform::Resources::LoadBytes(name));
-  const std::vector<std::uint8_t> table = common::ByteHelper::Join(dictionaries);
-  platform::LocalizationTable::Load(std::string_view(reinterpret_cast<const char*>(table.data()), table.size()));
-  platform::LocalizationTable::SetLanguage(LanguageFor(systemLanguage));
+  const std::vector<std::uint8_t> text = common::ByteHelper::Join(dictionaries);
+  table.Load(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+  table.SetLanguage(LanguageFor(systemLanguage));
 }
 
 std::string_view Localizer::LanguageFor(platform::SystemLanguage systemLanguage) {
@@ -31,9 +31,9 @@ std::string_view Localizer::LanguageFor(platform::SystemLanguage systemLanguage)
   }
 }
 
-std::string Localizer::Get(std::string_view key) {
+std::string Localizer::Get(const platform::LocalizationTable& table, std::string_view key) {
   if (key.empty()) throw platform::ArgumentException("Localization key can't be null.");
-  const std::optional<std::string> text = platform::LocalizationTable::Get(key);
+  const std::optional<std::string> text = table.Get(key);
   if (!text || text->empty()) throw platform::Exception("Localization not found: " + std::string(key) + ".");
   return *text;
 }

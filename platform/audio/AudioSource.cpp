@@ -9,6 +9,8 @@
 
 namespace platform {
 
+AudioOutput& AudioSource::Output() const { return GetScene().GetContext().Get<Audio>().Output(); }
+
 void AudioSource::Awake() { GetScene().System<AudioSystem>().Add(*this); }
 
 void AudioSource::OnDisable() { Stop(); }
@@ -17,16 +19,16 @@ void AudioSource::OnDestroy() { Stop(); }
 
 void AudioSource::SetClip(AudioClipRef clip) {
   if (clip == _clip) return;
-  if (_voice != AudioOutput::None) Audio::Output().Stop(std::exchange(_voice, AudioOutput::None));
+  if (_voice != AudioOutput::None) Output().Stop(std::exchange(_voice, AudioOutput::None));
   _clip = std::move(clip);
   _time = 0;
 }
 
-bool AudioSource::ClipPlaying() const { return _voice != AudioOutput::None && Audio::Output().IsPlaying(_voice); }
+bool AudioSource::ClipPlaying() const { return _voice != AudioOutput::None && Output().IsPlaying(_voice); }
 
 bool AudioSource::IsPlaying() const {
   if (ClipPlaying()) return true;
-  AudioOutput& output = Audio::Output();
+  AudioOutput& output = Output();
   return std::any_of(_oneShots.begin(), _oneShots.end(),
                      [&](AudioOutput::Voice voice) { return output.IsPlaying(voice); });
 }
@@ -34,12 +36,12 @@ bool AudioSource::IsPlaying() const {
 void AudioSource::Play() {
   if (!_clip) return;
   const float position = Time();
-  if (_voice != AudioOutput::None) Audio::Output().Stop(_voice);
-  _voice = Audio::Output().Start({_clip, position, EffectiveVolume(), _pitch, _loop});
+  if (_voice != AudioOutput::None) Output().Stop(_voice);
+  _voice = Output().Start({_clip, position, EffectiveVolume(), _pitch, _loop});
 }
 
 void AudioSource::Stop() {
-  AudioOutput& output = Audio::Output();
+  AudioOutput& output = Output();
   if (_voice != AudioOutput::None) output.Stop(std::exchange(_voice, AudioOutput::None));
   for (const AudioOutput::Voice voice : _oneShots) output.Stop(voice);
   _oneShots.clear();
@@ -48,13 +50,13 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(AudioClipRef clip) {
   if (!clip) return;
-  const AudioOutput::Voice voice = Audio::Output().Start({std::move(clip), 0, EffectiveVolume(), _pitch, false});
+  const AudioOutput::Voice voice = Output().Start({std::move(clip), 0, EffectiveVolume(), _pitch, false});
   if (voice != AudioOutput::None) _oneShots.push_back(voice);
 }
 
 void AudioSource::SetVolume(float volume) {
   _volume = std::clamp(volume, 0.0f, 1.0f);
-  AudioOutput& output = Audio::Output();
+  AudioOutput& output = Output();
   if (_voice != AudioOutput::None) output.SetVolume(_voice, EffectiveVolume());
   for (const AudioOutput::Voice voice : _oneShots) output.SetVolume(voice, EffectiveVolume());
 }
@@ -68,18 +70,18 @@ void AudioSource::SetPitch(float pitch) { _pitch = std::clamp(pitch, MinPitch, M
 
 float AudioSource::Time() const {
   if (_voice == AudioOutput::None) return _time;
-  return ClipPlaying() ? Audio::Output().Position(_voice) : 0.0f;
+  return ClipPlaying() ? Output().Position(_voice) : 0.0f;
 }
 
 void AudioSource::SetTime(float seconds) {
   const bool playing = ClipPlaying();
-  if (_voice != AudioOutput::None) Audio::Output().Stop(std::exchange(_voice, AudioOutput::None));
+  if (_voice != AudioOutput::None) Output().Stop(std::exchange(_voice, AudioOutput::None));
   _time = std::max(seconds, 0.0f);
-  if (playing) _voice = Audio::Output().Start({_clip, _time, EffectiveVolume(), _pitch, _loop});
+  if (playing) _voice = Output().Start({_clip, _time, EffectiveVolume(), _pitch, _loop});
 }
 
 void AudioSource::AdvanceFrame(double seconds) {
-  AudioOutput& output = Audio::Output();
+  AudioOutput& output = Output();
   if (_voice != AudioOutput::None) {
     output.Advance(_voice, seconds);
     if (!output.IsPlaying(_voice)) {

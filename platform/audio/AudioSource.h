@@ -55,6 +55,8 @@ class AudioSource : public Component {
  private:
   float EffectiveVolume() const noexcept { return _mute ? 0.0f : _volume; }
   bool ClipPlaying() const;
+  // The process's output, from the scene's context.
+  AudioOutput& Output() const;
 
   AudioClipRef _clip;
   AudioOutput::Voice _voice = AudioOutput::None;

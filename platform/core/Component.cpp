@@ -8,6 +8,7 @@ namespace platform {
 
 Transform& Component::GetTransform() const noexcept { return _owner->GetTransform(); }
 Scene& Component::GetScene() const noexcept { return _owner->GetScene(); }
+Context& Component::GetContext() const noexcept { return GetScene().GetContext(); }
 const GameClock& Component::Clock() const noexcept { return GetScene().Clock(); }
 GameClock& Component::MutableClock() const noexcept { return GetScene().Clock(); }
 const Input& Component::GetInput() const noexcept { return GetScene().GetInput(); }

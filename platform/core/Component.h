@@ -9,6 +9,7 @@
 namespace platform {
 
 class Collider2D;
+class Context;
 class GameClock;
 class GameObject;
 class Input;
@@ -33,6 +34,8 @@ class Component : public Object {
   GameObject& Owner() const noexcept { return *_owner; }
   Transform& GetTransform() const noexcept;
   Scene& GetScene() const noexcept;
+  // What lives as long as the process: the context its scene was made with.
+  Context& GetContext() const noexcept;
   const GameClock& Clock() const noexcept;
   GameClock& MutableClock() const noexcept;
   const platform::Input& GetInput() const noexcept;

@@ -3,18 +3,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <map>
 
 #include "platform/base/Exceptions.h"
-#include "platform/core/Scene.h"
 
 namespace platform {
 namespace {
-
-std::map<std::string, Resources::TemplateBuilder, std::less<>>& Templates() {
-  static std::map<std::string, Resources::TemplateBuilder, std::less<>> templates;
-  return templates;
-}
 
 std::filesystem::path& AssetsSetting() {
   static std::filesystem::path folder = [] {
@@ -64,19 +57,6 @@ std::filesystem::path FindTextResource(std::string_view name) {
 }
 
 }  // namespace
-
-void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
-  Templates()[std::move(path)] = std::move(builder);
-}
-
-bool Resources::HasTemplate(std::string_view path) { return Templates().contains(path); }
-
-GameObject& Resources::Instantiate(std::string_view path, Scene& scene) {
-  const auto found = Templates().find(path);
-  if (found == Templates().end()) throw ArgumentException("No template at \"" + std::string(path) + "\".");
-  const Scene::ConstructionScope construction(scene);
-  return found->second(scene);
-}
 
 std::vector<std::uint8_t> Resources::LoadBytes(std::string_view name) {
   const std::filesystem::path file = FindTextResource(name);

@@ -9,13 +9,6 @@
 namespace platform {
 namespace {
 
-Scene* g_current = nullptr;
-
-std::vector<std::function<void()>>& SceneStateResets() {
-  static std::vector<std::function<void()>> resets;
-  return resets;
-}
-
 template <class T>
 void Compact(std::vector<T*>& items) {
   items.erase(std::remove(items.begin(), items.end(), nullptr), items.end());
@@ -23,17 +16,16 @@ void Compact(std::vector<T*>& items) {
 
 }  // namespace
 
-Scene::Scene() {
-  for (const auto& reset : SceneStateResets()) reset();
-  if (!g_current) g_current = this;
+Scene::Scene(Context& context) : _context(context) {
+  if (!_context._currentScene) _context._currentScene = this;
 }
+
+Scene::Scene() : _ownContext(std::make_unique<Context>()), _context(*_ownContext) { _context._currentScene = this; }
 
 std::size_t Scene::NextSystemSlot() noexcept {
   static std::size_t slots = 0;
   return slots++;
 }
-
-void Scene::ResetWithEveryScene(std::function<void()> reset) { SceneStateResets().push_back(std::move(reset)); }
 
 Scene::~Scene() {
   _tearingDown = true;
@@ -49,12 +41,10 @@ Scene::~Scene() {
     MarkPending(*root);
     DestroyNow(*root);
   }
-  if (g_current == this) g_current = nullptr;
+  if (_context._currentScene == this) _context._currentScene = nullptr;
 }
 
-Scene* Scene::Current() noexcept { return g_current; }
-
-void Scene::MakeCurrent() noexcept { g_current = this; }
+void Scene::MakeCurrent() noexcept { _context._currentScene = this; }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   if (_tearingDown) throw InvalidOperationException("No object can be created while the scene is torn down.");

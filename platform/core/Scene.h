@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/base/Ref.h"
+#include "platform/core/Context.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneSystem.h"
 #include "platform/input/Input.h"
@@ -17,25 +17,21 @@
 namespace platform {
 
 // Owns the game objects of one scene, its clocks, input state, routines and systems, and runs
-// the scene's part of each frame (see GameLoop for the order).
+// the scene's part of each frame (see GameLoop for the order). What belongs to the scene lives in
+// it (its systems); what belongs to the process lives in the context it is made with.
 class Scene {
  public:
+  // A scene of `context`, which must outlive it.
+  explicit Scene(Context& context);
+  // A scene with a fresh context of its own, for tools and tests that play one scene alone.
   Scene();
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
-  // The scene that scene-wide look-ups and static helpers use: the last one made current, or
-  // else the first one created.
-  static Scene* Current() noexcept;
+  Context& GetContext() const noexcept { return _context; }
+  // Makes this the context's current scene, the one its service clients show their screens in.
   void MakeCurrent() noexcept;
-
-  // Process-wide state that belongs to the scene being played (a registry of the scene's
-  // buttons, cached look-ups of its components, its pending tasks) registers its reset here,
-  // once; state that need not be static lives in a SceneSystem instead. Every new scene runs all of them before
-  // anything is made in it, so that nothing of one scene's time or objects carries into the next. One scene is played
-  // at a time: making a second one while the first lives starts the process-wide state afresh too.
-  static void ResetWithEveryScene(std::function<void()> reset);
 
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
 
@@ -139,6 +135,8 @@ class Scene {
   void ForgetObject(GameObject& object);
   static void MarkPending(GameObject& object);
 
+  std::unique_ptr<Context> _ownContext;
+  Context& _context;
   GameClock _clock;
   Input _input;
   std::vector<std::unique_ptr<SceneSystem>> _systems;

@@ -9,24 +9,25 @@
 
 namespace platform {
 
-HouseVideo::HouseVideo(bool available, float seconds) : _available(available), _seconds(seconds) {}
+HouseVideo::HouseVideo(Context& context, bool available, float seconds)
+    : _context(context), _available(available), _seconds(seconds) {}
 
 // The house video needs no identifier; it is not kept or written anywhere.
 void HouseVideo::Initialize(std::string_view) { _initialized = true; }
 
 bool HouseVideo::IsReady(std::string_view) const {
-  return _available && _initialized && Scene::Current() && !(_showing && !_showing->Closing());
+  return _available && _initialized && _context.CurrentScene() && !(_showing && !_showing->Closing());
 }
 
 void HouseVideo::Show(std::string_view placement, std::function<void(ShowResult)> onResult) {
   if (!IsReady(placement)) {
     Log::Warning("The house video for the placement \"" + std::string(placement) + "\" is not ready.");
-    ServiceAnswers::Later([onResult = std::move(onResult)] {
+    ServiceAnswers::Later(_context, [onResult = std::move(onResult)] {
       if (onResult) onResult(ShowResult::Failed);
     });
     return;
   }
-  _showing = &ServiceScreen::Open<HouseVideoScreen>(*Scene::Current(), "HouseVideo", _seconds, std::move(onResult));
+  _showing = &ServiceScreen::Open<HouseVideoScreen>(*_context.CurrentScene(), "HouseVideo", _seconds, std::move(onResult));
 }
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class Context;
+
 // The game's own rewarded video on the desktop: HouseVideoScreen over the current scene. It is
 // ready once initialised, while a scene runs and no video is showing; an unavailable one
 // (the setting "Ads.HouseVideo" false) is never ready. A show that cannot start fails in a
@@ -14,7 +16,8 @@ class HouseVideo final : public RewardedVideoClient {
  public:
   static constexpr float DefaultSeconds = 5;
 
-  explicit HouseVideo(bool available = true, float seconds = DefaultSeconds);
+  // Shows its screen in the current scene of `context`.
+  explicit HouseVideo(Context& context, bool available = true, float seconds = DefaultSeconds);
 
   void Initialize(std::string_view gameId) override;
   bool IsReady(std::string_view placement = {}) const override;
@@ -24,6 +27,7 @@ class HouseVideo final : public RewardedVideoClient {
   HouseVideoScreen* Showing() const { return _showing.Get(); }
 
  private:
+  Context& _context;
   bool _available;
   float _seconds;
   bool _initialized = false;

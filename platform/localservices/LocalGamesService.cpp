@@ -18,8 +18,8 @@ namespace {
 
 std::int64_t UnixNow() { return (DateTime::UtcNow().Ticks() - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond; }
 
-void AnswerLater(GamesServicesClient::Answer answer, bool success) {
-  ServiceAnswers::Later([answer = std::move(answer), success] {
+void AnswerLater(Context& context, GamesServicesClient::Answer answer, bool success) {
+  ServiceAnswers::Later(context, [answer = std::move(answer), success] {
     if (answer) answer(success);
   });
 }
@@ -27,12 +27,15 @@ void AnswerLater(GamesServicesClient::Answer answer, bool success) {
 }  // namespace
 
 struct LocalGamesService::State {
-  State(std::filesystem::path file, std::string playerName, GamesCatalogue games, UnixClock unixClock)
-      : database(std::move(file)),
+  State(Context& owner, std::filesystem::path file, std::string playerName, GamesCatalogue games, UnixClock unixClock)
+      : context(owner),
+        database(std::move(file)),
         player(std::move(playerName)),
         catalogue(std::move(games)),
         clock(unixClock ? std::move(unixClock) : UnixNow) {}
 
+  // Where the answers come and the screens show: its current scene.
+  Context& context;
   GamesDatabase database;
   std::string player;
   GamesCatalogue catalogue;
@@ -66,9 +69,10 @@ struct LocalGamesService::State {
   }
 };
 
-LocalGamesService::LocalGamesService(std::filesystem::path file, std::string playerName, GamesCatalogue catalogue,
-                                     UnixClock clock)
-    : _state(std::make_shared<State>(std::move(file), std::move(playerName), std::move(catalogue), std::move(clock))) {}
+LocalGamesService::LocalGamesService(Context& context, std::filesystem::path file, std::string playerName,
+                                     GamesCatalogue catalogue, UnixClock clock)
+    : _state(std::make_shared<State>(context, std::move(file), std::move(playerName), std::move(catalogue),
+                                     std::move(clock))) {}
 
 LocalGamesService::~LocalGamesService() = default;
 
@@ -90,27 +94,27 @@ void LocalGamesService::Activate() {
 void LocalGamesService::SignIn(Answer answer) {
   State& state = *_state;
   if (state.signedIn) {
-    AnswerLater(std::move(answer), true);
+    AnswerLater(state.context, std::move(answer), true);
     return;
   }
   if (!state.active) {
     Log::Warning("The local games service was asked for a sign-in before it was activated.");
-    AnswerLater(std::move(answer), false);
+    AnswerLater(state.context, std::move(answer), false);
     return;
   }
   // A player who accepted once is signed in again without asking.
   if (state.database.HasSignedIn(state.player).value_or(false)) {
     state.Note("the local player is signed in again.");
-    ServiceAnswers::Later([weak = std::weak_ptr<State>(_state), answer = std::move(answer)] {
+    ServiceAnswers::Later(state.context, [weak = std::weak_ptr<State>(_state), answer = std::move(answer)] {
       const auto alive = weak.lock();
       if (alive) alive->signedIn = true;
       if (answer) answer(alive != nullptr);
     });
     return;
   }
-  Scene* scene = Scene::Current();
+  Scene* scene = state.context.CurrentScene();
   if (!scene || state.ScreenOpen()) {
-    AnswerLater(std::move(answer), false);
+    AnswerLater(state.context, std::move(answer), false);
     return;
   }
   state.Note("asking the local player to sign in.");
@@ -132,7 +136,7 @@ void LocalGamesService::ReportScore(std::string_view leaderboardId, std::int64_t
   const bool recorded = state.signedIn && state.KnowsLeaderboard(leaderboardId) &&
                         state.database.RecordScore(leaderboardId, state.player, score, state.clock());
   state.Note(recorded ? "a score was recorded." : "a score was refused.");
-  AnswerLater(std::move(answer), recorded);
+  AnswerLater(state.context, std::move(answer), recorded);
 }
 
 void LocalGamesService::ReportProgress(std::string_view achievementId, double percent, Answer answer) {
@@ -140,21 +144,21 @@ void LocalGamesService::ReportProgress(std::string_view achievementId, double pe
   const bool recorded = state.signedIn && state.KnowsAchievement(achievementId) &&
                         state.database.RecordProgress(achievementId, state.player, percent, state.clock());
   state.Note(recorded ? "an achievement's progress was recorded." : "an achievement's progress was refused.");
-  AnswerLater(std::move(answer), recorded);
+  AnswerLater(state.context, std::move(answer), recorded);
 }
 
 void LocalGamesService::LoadAchievements(RecordsAnswer answer) {
   State& state = *_state;
   std::vector<AchievementRecord> records;
   if (state.signedIn) records = state.database.Achievements(state.player).value_or(records);
-  ServiceAnswers::Later([answer = std::move(answer), records = std::move(records)]() mutable {
+  ServiceAnswers::Later(state.context, [answer = std::move(answer), records = std::move(records)]() mutable {
     if (answer) answer(std::move(records));
   });
 }
 
 void LocalGamesService::ShowLeaderboard(std::string_view leaderboardId) {
   State& state = *_state;
-  Scene* scene = Scene::Current();
+  Scene* scene = state.context.CurrentScene();
   if (!state.signedIn || !scene || state.ScreenOpen() || !state.KnowsLeaderboard(leaderboardId)) {
     Log::Warning("The local games service cannot show that leaderboard now.");
     return;
@@ -166,7 +170,7 @@ void LocalGamesService::ShowLeaderboard(std::string_view leaderboardId) {
 
 void LocalGamesService::ShowAchievements() {
   State& state = *_state;
-  Scene* scene = Scene::Current();
+  Scene* scene = state.context.CurrentScene();
   if (!state.signedIn || !scene || state.ScreenOpen()) {
     Log::Warning("The local games service cannot show the achievements now.");
     return;

@@ -11,6 +11,7 @@
 namespace platform {
 
 class AchievementsScreen;
+class Context;
 class LeaderboardScreen;
 class SignInPrompt;
 
@@ -23,7 +24,9 @@ class LocalGamesService final : public GamesServicesClient {
  public:
   using UnixClock = std::function<std::int64_t()>;
 
-  LocalGamesService(std::filesystem::path file, std::string playerName, GamesCatalogue catalogue, UnixClock clock = {});
+  // Answers and shows its screens in the current scene of `context`.
+  LocalGamesService(Context& context, std::filesystem::path file, std::string playerName, GamesCatalogue catalogue,
+                    UnixClock clock = {});
   ~LocalGamesService() override;
 
   bool IsSignedIn() const override;

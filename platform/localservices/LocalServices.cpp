@@ -10,23 +10,29 @@
 #include "platform/localservices/HouseVideo.h"
 #include "platform/localservices/JsonLinesAnalytics.h"
 #include "platform/localservices/LocalGamesService.h"
+#include "platform/core/Context.h"
 #include "platform/services/Services.h"
+#include "platform/system/DataFolder.h"
 #include "platform/system/Settings.h"
 
 namespace platform {
 
-void LocalServices::Install(const std::filesystem::path& dataFolder, const Settings& settings,
-                            GamesCatalogue catalogue) {
-  Services::Install(std::make_unique<HouseVideo>(settings.Flag(HouseVideoSetting, true)));
-  Services::Install(std::make_unique<LocalGamesService>(dataFolder / GamesFile, PlayerName(), std::move(catalogue)));
-  Services::Install(
+void LocalServices::Install(Context& context, GamesCatalogue catalogue) {
+  const Settings& settings = context.Get<Settings>();
+  const std::filesystem::path& dataFolder = context.Get<DataFolder>().Path();
+  Services& services = context.Get<Services>();
+  services.Install(std::make_unique<HouseVideo>(context, settings.Flag(HouseVideoSetting, true)));
+  services.Install(
+      std::make_unique<LocalGamesService>(context, dataFolder / GamesFile, PlayerName(), std::move(catalogue)));
+  services.Install(
       std::make_unique<JsonLinesAnalytics>(dataFolder / AnalyticsFile, settings.Flag(AnalyticsSetting, true)));
 }
 
-void LocalServices::Uninstall() {
-  Services::Install(std::unique_ptr<RewardedVideoClient>());
-  Services::Install(std::unique_ptr<GamesServicesClient>());
-  Services::Install(std::unique_ptr<AnalyticsClient>());
+void LocalServices::Uninstall(Context& context) {
+  Services& services = context.Get<Services>();
+  services.Install(std::unique_ptr<RewardedVideoClient>());
+  services.Install(std::unique_ptr<GamesServicesClient>());
+  services.Install(std::unique_ptr<AnalyticsClient>());
 }
 
 std::string LocalServices::PlayerName() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -8,7 +7,7 @@
 
 namespace platform {
 
-class Settings;
+class Context;
 
 // The service clients the game uses on the desktop: the house video, the local games service
 // kept in the data folder's games.sqlite, and analytics written to its analytics.jsonl. The
@@ -21,10 +20,11 @@ class LocalServices {
   static constexpr std::string_view HouseVideoSetting = "Ads.HouseVideo";
   static constexpr std::string_view AnalyticsSetting = "Analytics.Enabled";
 
-  // Installs the three clients; the games service offers `catalogue`.
-  static void Install(const std::filesystem::path& dataFolder, const Settings& settings, GamesCatalogue catalogue);
+  // Installs the three clients in `context`, by its settings and in its data folder; the games
+  // service offers `catalogue`.
+  static void Install(Context& context, GamesCatalogue catalogue);
   // Puts the default clients back.
-  static void Uninstall();
+  static void Uninstall(Context& context);
   // The local player: the name the user logs in with.
   static std::string PlayerName();
 };

@@ -114,8 +114,8 @@ bool ServiceScreen::IsTopmost() const {
   return false;
 }
 
-std::string ServiceScreen::Localized(std::string_view key) {
-  return LocalizationTable::Get(key).value_or(std::string(key));
+std::string ServiceScreen::Localized(std::string_view key) const {
+  return GetScene().GetContext().Get<LocalizationTable>().Get(key).value_or(std::string(key));
 }
 
 Transform& ServiceScreen::Group(Transform& parent, std::string name, Vector2 at) {

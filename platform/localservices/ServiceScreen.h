@@ -57,10 +57,10 @@ class ServiceScreen : public Component {
   void Update() override;
 
   // The text of `key` in the current language; the key itself without a table.
-  static std::string Localized(std::string_view key);
+  std::string Localized(std::string_view key) const;
   // That text with its placeholders filled; a text that is no valid format shows as it is.
   template <class... Args>
-  static std::string Localized(std::string_view key, const Args&... arguments) {
+  std::string Localized(std::string_view key, const Args&... arguments) const {
     const std::string pattern = Localized(key);
     try {
       return Format(pattern, arguments...);

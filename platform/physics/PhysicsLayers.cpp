@@ -1,27 +1,9 @@
 #include "platform/physics/PhysicsLayers.h"
 
-#include <array>
-#include <cstdint>
-
 #include "platform/base/Exceptions.h"
 
 namespace platform {
 namespace {
-
-struct LayerTable {
-  std::array<std::string, PhysicsLayers::Count> names;
-  // Bit b of row a: layers a and b touch.
-  std::array<std::uint32_t, PhysicsLayers::Count> matrix;
-  LayerTable() {
-    names[0] = "Default";
-    matrix.fill(~std::uint32_t{0});
-  }
-};
-
-LayerTable& Table() {
-  static LayerTable table;
-  return table;
-}
 
 void CheckLayer(int layer) {
   if (layer < 0 || layer >= PhysicsLayers::Count)
@@ -30,43 +12,44 @@ void CheckLayer(int layer) {
 
 }  // namespace
 
-int PhysicsLayers::NameToLayer(std::string_view name) {
-  const auto& names = Table().names;
+PhysicsLayers::PhysicsLayers(Scene&) {
+  _names[0] = "Default";
+  _matrix.fill(~std::uint32_t{0});
+}
+
+int PhysicsLayers::NameToLayer(std::string_view name) const {
   for (int layer = 0; layer < Count; ++layer) {
-    if (!names[layer].empty() && names[layer] == name) return layer;
+    if (!_names[layer].empty() && _names[layer] == name) return layer;
   }
   return -1;
 }
 
-const std::string& PhysicsLayers::LayerToName(int layer) {
+const std::string& PhysicsLayers::LayerToName(int layer) const {
   CheckLayer(layer);
-  return Table().names[layer];
+  return _names[layer];
 }
 
 void PhysicsLayers::SetName(int layer, std::string name) {
   CheckLayer(layer);
-  Table().names[layer] = std::move(name);
+  _names[layer] = std::move(name);
 }
 
-bool PhysicsLayers::Collides(int layerA, int layerB) {
+bool PhysicsLayers::Collides(int layerA, int layerB) const {
   CheckLayer(layerA);
   CheckLayer(layerB);
-  return (Table().matrix[layerA] >> layerB) & 1u;
+  return (_matrix[layerA] >> layerB) & 1u;
 }
 
 void PhysicsLayers::SetCollision(int layerA, int layerB, bool collides) {
   CheckLayer(layerA);
   CheckLayer(layerB);
-  auto& matrix = Table().matrix;
   if (collides) {
-    matrix[layerA] |= 1u << layerB;
-    matrix[layerB] |= 1u << layerA;
+    _matrix[layerA] |= 1u << layerB;
+    _matrix[layerB] |= 1u << layerA;
   } else {
-    matrix[layerA] &= ~(1u << layerB);
-    matrix[layerB] &= ~(1u << layerA);
+    _matrix[layerA] &= ~(1u << layerB);
+    _matrix[layerB] &= ~(1u << layerA);
   }
 }
-
-void PhysicsLayers::Reset() { Table() = LayerTable(); }
 
 }  // namespace platform

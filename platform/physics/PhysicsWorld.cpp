@@ -11,6 +11,7 @@
 #include "platform/base/Guard.h"
 #include "platform/base/Ref.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -87,7 +88,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     bool dirty = true;
   };
 
-  explicit Impl(Vector2 gravity) : world(ToB2(gravity)) {
+  Impl(Vector2 gravity, const PhysicsLayers& sceneLayers) : world(ToB2(gravity)), layers(sceneLayers) {
     world.SetContactListener(this);
     world.SetContactFilter(this);
   }
@@ -95,7 +96,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
   static Fixture& Of(b2Fixture* fixture) { return *reinterpret_cast<Fixture*>(fixture->GetUserData().pointer); }
 
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-    return PhysicsLayers::Collides(Of(a).collider->Owner().Layer(), Of(b).collider->Owner().Layer());
+    return layers.Collides(Of(a).collider->Owner().Layer(), Of(b).collider->Owner().Layer());
   }
 
   void BeginContact(b2Contact* contact) override {
@@ -278,6 +279,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
   }
 
   b2World world;
+  // Which layers touch: the scene's.
+  const PhysicsLayers& layers;
   std::vector<std::unique_ptr<Body>> bodies;
   std::vector<std::unique_ptr<Fixture>> fixtures;
   std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> triggerEnters;
@@ -286,7 +289,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
   std::vector<b2Body*> moved;
 };
 
-PhysicsWorld::PhysicsWorld(Scene&) : _impl(std::make_unique<Impl>(_gravity)) {}
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : _impl(std::make_unique<Impl>(_gravity, scene.System<PhysicsLayers>())) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

@@ -18,7 +18,7 @@ enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 // The 2D physics of one scene. Every fixed step of scaled time it takes the poses of moved
 // objects, steps the world, writes the bodies' poses back into their transforms and then
 // delivers OnTriggerEnter2D for every trigger contact that began in the step, to the
-// components of both objects. Which layers touch is the PhysicsLayers matrix.
+// components of both objects. Which layers touch is the scene's PhysicsLayers matrix.
 class PhysicsWorld final : public SceneSystem {
  public:
   struct Body;

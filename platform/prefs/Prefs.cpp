@@ -5,24 +5,16 @@
 #include "platform/prefs/MemoryPreferences.h"
 
 namespace platform {
-namespace {
 
-std::unique_ptr<PreferencesStore>& Installed() {
-  static std::unique_ptr<PreferencesStore> store = std::make_unique<MemoryPreferences>();
-  return store;
-}
-
-}  // namespace
-
-PreferencesStore& Prefs::Store() { return *Installed(); }
+Prefs::Prefs() : _store(std::make_unique<MemoryPreferences>()) {}
 
 std::unique_ptr<PreferencesStore> Prefs::Install(std::unique_ptr<PreferencesStore> store) {
   if (!store) store = std::make_unique<MemoryPreferences>();
-  return std::exchange(Installed(), std::move(store));
+  return std::exchange(_store, std::move(store));
 }
 
-std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
-  std::optional<std::string> value = Store().GetString(key);
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) const {
+  std::optional<std::string> value = _store->GetString(key);
   return value ? std::move(*value) : std::string(fallback);
 }
 

@@ -9,20 +9,26 @@
 
 namespace platform {
 
-// The engine's preferences: one process-wide store. Until a store is installed, an empty
-// in-memory one serves.
+// The engine's preferences: the process's one store, kept in its context. Until a store is
+// installed, an empty in-memory one serves.
 class Prefs {
  public:
-  static PreferencesStore& Store();
-  // Replaces the store; returns the previous one.
-  static std::unique_ptr<PreferencesStore> Install(std::unique_ptr<PreferencesStore> store);
+  Prefs();
 
-  static bool HasKey(std::string_view key) { return Store().HasKey(key); }
+  PreferencesStore& Store() noexcept { return *_store; }
+  const PreferencesStore& Store() const noexcept { return *_store; }
+  // Replaces the store (nullptr: an empty in-memory one); returns the previous one.
+  std::unique_ptr<PreferencesStore> Install(std::unique_ptr<PreferencesStore> store);
+
+  bool HasKey(std::string_view key) const { return _store->HasKey(key); }
   // The text under `key`, or `fallback` when there is none.
-  static std::string GetString(std::string_view key, std::string_view fallback = "");
-  static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
-  static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-  static void Flush() { Store().Flush(); }
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+  void SetString(std::string_view key, std::string_view value) { _store->SetString(key, value); }
+  void DeleteKey(std::string_view key) { _store->DeleteKey(key); }
+  void Flush() { _store->Flush(); }
+
+ private:
+  std::unique_ptr<PreferencesStore> _store;
 };
 
 }  // namespace platform

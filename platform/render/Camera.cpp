@@ -8,15 +8,13 @@
 
 namespace platform {
 
-Camera* Camera::FindMain() {
-  Scene* scene = Scene::Current();
-  if (!scene) return nullptr;
-  const auto& cameras = scene->System<EnabledComponents<Camera>>().All();
+Camera* Camera::FindMain(Scene& scene) {
+  const auto& cameras = scene.System<EnabledComponents<Camera>>().All();
   return cameras.empty() ? nullptr : cameras.front();
 }
 
-Camera& Camera::Main() {
-  Camera* camera = FindMain();
+Camera& Camera::Main(Scene& scene) {
+  Camera* camera = FindMain(scene);
   if (!camera) throw NullReferenceException("The scene has no enabled camera.");
   return *camera;
 }

@@ -19,10 +19,10 @@ class RenderTexture;
 // the camera in world units in both.
 class Camera final : public Component {
  public:
-  // The first enabled camera of the current scene; throws NullReferenceException if none.
-  static Camera& Main();
+  // The first enabled camera of `scene`; throws NullReferenceException if none.
+  static Camera& Main(Scene& scene);
   // The same, or nullptr.
-  static Camera* FindMain();
+  static Camera* FindMain(Scene& scene);
 
   float OrthographicSize() const noexcept { return _orthographicSize; }
   void SetOrthographicSize(float halfHeight) noexcept { _orthographicSize = halfHeight; }

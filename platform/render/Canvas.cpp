@@ -436,7 +436,7 @@ int Canvas::Height() const {
 int Canvas::LabelImagesMade() const noexcept { return _state->labelImagesMade; }
 
 void Canvas::Draw(Scene& scene, const Camera* camera) {
-  if (!camera) camera = Camera::FindMain();
+  if (!camera) camera = Camera::FindMain(scene);
   const Color background = camera ? camera->BackgroundColor() : Camera::Sky();
   SDL_Renderer* renderer = _state->renderer;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);

@@ -10,7 +10,7 @@ namespace platform {
 
 void NeverReadyVideo::Show(std::string_view placement, std::function<void(ShowResult)> onResult) {
   Log::Warning("No rewarded video to show for the placement \"" + std::string(placement) + "\".");
-  ServiceAnswers::Later([onResult = std::move(onResult)] {
+  ServiceAnswers::Later(_context, [onResult = std::move(onResult)] {
     if (onResult) onResult(ShowResult::Failed);
   });
 }

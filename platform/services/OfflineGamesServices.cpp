@@ -8,8 +8,8 @@
 namespace platform {
 namespace {
 
-void Refuse(GamesServicesClient::Answer answer) {
-  ServiceAnswers::Later([answer = std::move(answer)] {
+void Refuse(Context& context, GamesServicesClient::Answer answer) {
+  ServiceAnswers::Later(context, [answer = std::move(answer)] {
     if (answer) answer(false);
   });
 }
@@ -18,15 +18,15 @@ void Refuse(GamesServicesClient::Answer answer) {
 
 void OfflineGamesServices::SignIn(Answer answer) {
   Log::Warning("No games service is available; the sign-in is refused.");
-  Refuse(std::move(answer));
+  Refuse(_context, std::move(answer));
 }
 
-void OfflineGamesServices::ReportScore(std::string_view, std::int64_t, Answer answer) { Refuse(std::move(answer)); }
+void OfflineGamesServices::ReportScore(std::string_view, std::int64_t, Answer answer) { Refuse(_context, std::move(answer)); }
 
-void OfflineGamesServices::ReportProgress(std::string_view, double, Answer answer) { Refuse(std::move(answer)); }
+void OfflineGamesServices::ReportProgress(std::string_view, double, Answer answer) { Refuse(_context, std::move(answer)); }
 
 void OfflineGamesServices::LoadAchievements(RecordsAnswer answer) {
-  ServiceAnswers::Later([answer = std::move(answer)] {
+  ServiceAnswers::Later(_context, [answer = std::move(answer)] {
     if (answer) answer({});
   });
 }

@@ -9,8 +9,8 @@
 
 namespace platform {
 
-void ServiceAnswers::Later(std::function<void()> answer) {
-  if (Scene* scene = Scene::Current()) {
+void ServiceAnswers::Later(Context& context, std::function<void()> answer) {
+  if (Scene* scene = context.CurrentScene()) {
     scene->System<ServiceAnswers>().Post(std::move(answer));
   } else {
     Guarded(answer);

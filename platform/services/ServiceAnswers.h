@@ -8,6 +8,7 @@
 
 namespace platform {
 
+class Context;
 class Scene;
 
 // The answers of the service clients, run on the main thread in a frame after the one that
@@ -17,8 +18,8 @@ class ServiceAnswers final : public SceneSystem {
  public:
   explicit ServiceAnswers(Scene& scene) : _scene(scene) {}
 
-  // Posts `answer` to the current scene; with no scene at all it runs at once.
-  static void Later(std::function<void()> answer);
+  // Posts `answer` to the current scene of `context`; with no scene at all it runs at once.
+  static void Later(Context& context, std::function<void()> answer);
 
   void Post(std::function<void()> answer);
   std::size_t PendingCount() const noexcept { return _pending.size(); }

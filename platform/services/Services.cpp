@@ -7,34 +7,28 @@
 #include "platform/services/OfflineGamesServices.h"
 
 namespace platform {
-namespace {
 
-template <class Client, class Default>
-std::unique_ptr<Client>& Installed() {
-  static std::unique_ptr<Client> client = std::make_unique<Default>();
-  return client;
-}
+Services::Services(Context& context)
+    : _context(context),
+      _advertising(std::make_unique<NeverReadyVideo>(context)),
+      _games(std::make_unique<OfflineGamesServices>(context)),
+      _analytics(std::make_unique<LogAnalytics>()) {}
 
-template <class Client, class Default>
-std::unique_ptr<Client> Replace(std::unique_ptr<Client> client) {
-  if (!client) client = std::make_unique<Default>();
-  return std::exchange(Installed<Client, Default>(), std::move(client));
-}
-
-}  // namespace
-
-RewardedVideoClient& Services::Advertising() { return *Installed<RewardedVideoClient, NeverReadyVideo>(); }
-GamesServicesClient& Services::Games() { return *Installed<GamesServicesClient, OfflineGamesServices>(); }
-AnalyticsClient& Services::Analytics() { return *Installed<AnalyticsClient, LogAnalytics>(); }
+Services::~Services() = default;
 
 std::unique_ptr<RewardedVideoClient> Services::Install(std::unique_ptr<RewardedVideoClient> client) {
-  return Replace<RewardedVideoClient, NeverReadyVideo>(std::move(client));
+  if (!client) client = std::make_unique<NeverReadyVideo>(_context);
+  return std::exchange(_advertising, std::move(client));
 }
+
 std::unique_ptr<GamesServicesClient> Services::Install(std::unique_ptr<GamesServicesClient> client) {
-  return Replace<GamesServicesClient, OfflineGamesServices>(std::move(client));
+  if (!client) client = std::make_unique<OfflineGamesServices>(_context);
+  return std::exchange(_games, std::move(client));
 }
+
 std::unique_ptr<AnalyticsClient> Services::Install(std::unique_ptr<AnalyticsClient> client) {
-  return Replace<AnalyticsClient, LogAnalytics>(std::move(client));
+  if (!client) client = std::make_unique<LogAnalytics>();
+  return std::exchange(_analytics, std::move(client));
 }
 
 }  // namespace platform

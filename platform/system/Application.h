@@ -1,15 +1,13 @@
 #pragma once
 
 #include <sys/types.h>
-#include <filesystem>
 #include <string_view>
 
 namespace platform {
 
 enum class RuntimePlatform { Linux, Android, Other };
 
-// The running application: quitting, its data folder, the platform it runs on and opening
-// external links.
+// The running application: quitting, the platform it runs on and opening external links.
 class Application {
  public:
   // Asks the game loop to close the game after the current frame; safe in a signal handler.
@@ -17,13 +15,6 @@ class Application {
   static bool QuitRequested() noexcept;
   // Forgets the request once the game loop has closed the game.
   static void ClearQuitRequest() noexcept;
-
-  // Where the game keeps its files: --data-dir, else $XDG_DATA_HOME/gustpanda, else
-  // ~/.local/share/gustpanda. Created when first needed by whoever writes there.
-  static const std::filesystem::path& DataFolder();
-  static void SetDataFolder(std::filesystem::path folder);
-  // The default data folder for the given environment values (either may be null or empty).
-  static std::filesystem::path DefaultDataFolder(const char* xdgDataHome, const char* home);
 
   static RuntimePlatform Platform() noexcept { return RuntimePlatform::Linux; }
 

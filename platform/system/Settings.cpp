@@ -26,23 +26,11 @@ void ReportUnusable(std::string_view origin, const std::string& reason) {
   Log::Warning("The settings file " + std::string(origin) + " " + reason + "; the defaults are used.");
 }
 
-Settings& InUse() {
-  static Settings settings;
-  return settings;
-}
-
 }  // namespace
 
 Settings::Settings() : _document(std::make_shared<const Document>()) {}
 
-const Settings& Settings::Current() { return InUse(); }
-
-const Settings& Settings::Load(const std::filesystem::path& folder) {
-  InUse() = Read(folder / FileName);
-  return InUse();
-}
-
-Settings Settings::Install(Settings settings) { return std::exchange(InUse(), std::move(settings)); }
+Settings Settings::Load(const std::filesystem::path& folder) { return Read(folder / FileName); }
 
 Settings Settings::Read(const std::filesystem::path& file) {
   std::error_code error;

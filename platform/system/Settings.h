@@ -16,7 +16,7 @@ namespace platform {
 // that cannot be read, is larger than MaxFileLength or is not a JSON object is reported in the
 // log (with the line of a syntax error) and every default is used. A setting of the wrong type
 // is reported by name and its default used. Values are never written to the log: they may be
-// keys or ids.
+// keys or ids. The game reads them once, at start-up, into its context.
 class Settings {
  public:
   static constexpr std::string_view FileName = "settings.json";
@@ -25,13 +25,9 @@ class Settings {
   // Every default.
   Settings();
 
-  // The settings in use: every default until Load or Install puts others in use.
-  static const Settings& Current();
-  // Reads FileName in `folder` and puts it in use. The game does this once, at start-up, so
-  // that a broken file is reported when the game starts.
-  static const Settings& Load(const std::filesystem::path& folder);
-  // Puts `settings` in use; returns the settings in use before.
-  static Settings Install(Settings settings);
+  // Reads FileName in `folder`. The game does this once, at start-up, so that a broken file is
+  // reported when the game starts.
+  static Settings Load(const std::filesystem::path& folder);
 
   static Settings Read(const std::filesystem::path& file);
   // `origin` names the text in reports.

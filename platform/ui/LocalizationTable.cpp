@@ -5,6 +5,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
+#include "platform/core/Context.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/text/CsvReader.h"
 
@@ -21,18 +22,6 @@ struct Table {
   // Key to its texts, one per language.
   std::unordered_map<std::string, std::vector<std::string>, KeyHash, std::equal_to<>> rows;
 };
-
-struct State {
-  std::optional<Table> table;
-  std::string language;
-  std::size_t column = 0;
-  std::uint64_t revision = 0;
-};
-
-State& Current() {
-  static State state;
-  return state;
-}
 
 [[noreturn]] void Malformed(int line, const std::string& reason) {
   throw FormatException("Localization table, line " + std::to_string(line) + ": " + reason + ".");
@@ -74,26 +63,38 @@ std::size_t ColumnOf(const Table& table, std::string_view language) {
 
 }  // namespace
 
+struct LocalizationTable::State {
+  std::optional<Table> table;
+  std::string language;
+  std::size_t column = 0;
+  std::uint64_t revision = 0;
+};
+
+LocalizationTable::LocalizationTable(Context& context)
+    : _prefs(context.Get<Prefs>()), _state(std::make_unique<State>()) {}
+
+LocalizationTable::~LocalizationTable() = default;
+
 void LocalizationTable::Load(std::string_view csv) {
-  State& state = Current();
+  State& state = *_state;
   state.table = Parse(csv);
   if (state.language.empty()) state.language = state.table->languages.front();
   state.column = ColumnOf(*state.table, state.language);
   ++state.revision;
 }
 
-bool LocalizationTable::IsLoaded() noexcept { return Current().table.has_value(); }
+bool LocalizationTable::IsLoaded() const noexcept { return _state->table.has_value(); }
 
-const std::vector<std::string>& LocalizationTable::Languages() noexcept {
+const std::vector<std::string>& LocalizationTable::Languages() const noexcept {
   static const std::vector<std::string> none;
-  const State& state = Current();
+  const State& state = *_state;
   return state.table ? state.table->languages : none;
 }
 
-const std::string& LocalizationTable::Language() noexcept { return Current().language; }
+const std::string& LocalizationTable::Language() const noexcept { return _state->language; }
 
 void LocalizationTable::SetLanguage(std::string_view name) {
-  State& state = Current();
+  State& state = *_state;
   state.language = name;
   if (state.table) {
     state.column = ColumnOf(*state.table, name);
@@ -102,12 +103,12 @@ void LocalizationTable::SetLanguage(std::string_view name) {
                    state.table->languages.front() + ".");
     }
   }
-  Prefs::SetString(LanguagePreference, name);
+  _prefs.SetString(LanguagePreference, name);
   ++state.revision;
 }
 
-std::optional<std::string> LocalizationTable::Get(std::string_view key) {
-  const State& state = Current();
+std::optional<std::string> LocalizationTable::Get(std::string_view key) const {
+  const State& state = *_state;
   if (!state.table) {
     Log::Error("No localization table is loaded; \"" + std::string(key) + "\" has no text.");
     return std::nullopt;
@@ -118,6 +119,6 @@ std::optional<std::string> LocalizationTable::Get(std::string_view key) {
   return text.empty() ? row->second.front() : text;
 }
 
-std::uint64_t LocalizationTable::Revision() noexcept { return Current().revision; }
+std::uint64_t LocalizationTable::Revision() const noexcept { return _state->revision; }
 
 }  // namespace platform

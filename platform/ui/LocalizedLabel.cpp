@@ -2,6 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizationTable.h"
 
@@ -10,14 +11,17 @@ namespace platform {
 void LocalizedLabel::OnEnable() { Refresh(); }
 
 void LocalizedLabel::Update() {
-  if (_revision != LocalizationTable::Revision()) Refresh();
+  if (_revision != Table().Revision()) Refresh();
 }
 
+const LocalizationTable& LocalizedLabel::Table() const { return GetScene().GetContext().Get<LocalizationTable>(); }
+
 void LocalizedLabel::Refresh() {
-  _revision = LocalizationTable::Revision();
+  const LocalizationTable& table = Table();
+  _revision = table.Revision();
   Label* label = Owner().GetComponent<Label>();
   if (!label) throw InvalidOperationException("A localized label needs a Label on its object \"" + Name() + "\".");
-  label->SetText(LocalizationTable::Get(Key).value_or(""));
+  label->SetText(table.Get(Key).value_or(""));
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class LocalizationTable;
+
 // Fills the Label on its object with the text of `Key` in the current language, when it is
 // enabled and again whenever the localization table or its language changes.
 class LocalizedLabel : public Component {
@@ -18,6 +20,7 @@ class LocalizedLabel : public Component {
 
  private:
   void Refresh();
+  const LocalizationTable& Table() const;
 
   std::uint64_t _revision = 0;
 };

@@ -47,7 +47,7 @@ void FakeGamesServices::LoadAchievements(RecordsAnswer answer) {
     _unanswered.push_back([answer = std::move(answer), this](bool) { answer(records); });
     return;
   }
-  platform::ServiceAnswers::Later([answer = std::move(answer), records = records] { answer(records); });
+  platform::ServiceAnswers::Later(_context, [answer = std::move(answer), records = records] { answer(records); });
 }
 
 void FakeGamesServices::ShowLeaderboard(std::string_view leaderboardId) {
@@ -69,7 +69,7 @@ void FakeGamesServices::Respond(std::deque<Reply>& replies, Answer answer, std::
     });
     return;
   }
-  platform::ServiceAnswers::Later([answer = std::move(answer), onAccept = std::move(onAccept), reply] {
+  platform::ServiceAnswers::Later(_context, [answer = std::move(answer), onAccept = std::move(onAccept), reply] {
     const bool accepted = reply == Reply::Accept;
     if (accepted && onAccept) onAccept();
     answer(accepted);

@@ -7,6 +7,10 @@
 
 #include "platform/services/GamesServicesClient.h"
 
+namespace platform {
+class Context;
+}
+
 namespace gptest {
 
 // A games-services client for tests. It writes down every call ("SignIn", "ReportScore
@@ -15,6 +19,9 @@ namespace gptest {
 class FakeGamesServices final : public platform::GamesServicesClient {
  public:
   enum class Reply { Accept, Refuse, Never };
+
+  // Answers in the current scene of `context`.
+  explicit FakeGamesServices(platform::Context& context) : _context(context) {}
 
   bool signedIn = false;
   // The replies to the coming sign-ins and reports (scores and progress alike), in order;
@@ -46,6 +53,7 @@ class FakeGamesServices final : public platform::GamesServicesClient {
   // Answers with the next of `replies`; an accepted call runs `onAccept` first.
   void Respond(std::deque<Reply>& replies, Answer answer, std::function<void()> onAccept = {});
 
+  platform::Context& _context;
   std::deque<std::function<void(bool)>> _unanswered;
 };
 

@@ -22,7 +22,7 @@ void FakeRewardedVideo::Show(std::string_view placement, std::function<void(plat
     _showing.push_back(std::move(onResult));
     return;
   }
-  platform::ServiceAnswers::Later([onResult = std::move(onResult), result = *result] { onResult(result); });
+  platform::ServiceAnswers::Later(_context, [onResult = std::move(onResult), result = *result] { onResult(result); });
 }
 
 void FakeRewardedVideo::FinishLate(platform::ShowResult result) {

@@ -8,6 +8,10 @@
 
 #include "platform/services/RewardedVideoClient.h"
 
+namespace platform {
+class Context;
+}
+
 namespace gptest {
 
 // A rewarded-video client for tests. It is ready when the test says so, writes down its calls
@@ -16,6 +20,9 @@ namespace gptest {
 // (until FinishLate).
 class FakeRewardedVideo final : public platform::RewardedVideoClient {
  public:
+  // Answers in the current scene of `context`.
+  explicit FakeRewardedVideo(platform::Context& context) : _context(context) {}
+
   bool ready = false;
   std::string gameId;
   // How the coming videos end, in order; nothing means never. Once used up, videos finish.
@@ -30,6 +37,7 @@ class FakeRewardedVideo final : public platform::RewardedVideoClient {
   void FinishLate(platform::ShowResult result);
 
  private:
+  platform::Context& _context;
   std::deque<std::function<void(platform::ShowResult)>> _showing;
 };
 

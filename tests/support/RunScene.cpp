@@ -7,23 +7,21 @@
 
 #include "common/runtime/CRandom.h"
 #include "common/runtime/EnumMembers.h"
-#include "common/tasks/TaskScheduler.h"
 #include "game/audio/AudioPlayer.h"
-#include "game/profile/Profile.h"
 #include "game/run/GameRandom.h"
 #include "game/run/PandaCollider.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Exceptions.h"
-#include "platform/core/Resources.h"
+#include "platform/core/Templates.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/services/Services.h"
+#include "tests/support/InstalledClient.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TweenPosition.h"
 
@@ -38,20 +36,21 @@ constexpr int CollisionR = 8;
 constexpr int CollisionL = 9;
 constexpr int SwipeLayer = 10;
 
-void SetUpLayers() {
-  platform::PhysicsLayers::Reset();
-  platform::PhysicsLayers::SetName(CollisionR, "CollisionR");
-  platform::PhysicsLayers::SetName(CollisionL, "CollisionL");
-  platform::PhysicsLayers::SetName(SwipeLayer, "Swipe");
+void SetUpLayers(platform::Scene& scene) {
+  platform::PhysicsLayers& layers = scene.System<platform::PhysicsLayers>();
+  layers.SetName(CollisionR, "CollisionR");
+  layers.SetName(CollisionL, "CollisionL");
+  layers.SetName(SwipeLayer, "Swipe");
   // Thrown objects touch the panda only: not each other, not the swipe area.
   for (const int a : {CollisionR, CollisionL}) {
-    for (const int b : {CollisionR, CollisionL, SwipeLayer}) platform::PhysicsLayers::SetCollision(a, b, false);
+    for (const int b : {CollisionR, CollisionL, SwipeLayer}) layers.SetCollision(a, b, false);
   }
 }
 
-void RegisterTemplates() {
+void RegisterTemplates(platform::Scene& scene) {
+  platform::Templates& templates = scene.System<platform::Templates>();
   for (const auto& [name, kind] : common::EnumMembers<game::BallId>::Values) {
-    platform::Resources::RegisterTemplate("Prefabs/Balls/" + std::string(name),
+    templates.Register("Prefabs/Balls/" + std::string(name),
                                           [](platform::Scene& scene) -> GameObject& {
                                             GameObject& object = scene.CreateObject("Ball");
                                             auto& body = object.AddComponent<platform::Rigidbody2D>();
@@ -83,30 +82,19 @@ platform::BoxCollider2D& TriggerArea(GameObject& object, Vector2 size, Vector2 o
 }  // namespace
 
 RunScene::RunScene() {
-  common::TaskScheduler::Kill();
   DrawAlways(0);
-  game::GameRandom::Seed(1);
+  game::GameRandom::Of(scene).Seed(1);
   auto memory = std::make_unique<platform::MemoryPreferences>();
   prefs = memory.get();
-  platform::Prefs::Install(std::move(memory));
-  game::Profile::Load();
-  auto recording = std::make_unique<AnalyticsRecorder>();
-  analytics = recording.get();
-  platform::Services::Install(std::move(recording));
-  auto fakeVideo = std::make_unique<FakeRewardedVideo>();
-  video = fakeVideo.get();
-  platform::Services::Install(std::unique_ptr<platform::RewardedVideoClient>(std::move(fakeVideo)));
-  SetUpLayers();
-  RegisterTemplates();
+  scene.GetContext().Get<platform::Prefs>().Install(std::move(memory));
+  analytics = &InstallClient<AnalyticsRecorder>(scene.GetContext());
+  video = &InstallClient<FakeRewardedVideo>(scene.GetContext());
+  SetUpLayers(scene);
+  RegisterTemplates(scene);
   Build();
 }
 
-RunScene::~RunScene() {
-  platform::Services::Install(std::unique_ptr<platform::AnalyticsClient>());
-  platform::Services::Install(std::unique_ptr<platform::RewardedVideoClient>());
-  common::CRandom::SetByteSource({});
-  platform::PhysicsLayers::Reset();
-}
+RunScene::~RunScene() { common::CRandom::SetByteSource({}); }
 
 void RunScene::DrawAlways(int value) {
   common::CRandom::SetByteSource([value](std::span<std::uint8_t> bytes) {
@@ -122,9 +110,9 @@ void RunScene::DrawSeeded(std::uint32_t seed) {
 }
 
 void RunScene::BreakTemplate(game::BallId kind) {
-  platform::Resources::RegisterTemplate("Prefabs/Balls/" + common::EnumName(kind), [](platform::Scene&) -> GameObject& {
-    throw platform::ArgumentException("No such template.");
-  });
+  scene.System<platform::Templates>().Register(
+      "Prefabs/Balls/" + common::EnumName(kind),
+      [](platform::Scene&) -> GameObject& { throw platform::ArgumentException("No such template."); });
 }
 
 bool RunScene::RunUntil(const std::function<bool()>& done, double seconds) {
@@ -160,6 +148,13 @@ void RunScene::RunDodging(double seconds, int count) {
 }
 
 std::vector<game::Ball*> RunScene::ThrownObjects() const { return scene.FindObjectsOfType<game::Ball>(); }
+
+game::Profile& RunScene::Profile() const { return scene.GetContext().Get<game::Profile>(); }
+
+game::Profile RunScene::StoredProfile() const {
+  std::vector<std::string> wrongKinds;
+  return game::Profile::Read(*prefs, wrongKinds);
+}
 
 void RunScene::PandaAreas(bool on) {
   for (const auto& area : panda->Colliders) area->SetEnabled(on);

@@ -12,6 +12,7 @@
 #include "game/run/Ball.h"
 #include "game/run/Beads.h"
 #include "game/run/Branch.h"
+#include "game/profile/Profile.h"
 #include "game/run/Engine.h"
 #include "game/run/Panda.h"
 #include "game/run/Swipe.h"
@@ -33,10 +34,9 @@ namespace gptest {
 // gravity: 20 units a second flat, a little rise, so each reaches the panda about 0.95 s after
 // it appears); the panels, buttons, labels and hearts of the screens; an audio player.
 //
-// It also resets what lives in the process: pending tasks, the random sources (CRandom always
-// draws 0, GameRandom seeded with 1), the preferences (in memory) and the profile, the
-// collision layers; and installs an analytics recorder, a fake video and a run recorder.
-// No frame has run when the constructor returns.
+// Its context is its own: the preferences in memory (so a new profile), an analytics recorder
+// and a fake video; the scene's GameRandom is seeded with 1 and CRandom, the process's, always
+// draws 0 while it lives. A run recorder listens. No frame has run when the constructor returns.
 struct RunScene : UIWorld {
   static constexpr float EvadeSeconds = 0.4f;
   static constexpr float HitSeconds = 0.6f;
@@ -54,7 +54,7 @@ struct RunScene : UIWorld {
   // CRandom draws from a generator seeded with `seed`.
   static void DrawSeeded(std::uint32_t seed);
   // Instantiating this kind fails as a missing template does.
-  static void BreakTemplate(game::BallId kind);
+  void BreakTemplate(game::BallId kind);
 
   // Frames until `done` holds, at most `seconds` of game time; whether it held.
   bool RunUntil(const std::function<bool()>& done, double seconds);
@@ -65,6 +65,9 @@ struct RunScene : UIWorld {
   std::vector<game::Ball*> ThrownObjects() const;
   // The panda's hit areas on or off (off: objects fly through).
   void PandaAreas(bool on);
+  // The profile of the scene's context, and the one its preferences hold now.
+  game::Profile& Profile() const;
+  game::Profile StoredProfile() const;
 
   platform::MemoryPreferences* prefs = nullptr;
   AnalyticsRecorder* analytics = nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/profile/Profile.h"
+#include "platform/core/Context.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "tests/support/NumberedProfile.h"
@@ -28,8 +29,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: save_loop FILE\n");
     return 2;
   }
-  platform::Prefs::Install(std::make_unique<platform::SqlitePreferences>(argv[1]));
-  game::Profile& profile = game::Profile::Instance();
+  platform::Context context;
+  context.Get<platform::Prefs>().Install(std::make_unique<platform::SqlitePreferences>(argv[1]));
+  game::Profile& profile = context.Get<game::Profile>();
   for (std::int64_t n = 1;; ++n) {
     const gptest::NumberedProfile next = gptest::NumberedProfile::Of(n);
     profile.BestScore = next.bestScore;

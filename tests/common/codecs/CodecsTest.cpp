@@ -8,7 +8,7 @@
 #include "common/codecs/Rfc2898.h"
 #include "platform/base/Exceptions.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/ScopedSettings.h"
+#include "platform/system/Settings.h"
 
 namespace {
 
@@ -72,29 +72,31 @@ TEST(B64X, RoundTripsTextsWithTheProcessKeyAndGivenKeys) {
 }
 
 TEST(PasswordCiphers, MatchAnIndependentImplementationAndRoundTrip) {
+  const platform::Settings settings;
   // PBKDF2-HMAC-SHA1 of "password" with the default salt, AES-CBC with the default IV, as
   // computed by OpenSSL's command line.
-  EXPECT_EQ(common::AES::Encrypt("Gust Panda", "password"), "mQ9wOsNxd9WHaD1jmlTNBw==");
-  EXPECT_EQ(common::Rfc2898::Encrypt("Gust Panda", "password"), "Lwc9pDbgsQWh/GTvZ6yoyg==");
+  EXPECT_EQ(common::AES::Encrypt(settings, "Gust Panda", "password"), "mQ9wOsNxd9WHaD1jmlTNBw==");
+  EXPECT_EQ(common::Rfc2898::Encrypt(settings, "Gust Panda", "password"), "Lwc9pDbgsQWh/GTvZ6yoyg==");
   for (const char* text : {"", "exactly16chars!!", "the panda dodges a hammer \xF0\x9F\x94\xA8"}) {
-    EXPECT_EQ(common::AES::Decrypt(common::AES::Encrypt(text, "p"), "p"), text);
-    EXPECT_EQ(common::Rfc2898::Decrypt(common::Rfc2898::Encrypt(text, "p"), "p"), text);
+    EXPECT_EQ(common::AES::Decrypt(settings, common::AES::Encrypt(settings, text, "p"), "p"), text);
+    EXPECT_EQ(common::Rfc2898::Decrypt(settings, common::Rfc2898::Encrypt(settings, text, "p"), "p"), text);
   }
-  EXPECT_EQ(Base64::DecodeBytes(common::AES::Encrypt("exactly16chars!!", "p")).size(), 16u);
-  EXPECT_NE(common::AES::Decrypt(common::Rfc2898::Encrypt("secret text", "p"), "p"), "secret text");
-  EXPECT_NE(common::AES::Decrypt(common::AES::Encrypt("secret text", "p"), "q"), "secret text");
-  EXPECT_EQ(common::AES::Decrypt(common::AES::Encrypt(std::string_view("ends\0\0", 6), "p"), "p"), "ends");
-  EXPECT_THROW(common::AES::Decrypt(Base64::EncodeBytes(std::vector<std::uint8_t>(20)), "p"),
+  EXPECT_EQ(Base64::DecodeBytes(common::AES::Encrypt(settings, "exactly16chars!!", "p")).size(), 16u);
+  EXPECT_NE(common::AES::Decrypt(settings, common::Rfc2898::Encrypt(settings, "secret text", "p"), "p"), "secret text");
+  EXPECT_NE(common::AES::Decrypt(settings, common::AES::Encrypt(settings, "secret text", "p"), "q"), "secret text");
+  EXPECT_EQ(common::AES::Decrypt(settings, common::AES::Encrypt(settings, std::string_view("ends\0\0", 6), "p"), "p"), "ends");
+  EXPECT_THROW(common::AES::Decrypt(settings, Base64::EncodeBytes(std::vector<std::uint8_t>(20)), "p"),
                platform::CryptographicException);
-  EXPECT_THROW(common::Rfc2898::Decrypt("not base64", "p"), platform::FormatException);
+  EXPECT_THROW(common::Rfc2898::Decrypt(settings, "not base64", "p"), platform::FormatException);
 }
 
 TEST(PasswordCiphers, SaltAndIvComeFromTheSettings) {
   const gptest::LogCapture log;
-  const gptest::ScopedSettings settings(R"({"SaltKey": "Other.Salt.16chr", "VIKey": "too short IV"})");
-  const std::string encrypted = common::AES::Encrypt("Gust Panda", "password");
+  const auto settings =
+      platform::Settings::Parse(R"({"SaltKey": "Other.Salt.16chr", "VIKey": "too short IV"})", "the test's settings");
+  const std::string encrypted = common::AES::Encrypt(settings, "Gust Panda", "password");
   EXPECT_NE(encrypted, "mQ9wOsNxd9WHaD1jmlTNBw==");
-  EXPECT_EQ(common::AES::Decrypt(encrypted, "password"), "Gust Panda");
+  EXPECT_EQ(common::AES::Decrypt(settings, encrypted, "password"), "Gust Panda");
   EXPECT_TRUE(log.Contains("The setting VIKey must be 16 ASCII characters; its default is used."));
   EXPECT_FALSE(log.Contains("too short IV"));
   EXPECT_FALSE(log.Contains("SaltKey"));

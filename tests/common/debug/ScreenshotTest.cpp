@@ -10,7 +10,7 @@
 #include "common/time/LocalClock.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Png.h"
-#include "platform/system/Application.h"
+#include "platform/system/DataFolder.h"
 #include "platform/text/Culture.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/LogCapture.h"
@@ -30,9 +30,10 @@ constexpr const char* Md5OfTheMoment = "D97C807C5AB499109FF55F5949B42DF0";
 struct ScreenshotTest : ::testing::Test {
   gptest::TempFolder data;
   gptest::LogCapture log;
+  gptest::HeadlessWorld world;
 
   ScreenshotTest() {
-    platform::Application::SetDataFolder(data.Path());
+    world.scene.GetContext().Get<platform::DataFolder>().Set(data.Path());
     platform::Culture::SetCurrent(platform::Culture::English());
     LocalClock::Set([] { return DateTime::FromParts(2026, 12, 18, 9, 5, 7, 0, platform::DateTimeKind::Local); });
   }
@@ -51,12 +52,12 @@ struct ScreenshotTest : ::testing::Test {
 };
 
 TEST_F(ScreenshotTest, TheTransparentNameHoldsTheDataFolderTheSizeAndTheLocalTime) {
-  EXPECT_EQ(ScreenshotTransparent::ScreenShotName(1920, 1280).string(),
+  const auto& tool = world.scene.CreateObject("Camera").AddComponent<ScreenshotTransparent>();
+  EXPECT_EQ(tool.ScreenShotName(1920, 1280).string(),
             data.Path().string() + "/Screenshot_1920x1280_2026-12-18_09-05-07.png");
 }
 
 TEST_F(ScreenshotTest, EveryComponentSavesItsOwnFileAndNoneReplacesAnother) {
-  gptest::HeadlessWorld world;
   auto& camera = world.scene.CreateObject("Camera").AddComponent<platform::Camera>();
   camera.SetBackgroundColor(platform::Color::Clear());
   auto& transparent = camera.Owner().AddComponent<ScreenshotTransparent>();

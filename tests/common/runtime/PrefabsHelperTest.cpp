@@ -4,7 +4,7 @@
 
 #include <typeinfo>
 
-#include "platform/core/Resources.h"
+#include "platform/core/Templates.h"
 #include "platform/core/Scene.h"
 
 namespace {
@@ -17,11 +17,11 @@ platform::GameObject& BuildScaledThing(platform::Scene& scene) {
 }
 
 TEST(PrefabsHelper, MakesANamedCopyUnderTheParentWithUnitScale) {
-  platform::Resources::RegisterTemplate("Prefabs/Balls/Tomato", BuildScaledThing);
   platform::Scene scene;
+  scene.System<platform::Templates>().Register("Prefabs/Balls/Tomato", BuildScaledThing);
   platform::GameObject& parent = scene.CreateObject("Balls");
   parent.GetTransform().SetLocalPosition({1, 1, 0});
-  platform::GameObject& copy = common::PrefabsHelper::Instantiate("Balls/Tomato", &parent.GetTransform());
+  platform::GameObject& copy = common::PrefabsHelper::Instantiate(scene, "Balls/Tomato", &parent.GetTransform());
   EXPECT_EQ(copy.Name(), "Balls/Tomato");
   EXPECT_EQ(copy.GetTransform().Parent(), &parent.GetTransform());
   EXPECT_EQ(copy.GetTransform().Position(), platform::Vector3(3, 4, 0)) << "the world position is kept";
@@ -29,16 +29,16 @@ TEST(PrefabsHelper, MakesANamedCopyUnderTheParentWithUnitScale) {
 }
 
 TEST(PrefabsHelper, RewritesTheOneLighthouseName) {
-  platform::Resources::RegisterTemplate("Prefabs/Buildings/Lighthouse/Lighthouse1A", BuildScaledThing);
   platform::Scene scene;
-  EXPECT_EQ(common::PrefabsHelper::Instantiate("Buildings/Lighthouse/Lighthouse2A", nullptr).Name(),
+  scene.System<platform::Templates>().Register("Prefabs/Buildings/Lighthouse/Lighthouse1A", BuildScaledThing);
+  EXPECT_EQ(common::PrefabsHelper::Instantiate(scene, "Buildings/Lighthouse/Lighthouse2A", nullptr).Name(),
             "Buildings/Lighthouse/Lighthouse1A");
 }
 
 TEST(PrefabsHelper, AMissingTemplateIsAGeneralFailureNamingIt) {
   platform::Scene scene;
   try {
-    common::PrefabsHelper::Instantiate("Balls/Nothing", nullptr);
+    common::PrefabsHelper::Instantiate(scene, "Balls/Nothing", nullptr);
     FAIL() << "no failure";
   } catch (const platform::Exception& error) {
     EXPECT_EQ(typeid(error), typeid(platform::Exception));

@@ -42,46 +42,45 @@ TEST(Script, GetAndRequireFindOnTheSameObject) {
 
 TEST(Script, FindSingleKeepsItsFirstAnswerForever) {
   gptest::HeadlessWorld world;
-  EXPECT_FALSE(common::Script::FindSingle<Widget>());
+  EXPECT_FALSE(common::Script::FindSingle<Widget>(world.scene));
   world.scene.CreateObject("a").AddComponent<Widget>();
-  EXPECT_FALSE(common::Script::FindSingle<Widget>()) << "nothing stays nothing";
-  EXPECT_NE(common::Script::Find<Widget>(), nullptr) << "Find is not cached";
+  EXPECT_FALSE(common::Script::FindSingle<Widget>(world.scene)) << "nothing stays nothing";
+  EXPECT_NE(common::Script::Find<Widget>(world.scene), nullptr) << "Find is not cached";
 
   Gadget& gadget = world.scene.CreateObject("b").AddComponent<Gadget>();
-  const platform::Ref<Gadget> found = common::Script::FindSingle<Gadget>();
+  const platform::Ref<Gadget> found = common::Script::FindSingle<Gadget>(world.scene);
   EXPECT_EQ(found.Get(), &gadget);
   world.scene.Destroy(gadget.Owner());
   world.Frames(1);
-  const platform::Ref<Gadget> again = common::Script::FindSingle<Gadget>();
+  const platform::Ref<Gadget> again = common::Script::FindSingle<Gadget>(world.scene);
   EXPECT_TRUE(again == found) << "the cached, now destroyed component";
   EXPECT_FALSE(again);
-  EXPECT_EQ(common::Script::ScriptCache().size(), 2u);
+  EXPECT_EQ(common::Script::ScriptCache(world.scene).size(), 2u);
 }
 
-TEST(Script, WhatFindSingleAndInstanceKeepLastsForOneScene) {
-  {
-    gptest::HeadlessWorld first;
-    EXPECT_FALSE(common::Script::FindSingle<Widget>());
-    first.scene.CreateObject("radio").AddComponent<Radio>();
-    EXPECT_TRUE(Radio::Instance());
-  }
+TEST(Script, WhatFindSingleAndInstanceKeepBelongsToTheirScene) {
+  gptest::HeadlessWorld first;
+  EXPECT_FALSE(common::Script::FindSingle<Widget>(first.scene));
+  first.scene.CreateObject("radio").AddComponent<Radio>();
+  EXPECT_TRUE(Radio::Instance(first.scene));
   gptest::HeadlessWorld second;
   const Widget& widget = second.scene.CreateObject("a").AddComponent<Widget>();
   const Radio& radio = second.scene.CreateObject("radio").AddComponent<Radio>();
-  EXPECT_EQ(common::Script::FindSingle<Widget>().Get(), &widget);
-  EXPECT_EQ(Radio::Instance().Get(), &radio);
+  EXPECT_EQ(common::Script::FindSingle<Widget>(second.scene).Get(), &widget);
+  EXPECT_EQ(Radio::Instance(second.scene).Get(), &radio);
+  EXPECT_FALSE(common::Script::FindSingle<Widget>(first.scene)) << "the first scene keeps what it found";
 }
 
 TEST(SingleScript, InstanceSearchesUntilFoundThenKeepsIt) {
   gptest::HeadlessWorld world;
-  EXPECT_FALSE(Radio::Instance());
+  EXPECT_FALSE(Radio::Instance(world.scene));
   Radio& radio = world.scene.CreateObject("radio").AddComponent<Radio>();
-  EXPECT_EQ(Radio::Instance().Get(), &radio) << "searched again";
+  EXPECT_EQ(Radio::Instance(world.scene).Get(), &radio) << "searched again";
   world.scene.Destroy(radio.Owner());
   world.Frames(1);
   world.scene.CreateObject("other radio").AddComponent<Radio>();
-  EXPECT_FALSE(Radio::Instance()) << "still the first one, destroyed";
-  EXPECT_THROW(Radio::Instance()->Id, platform::NullReferenceException);
+  EXPECT_FALSE(Radio::Instance(world.scene)) << "still the first one, destroyed";
+  EXPECT_THROW(Radio::Instance(world.scene)->Id, platform::NullReferenceException);
 }
 
 }  // namespace

@@ -38,21 +38,14 @@ class GamesServicesTest : public testing::Test {
     bool busyWhenCalled = true;
   };
 
-  GamesServicesTest() { GamesServices::SetWallClock(&clock); }
-  ~GamesServicesTest() override {
-    // A request a test left waiting must not reach the next test.
-    clock.Advance(GamesServices::TimeOut());
-    GamesServices::CheckTimeOut();
-    GamesServices::SetWallClock(nullptr);
-    GamesServices::EnableLog = true;
-  }
+  GamesServicesTest() { gate.SetWallClock(&clock); }
 
-  static GamesServices::Callback Into(Outcome& outcome) {
-    return [&outcome](bool success, const GamesServices::Error& error) {
+  GamesServices::Callback Into(Outcome& outcome) {
+    return [this, &outcome](bool success, const GamesServices::Error& error) {
       ++outcome.calls;
       outcome.success = success;
       outcome.error = error ? error->what() : "";
-      outcome.busyWhenCalled = GamesServices::Busy();
+      outcome.busyWhenCalled = gate.Busy();
     };
   }
 
@@ -66,55 +59,55 @@ class GamesServicesTest : public testing::Test {
 
   gptest::LogCapture log;
   platform::ManualWallClock clock;
-  // What the callbacks of a test's requests heard: members, so that a request a test leaves
-  // waiting still has somewhere to report when the fixture ends it.
+  // What the callbacks of a test's requests heard.
   Outcome first, second;
   gptest::HeadlessWorld world;
-  gptest::InstalledClient<FakeGamesServices> service;
+  GamesServices& gate = GamesServices::Of(world.scene);
+  FakeGamesServices& service = gptest::InstallClient<FakeGamesServices>(world.scene.GetContext());
 };
 
 TEST_F(GamesServicesTest, EmptyCollectionsCompleteAtOnceWhenSignedIn) {
-  service->signedIn = true;
-  GamesServices::PostScores(std::make_shared<GamesServices::Scores>(), Into(first));
-  GamesServices::PostAchievements(std::make_shared<GamesServices::Achievements>(), Into(second));
+  service.signedIn = true;
+  gate.PostScores(std::make_shared<GamesServices::Scores>(), Into(first));
+  gate.PostAchievements(std::make_shared<GamesServices::Achievements>(), Into(second));
   for (const Outcome* outcome : {&first, &second}) {
     EXPECT_EQ(outcome->calls, 1);
     EXPECT_TRUE(outcome->success);
     EXPECT_EQ(outcome->error, "");
     EXPECT_FALSE(outcome->busyWhenCalled);
   }
-  EXPECT_TRUE(service->calls.empty());
+  EXPECT_TRUE(service.calls.empty());
 }
 
 TEST_F(GamesServicesTest, ARefusedScoreStopsTheReportsAndLeavesTheRestInTheCallersMap) {
-  service->signedIn = true;
-  service->reportReplies = {Reply::Refuse};
+  service.signedIn = true;
+  service.reportReplies = {Reply::Refuse};
   const auto scores = std::make_shared<GamesServices::Scores>(GamesServices::Scores{{"board-a", 10}, {"board-b", 20}});
-  GamesServices::PostScores(scores, Into(first));
-  EXPECT_TRUE(GamesServices::Busy());
+  gate.PostScores(scores, Into(first));
+  EXPECT_TRUE(gate.Busy());
   world.Frames(3);
 
   EXPECT_EQ(first.calls, 1);
   EXPECT_FALSE(first.success);
   EXPECT_EQ(first.error, "Score report failed");
   EXPECT_FALSE(first.busyWhenCalled);
-  EXPECT_EQ(service->calls, Lines{"ReportScore board-a 10"});
+  EXPECT_EQ(service.calls, Lines{"ReportScore board-a 10"});
   EXPECT_EQ(*scores, (GamesServices::Scores{{"board-a", 10}, {"board-b", 20}}));
   EXPECT_EQ(ProgressLines(), Lines{"Score report failed"});
 }
 
 TEST_F(GamesServicesTest, AchievementsAreUnlockedOneAfterAnotherInListOrder) {
-  service->signedIn = true;
+  service.signedIn = true;
   const auto achievements = std::make_shared<GamesServices::Achievements>(GamesServices::Achievements{"c", "a", "b"});
-  GamesServices::PostAchievements(achievements, Into(first));
-  EXPECT_EQ(service->calls, Lines{"ReportProgress c 100"});
+  gate.PostAchievements(achievements, Into(first));
+  EXPECT_EQ(service.calls, Lines{"ReportProgress c 100"});
   world.Frames(1);
-  EXPECT_EQ(service->calls, (Lines{"ReportProgress c 100", "ReportProgress a 100"}))
+  EXPECT_EQ(service.calls, (Lines{"ReportProgress c 100", "ReportProgress a 100"}))
       << "each report waits for the answer to the one before";
   EXPECT_EQ(*achievements, (GamesServices::Achievements{"a", "b"}));
   world.Frames(2);
 
-  EXPECT_EQ(service->calls, (Lines{"ReportProgress c 100", "ReportProgress a 100", "ReportProgress b 100"}));
+  EXPECT_EQ(service.calls, (Lines{"ReportProgress c 100", "ReportProgress a 100", "ReportProgress b 100"}));
   EXPECT_TRUE(achievements->empty());
   EXPECT_EQ(first.calls, 1);
   EXPECT_TRUE(first.success);
@@ -123,51 +116,51 @@ TEST_F(GamesServicesTest, AchievementsAreUnlockedOneAfterAnotherInListOrder) {
 TEST_F(GamesServicesTest, ARequestWhileAnotherWaitsForTheSignInIsDropped) {
   const auto firstScores = std::make_shared<GamesServices::Scores>(GamesServices::Scores{{"board", 7}});
   const auto secondScores = std::make_shared<GamesServices::Scores>(GamesServices::Scores{{"board", 8}});
-  GamesServices::PostScores(firstScores, Into(first));
-  GamesServices::PostScores(secondScores, Into(second));
+  gate.PostScores(firstScores, Into(first));
+  gate.PostScores(secondScores, Into(second));
   world.Frames(4);
 
   EXPECT_EQ(first.calls, 1);
   EXPECT_TRUE(first.success);
   EXPECT_EQ(second.calls, 0);
   EXPECT_EQ(secondScores->size(), 1u);
-  EXPECT_EQ(service->calls, Join(SignInCalls, {"ReportScore board 7"}));
+  EXPECT_EQ(service.calls, Join(SignInCalls, {"ReportScore board 7"}));
   EXPECT_EQ(ProgressLines(), (Lines{"authentication...", "busy..."}));
 }
 
 TEST_F(GamesServicesTest, ARefusedSignInFailsTheRequestAndTheNextOneAsksAgain) {
-  service->signInReplies = {Reply::Refuse};
+  service.signInReplies = {Reply::Refuse};
   const auto achievements = std::make_shared<GamesServices::Achievements>(GamesServices::Achievements{"x"});
-  GamesServices::PostAchievements(achievements, Into(first));
+  gate.PostAchievements(achievements, Into(first));
   world.Frames(2);
   EXPECT_EQ(first.calls, 1);
   EXPECT_FALSE(first.success);
   EXPECT_EQ(first.error, "Local user sign-in failed");
-  EXPECT_FALSE(GamesServices::Busy());
+  EXPECT_FALSE(gate.Busy());
   EXPECT_EQ(*achievements, GamesServices::Achievements{"x"});
 
-  GamesServices::PostAchievements(achievements, Into(second));
+  gate.PostAchievements(achievements, Into(second));
   world.Frames(3);
   EXPECT_TRUE(second.success);
-  EXPECT_EQ(service->calls, Join(Join(SignInCalls, SignInCalls), {"ReportProgress x 100"}));
+  EXPECT_EQ(service.calls, Join(Join(SignInCalls, SignInCalls), {"ReportProgress x 100"}));
   EXPECT_TRUE(achievements->empty());
 }
 
 TEST_F(GamesServicesTest, WithTheLogOffNoProgressLineIsWrittenButTheClientStillLogs) {
-  GamesServices::EnableLog = false;
-  service->signInReplies = {Reply::Refuse};
-  GamesServices::PostScores(std::make_shared<GamesServices::Scores>(), Into(first));
-  GamesServices::PostScores(std::make_shared<GamesServices::Scores>());
+  gate.EnableLog = false;
+  service.signInReplies = {Reply::Refuse};
+  gate.PostScores(std::make_shared<GamesServices::Scores>(), Into(first));
+  gate.PostScores(std::make_shared<GamesServices::Scores>());
   world.Frames(2);
 
   EXPECT_EQ(first.error, "Local user sign-in failed");
-  EXPECT_EQ(service->calls, SignInCalls);
+  EXPECT_EQ(service.calls, SignInCalls);
   EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST_F(GamesServicesTest, LoadAchievementsHandsOverTheRecordsOrTheFailure) {
-  service->signInReplies = {Reply::Refuse};
-  service->records = {{"x", 100, true, 1'700'000'000}, {"y", 40, false, 0}};
+  service.signInReplies = {Reply::Refuse};
+  service.records = {{"x", 100, true, 1'700'000'000}, {"y", 40, false, 0}};
   struct Heard {
     int calls = 0;
     bool success = false;
@@ -184,7 +177,7 @@ TEST_F(GamesServicesTest, LoadAchievementsHandsOverTheRecordsOrTheFailure) {
   };
 
   Heard refused;
-  GamesServices::LoadAchievements(into(refused));
+  gate.LoadAchievements(into(refused));
   world.Frames(2);
   EXPECT_EQ(refused.calls, 1);
   EXPECT_FALSE(refused.success);
@@ -192,7 +185,7 @@ TEST_F(GamesServicesTest, LoadAchievementsHandsOverTheRecordsOrTheFailure) {
   EXPECT_EQ(refused.error, "Local user sign-in failed");
 
   Heard loaded;
-  GamesServices::LoadAchievements(into(loaded));
+  gate.LoadAchievements(into(loaded));
   world.Frames(3);
   EXPECT_EQ(loaded.calls, 1);
   EXPECT_TRUE(loaded.success);
@@ -200,20 +193,20 @@ TEST_F(GamesServicesTest, LoadAchievementsHandsOverTheRecordsOrTheFailure) {
   ASSERT_EQ(loaded.records->size(), 2u);
   EXPECT_EQ((*loaded.records)[0].id, "x");
   EXPECT_EQ(loaded.error, "");
-  EXPECT_FALSE(GamesServices::Busy());
+  EXPECT_FALSE(gate.Busy());
 }
 
 TEST_F(GamesServicesTest, AnAuthorizedActionRunsAfterTheSignInAndAnErrorItThrowsEndsTheRequest) {
   std::vector<std::string> ran;
-  GamesServices::AuthorizedAction([&] { ran.push_back("first"); });
+  gate.AuthorizedAction([&] { ran.push_back("first"); });
   EXPECT_TRUE(ran.empty());
   world.Frames(2);
   EXPECT_EQ(ran, Lines{"first"});
-  EXPECT_FALSE(GamesServices::Busy());
+  EXPECT_FALSE(gate.Busy());
 
-  GamesServices::AuthorizedAction([&] { throw platform::InvalidOperationException("The {0} action broke"); });
-  EXPECT_FALSE(GamesServices::Busy());
-  GamesServices::AuthorizedAction([&] { ran.push_back("after the error"); });
+  gate.AuthorizedAction([&] { throw platform::InvalidOperationException("The {0} action broke"); });
+  EXPECT_FALSE(gate.Busy());
+  gate.AuthorizedAction([&] { ran.push_back("after the error"); });
   EXPECT_EQ(ran, (Lines{"first", "after the error"})) << "signed in by now: no wait";
   EXPECT_EQ(ProgressLines(), (Lines{"authentication...", "The {0} action broke"}));
 }
@@ -229,31 +222,31 @@ struct Silence {
 class AnUnansweredCall : public GamesServicesTest, public testing::WithParamInterface<Silence> {};
 
 TEST_P(AnUnansweredCall, EndsTheRequestAfterThirtySecondsAndItsLateAnswerIsIgnored) {
-  service->signedIn = GetParam().signedIn;
-  (GetParam().signedIn ? service->reportReplies : service->signInReplies) = {Reply::Never};
+  service.signedIn = GetParam().signedIn;
+  (GetParam().signedIn ? service.reportReplies : service.signInReplies) = {Reply::Never};
   const auto scores = std::make_shared<GamesServices::Scores>(GamesServices::Scores{{"board", 5}});
-  GamesServices::PostScores(scores, Into(first));
+  gate.PostScores(scores, Into(first));
   world.Seconds(60);
   clock.Advance(29s);
   world.Frames(1);
-  EXPECT_TRUE(GamesServices::Busy()) << "game time does not count, nor 29 s of real time";
+  EXPECT_TRUE(gate.Busy()) << "game time does not count, nor 29 s of real time";
   EXPECT_EQ(first.calls, 0);
 
   clock.Advance(1s);
   world.Frames(1);
-  EXPECT_FALSE(GamesServices::Busy());
+  EXPECT_FALSE(gate.Busy());
   EXPECT_EQ(first.calls, 1);
   EXPECT_FALSE(first.success);
   EXPECT_EQ(first.error, GetParam().message);
   EXPECT_EQ(scores->size(), 1u);
 
-  service->AnswerLate(true);
+  service.AnswerLate(true);
   world.Frames(3);
   EXPECT_EQ(first.calls, 1);
-  EXPECT_EQ(service->calls.back(), GetParam().signedIn ? "ReportScore board 5" : "SignIn");
+  EXPECT_EQ(service.calls.back(), GetParam().signedIn ? "ReportScore board 5" : "SignIn");
   EXPECT_EQ(ProgressLines().back(), "a late answer was ignored");
 
-  GamesServices::PostScores(scores, Into(second));
+  gate.PostScores(scores, Into(second));
   world.Frames(4);
   EXPECT_TRUE(second.success) << "the button works again";
   EXPECT_TRUE(scores->empty());
@@ -266,10 +259,10 @@ INSTANTIATE_TEST_SUITE_P(Calls, AnUnansweredCall,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GamesServicesTest, AnOverdueRequestEndsWhenTheNextOneComesWithoutAFrameBetween) {
-  service->signInReplies = {Reply::Never};
-  GamesServices::PostScores(std::make_shared<GamesServices::Scores>(), Into(first));
+  service.signInReplies = {Reply::Never};
+  gate.PostScores(std::make_shared<GamesServices::Scores>(), Into(first));
   clock.Advance(30s);
-  GamesServices::PostScores(std::make_shared<GamesServices::Scores>(), Into(second));
+  gate.PostScores(std::make_shared<GamesServices::Scores>(), Into(second));
   EXPECT_EQ(first.calls, 1);
   EXPECT_FALSE(first.success);
   world.Frames(2);

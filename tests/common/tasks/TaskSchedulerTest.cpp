@@ -20,6 +20,7 @@ class TaskSchedulerTest : public testing::Test {
  protected:
   std::vector<std::string> _ran;  // outlives the world
   gptest::HeadlessWorld _world;
+  TaskScheduler& _tasks = TaskScheduler::Of(_world.scene);
 
   TaskScheduler::Work Note(std::string what) {
     return [this, what] { _ran.push_back(what); };
@@ -27,27 +28,25 @@ class TaskSchedulerTest : public testing::Test {
 };
 
 TEST_F(TaskSchedulerTest, NoDelayRunsAtOnceWithoutARecord) {
-  TaskScheduler::CreateTask(Note("now"), 7, 0.0f, Note("callback"));
-  TaskScheduler::CreateTask(Note("negative"), 7, -1.0f);
+  _tasks.CreateTask(Note("now"), 7, 0.0f, Note("callback"));
+  _tasks.CreateTask(Note("negative"), 7, -1.0f);
   EXPECT_EQ(_ran, (std::vector<std::string>{"now", "callback", "negative"}));
-  EXPECT_EQ(TaskScheduler::PendingCount(), 0u);
-  EXPECT_EQ(_world.scene.FindObject("TaskScheduler"), nullptr) << "no scheduler object is needed";
+  EXPECT_EQ(_tasks.PendingCount(), 0u);
 }
 
 TEST_F(TaskSchedulerTest, RunsInTheFirstFrameAfterItsDelayOfGameTime) {
   _world.backend.SetFrameSeconds(0.25);
-  TaskScheduler::CreateTask(Note("later"), 1, 1.0f);
-  EXPECT_NE(_world.scene.FindObject("TaskScheduler"), nullptr);
-  EXPECT_EQ(TaskScheduler::PendingCount(), 1u);
+  _tasks.CreateTask(Note("later"), 1, 1.0f);
+  EXPECT_EQ(_tasks.PendingCount(), 1u);
   _world.Frames(3);
   EXPECT_TRUE(_ran.empty());
   _world.Frames(1);
   EXPECT_EQ(_ran, (std::vector<std::string>{"later"}));
-  EXPECT_EQ(TaskScheduler::PendingCount(), 0u);
+  EXPECT_EQ(_tasks.PendingCount(), 0u);
 }
 
 TEST_F(TaskSchedulerTest, StandsStillWhileTheTimeScaleIsZero) {
-  TaskScheduler::CreateTask(Note("task"), 1, 1.0f);
+  _tasks.CreateTask(Note("task"), 1, 1.0f);
   _world.scene.Clock().SetTimeScale(0);
   _world.Seconds(30);
   EXPECT_TRUE(_ran.empty());
@@ -59,55 +58,55 @@ TEST_F(TaskSchedulerTest, StandsStillWhileTheTimeScaleIsZero) {
 }
 
 TEST_F(TaskSchedulerTest, KillRemovesTheTasksOfItsIdsOnly) {
-  TaskScheduler::CreateTask(Note("five a"), 5, 1.0f);
-  TaskScheduler::CreateTask(Note("five b"), 5, 2.0f);
-  TaskScheduler::CreateTask(Note("six"), 6, 1.0f);
-  TaskScheduler::Kill({5, 99});
-  TaskScheduler::CreateTask(Note("five again"), 5, 1.0f);
+  _tasks.CreateTask(Note("five a"), 5, 1.0f);
+  _tasks.CreateTask(Note("five b"), 5, 2.0f);
+  _tasks.CreateTask(Note("six"), 6, 1.0f);
+  _tasks.Kill({5, 99});
+  _tasks.CreateTask(Note("five again"), 5, 1.0f);
   _world.Seconds(3);
   EXPECT_EQ(_ran, (std::vector<std::string>{"six", "five again"}));
 }
 
 TEST_F(TaskSchedulerTest, KillSkipsIdsThatMatchNothingAndCountsWhatItRemoved) {
-  TaskScheduler::CreateTask(Note("five a"), 5, 1.0f);
-  TaskScheduler::CreateTask(Note("five b"), 5, 1.0f);
-  TaskScheduler::CreateTask(Note("six"), 6, 1.0f);
-  TaskScheduler::CreateTask(Note("seven"), 7, 1.0f);
-  TaskScheduler::Kill({99, 5, 98, 6});
-  EXPECT_EQ(TaskScheduler::PendingCount(), 1u);
-  EXPECT_FALSE(TaskScheduler::IsPending(5));
-  EXPECT_FALSE(TaskScheduler::IsPending(6));
-  EXPECT_TRUE(TaskScheduler::IsPending(7));
+  _tasks.CreateTask(Note("five a"), 5, 1.0f);
+  _tasks.CreateTask(Note("five b"), 5, 1.0f);
+  _tasks.CreateTask(Note("six"), 6, 1.0f);
+  _tasks.CreateTask(Note("seven"), 7, 1.0f);
+  _tasks.Kill({99, 5, 98, 6});
+  EXPECT_EQ(_tasks.PendingCount(), 1u);
+  EXPECT_FALSE(_tasks.IsPending(5));
+  EXPECT_FALSE(_tasks.IsPending(6));
+  EXPECT_TRUE(_tasks.IsPending(7));
   _world.Seconds(2);
   EXPECT_EQ(_ran, (std::vector<std::string>{"seven"}));
-  EXPECT_EQ(TaskScheduler::PendingCount(), 0u);
+  EXPECT_EQ(_tasks.PendingCount(), 0u);
 }
 
 TEST_F(TaskSchedulerTest, KillWithoutIdsClearsEverything) {
-  TaskScheduler::CreateTask(Note("a"), 1, 1.0f);
-  TaskScheduler::CreateTask(Note("b"), 2, 1.0f);
-  TaskScheduler::Kill();
-  TaskScheduler::CreateTask(Note("c"), 3, 1.0f);
-  TaskScheduler::Kill(std::span<const int>());
+  _tasks.CreateTask(Note("a"), 1, 1.0f);
+  _tasks.CreateTask(Note("b"), 2, 1.0f);
+  _tasks.Kill();
+  _tasks.CreateTask(Note("c"), 3, 1.0f);
+  _tasks.Kill(std::span<const int>());
   _world.Seconds(2);
   EXPECT_TRUE(_ran.empty());
-  EXPECT_EQ(TaskScheduler::PendingCount(), 0u);
+  EXPECT_EQ(_tasks.PendingCount(), 0u);
 }
 
 TEST_F(TaskSchedulerTest, KillingHalfWayLeavesOnlyWhatAlreadyRan) {
-  TaskScheduler::CreateTask(Note("one second"), 5, 1.0f);
-  TaskScheduler::CreateTask(Note("two seconds"), 5, 2.0f);
+  _tasks.CreateTask(Note("one second"), 5, 1.0f);
+  _tasks.CreateTask(Note("two seconds"), 5, 2.0f);
   _world.Seconds(1.5);
-  TaskScheduler::Kill({5});
+  _tasks.Kill({5});
   _world.Seconds(1);
   EXPECT_EQ(_ran, (std::vector<std::string>{"one second"}));
 }
 
 TEST_F(TaskSchedulerTest, AnActionThatKillsItsOwnIdStillGetsItsCallback) {
-  TaskScheduler::CreateTask(
+  _tasks.CreateTask(
       [this] {
         _ran.push_back("action");
-        TaskScheduler::Kill({4});
+        _tasks.Kill({4});
       },
       4, 1.0f, Note("callback"));
   _world.Seconds(1.1);
@@ -115,14 +114,14 @@ TEST_F(TaskSchedulerTest, AnActionThatKillsItsOwnIdStillGetsItsCallback) {
 }
 
 TEST_F(TaskSchedulerTest, AnActionThatSchedulesUnderItsOwnIdKeepsTheNewTask) {
-  TaskScheduler::CreateTask(
+  _tasks.CreateTask(
       [this] {
         _ran.push_back("wind");
-        TaskScheduler::CreateTask(Note("next wind"), 9, 1.0f);
+        _tasks.CreateTask(Note("next wind"), 9, 1.0f);
       },
       9, 1.0f);
   _world.Seconds(1.1);
-  EXPECT_TRUE(TaskScheduler::IsPending(9));
+  EXPECT_TRUE(_tasks.IsPending(9));
   _world.Seconds(1);
   EXPECT_EQ(_ran, (std::vector<std::string>{"wind", "next wind"}));
 }
@@ -133,11 +132,11 @@ TEST_F(TaskSchedulerTest, WhatATaskCapturedEndsOnceItIsDone) {
   const auto token = std::make_shared<int>(0);
   const auto holding = [token] { return TaskScheduler::Work([token] {}); };
   const long base = token.use_count();
-  TaskScheduler::CreateTask(holding(), 1, 1.0f, holding());
-  TaskScheduler::CreateTask(holding(), 2, 1.0f);
-  TaskScheduler::CreateTask(holding(), 3, 1.0f);
-  TaskScheduler::CreateTask(holding(), 3, 2.0f);
-  TaskScheduler::Kill({2});
+  _tasks.CreateTask(holding(), 1, 1.0f, holding());
+  _tasks.CreateTask(holding(), 2, 1.0f);
+  _tasks.CreateTask(holding(), 3, 1.0f);
+  _tasks.CreateTask(holding(), 3, 2.0f);
+  _tasks.Kill({2});
   EXPECT_EQ(token.use_count(), base + 5);
   _world.Seconds(1.1);
   EXPECT_EQ(token.use_count(), base + 1) << "the later task of id 3";
@@ -147,59 +146,37 @@ TEST_F(TaskSchedulerTest, WhatATaskCapturedEndsOnceItIsDone) {
 
 TEST_F(TaskSchedulerTest, AThrowingActionIsLoggedAndStaysPendingUntilKilled) {
   const gptest::LogCapture log;
-  TaskScheduler::CreateTask([] { throw platform::InvalidOperationException("wind failed"); }, 3, 1.0f,
+  _tasks.CreateTask([] { throw platform::InvalidOperationException("wind failed"); }, 3, 1.0f,
                             Note("callback"));
   _world.Seconds(1.5);
   EXPECT_TRUE(log.Contains("InvalidOperationException: wind failed"));
   EXPECT_TRUE(_ran.empty()) << "the callback does not run";
-  EXPECT_TRUE(TaskScheduler::IsPending(3));
-  TaskScheduler::Kill({3});
-  EXPECT_FALSE(TaskScheduler::IsPending(3));
+  EXPECT_TRUE(_tasks.IsPending(3));
+  _tasks.Kill({3});
+  EXPECT_FALSE(_tasks.IsPending(3));
 }
 
 TEST_F(TaskSchedulerTest, AMissingActionFailsExplicitly) {
   const gptest::LogCapture log;
-  EXPECT_THROW(TaskScheduler::CreateTask(nullptr, 1, 0.0f), platform::NullReferenceException);
-  TaskScheduler::CreateTask(nullptr, 1, 0.5f);
+  EXPECT_THROW(_tasks.CreateTask(nullptr, 1, 0.0f), platform::NullReferenceException);
+  _tasks.CreateTask(nullptr, 1, 0.5f);
   _world.Seconds(1);
   EXPECT_TRUE(log.Contains("NullReferenceException"));
 }
 
-TEST_F(TaskSchedulerTest, DestroyingTheSchedulerDropsEveryTask) {
-  TaskScheduler::CreateTask(Note("dropped"), 1, 1.0f);
-  platform::GameObject* scheduler = _world.scene.FindObject("TaskScheduler");
-  ASSERT_NE(scheduler, nullptr);
-  _world.scene.Destroy(*scheduler);
-  _world.Frames(1);
-  EXPECT_EQ(TaskScheduler::PendingCount(), 0u);
-  EXPECT_EQ(_world.scene.FindObject("TaskScheduler"), nullptr);
-
-  TaskScheduler::CreateTask(Note("kept"), 1, 1.0f);
-  EXPECT_NE(_world.scene.FindObject("TaskScheduler"), nullptr) << "a new scheduler object";
-  _world.Seconds(2);
-  EXPECT_EQ(_ran, (std::vector<std::string>{"kept"}));
-}
-
-TEST(TaskSchedulerWithoutAScene, ATaskThatCannotWaitIsNotCounted) {
-  ASSERT_EQ(platform::Scene::Current(), nullptr);
-  EXPECT_THROW(TaskScheduler::CreateTask([] {}, 8, 1.0f), platform::InvalidOperationException);
-  EXPECT_EQ(TaskScheduler::PendingCount(), 0u);
-  EXPECT_FALSE(TaskScheduler::IsPending(8));
-}
-
-TEST(TaskSchedulerScenes, ANewSceneStartsWithoutTheTasksOfTheLastOne) {
+TEST(TaskSchedulerScenes, EachSceneHasItsOwnTasksWhichGoWithIt) {
   std::vector<std::string> ran;
+  const auto token = std::make_shared<int>(0);
   auto last = std::make_unique<gptest::HeadlessWorld>();
-  TaskScheduler::CreateTask([&ran] { ran.push_back("last scene"); }, 1, 1.0f);
+  TaskScheduler::Of(last->scene).CreateTask([&ran, token] { ran.push_back("last scene"); }, 1, 1.0f);
   gptest::HeadlessWorld next;
-  next.scene.MakeCurrent();
-  EXPECT_EQ(TaskScheduler::PendingCount(), 0u);
-  TaskScheduler::CreateTask([&ran] { ran.push_back("next scene"); }, 1, 1.0f);
-  EXPECT_NE(next.scene.FindObject("TaskScheduler"), nullptr);
-  last->Seconds(1.1);
-  // The last scene's scheduler goes without taking the next scene's tasks along.
+  TaskScheduler& tasks = TaskScheduler::Of(next.scene);
+  EXPECT_EQ(tasks.PendingCount(), 0u);
+  tasks.CreateTask([&ran] { ran.push_back("next scene"); }, 1, 1.0f);
+  EXPECT_EQ(TaskScheduler::Of(last->scene).PendingCount(), 1u);
   last.reset();
-  EXPECT_TRUE(TaskScheduler::IsPending(1));
+  EXPECT_EQ(token.use_count(), 1) << "what the last scene's task captured went with it";
+  EXPECT_TRUE(tasks.IsPending(1));
   next.Seconds(1.1);
   EXPECT_EQ(ran, std::vector<std::string>{"next scene"});
 }
@@ -212,11 +189,11 @@ TEST_F(TaskSchedulerTest, RandomIdsComeFromTheirRanges) {
       std::memcpy(&bytes[i], word, 4);
     }
   });
-  const std::int64_t id = TaskScheduler::CreateTask(Note("cancelled"), 1.0f);
+  const std::int64_t id = _tasks.CreateTask(Note("cancelled"), 1.0f);
   EXPECT_EQ(id, 999999 + 1122867 % (9999999 - 999999));
-  TaskScheduler::CreateTask(Note("with callback"), 1.0f, Note("callback"));
-  EXPECT_TRUE(TaskScheduler::IsPending(1122867 % 999999));
-  TaskScheduler::Kill({static_cast<int>(id)});
+  _tasks.CreateTask(Note("with callback"), 1.0f, Note("callback"));
+  EXPECT_TRUE(_tasks.IsPending(1122867 % 999999));
+  _tasks.Kill({static_cast<int>(id)});
   _world.Seconds(1.1);
   EXPECT_EQ(_ran, (std::vector<std::string>{"with callback", "callback"}));
 }

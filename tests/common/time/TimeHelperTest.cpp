@@ -8,7 +8,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/ScopedSettings.h"
+#include "platform/system/Settings.h"
 #include "tests/support/UdpResponder.h"
 
 namespace {
@@ -33,19 +33,18 @@ Bytes Reply(std::uint32_t seconds, std::uint32_t fraction, std::size_t length = 
 class TimeServers : public ::testing::Test {
  protected:
   void Use(const std::string& hostsJson, int port) {
-    _settings.emplace(R"({"TimeServers": )" + hostsJson + R"(, "TimePort": )" + std::to_string(port) + "}");
+    settings = platform::Settings::Parse(
+        R"({"TimeServers": )" + hostsJson + R"(, "TimePort": )" + std::to_string(port) + "}", "the test's settings");
   }
 
   gptest::LogCapture log;
-
- private:
-  std::optional<gptest::ScopedSettings> _settings;
+  platform::Settings settings;
 };
 
 TEST_F(TimeServers, AGoodReplyGivesItsTransmitTime) {
   gptest::UdpResponder server([](const Bytes&) { return Reply(3'913'056'000u, 0x80000000u); });
   Use(R"(["127.0.0.1"])", server.Port());
-  const DateTime time = TimeHelper::NetworkTimeUtc();
+  const DateTime time = TimeHelper::NetworkTimeUtc(settings);
   EXPECT_EQ(time, DateTime::FromParts(2024, 1, 1, 0, 0, 0, 500));
   EXPECT_EQ(time.Kind(), DateTimeKind::Utc);
   ASSERT_EQ(server.Requests().size(), 1u);
@@ -57,14 +56,14 @@ TEST_F(TimeServers, AGoodReplyGivesItsTransmitTime) {
 TEST_F(TimeServers, SecondsWithTheTopBitClearCountFrom2036) {
   gptest::UdpResponder server([](const Bytes&) { return Reply(1, 0); });
   Use(R"(["127.0.0.1"])", server.Port());
-  EXPECT_EQ(TimeHelper::NetworkTimeUtc(), DateTime::FromParts(2036, 2, 7, 6, 28, 17));
+  EXPECT_EQ(TimeHelper::NetworkTimeUtc(settings), DateTime::FromParts(2036, 2, 7, 6, 28, 17));
 }
 
 TEST_F(TimeServers, AFirstHostThatDoesNotAnswerIsLoggedAndTheSecondAsked) {
   // Nothing listens on 127.0.0.2 at that port: the host reports it closed.
   gptest::UdpResponder server([](const Bytes&) { return Reply(3'913'056'000u, 0); });
   Use(R"(["127.0.0.2", "localhost"])", server.Port());
-  EXPECT_EQ(TimeHelper::NetworkTimeUtc(), DateTime::FromParts(2024, 1, 1));
+  EXPECT_EQ(TimeHelper::NetworkTimeUtc(settings), DateTime::FromParts(2024, 1, 1));
   EXPECT_EQ(log.Count(platform::LogType::Warning), 1);
   EXPECT_TRUE(log.Contains("The time server 127.0.0.2 gave no time"));
 }
@@ -75,7 +74,7 @@ TEST_F(TimeServers, RepliesWithoutATransmitTimeCountAsFailures) {
       [&](const Bytes&) { return ++request == 1 ? Reply(3'913'056'000u, 0, 40) : Reply(0, 0); });
   Use(R"(["127.0.0.1", "localhost"])", server.Port());
   EXPECT_THROW(
-      try { TimeHelper::NetworkTimeUtc(); } catch (const platform::Exception& error) {
+      try { TimeHelper::NetworkTimeUtc(settings); } catch (const platform::Exception& error) {
         EXPECT_STREQ(error.what(), "Connection unavilable");
         throw;
       },
@@ -92,7 +91,7 @@ TEST_F(TimeServers, BothFailingGivesConnectionUnavailable) {
   }
   Use(R"(["127.0.0.1", "127.0.0.2"])", closedPort);
   try {
-    TimeHelper::NetworkTimeUtc();
+    TimeHelper::NetworkTimeUtc(settings);
     ADD_FAILURE() << "no failure";
   } catch (const platform::Exception& error) {
     EXPECT_STREQ(error.Kind(), "Exception");
@@ -103,8 +102,8 @@ TEST_F(TimeServers, BothFailingGivesConnectionUnavailable) {
 
 TEST_F(TimeServers, BadSettingsFallBackToTheDefaults) {
   Use("[]", 70000);
-  EXPECT_EQ(TimeHelper::Servers().size(), 2u);
-  EXPECT_EQ(TimeHelper::Port(), 123);
+  EXPECT_EQ(TimeHelper::Servers(settings).size(), 2u);
+  EXPECT_EQ(TimeHelper::Port(settings), 123);
   EXPECT_EQ(log.Count(platform::LogType::Warning), 2);
 }
 

@@ -115,12 +115,13 @@ TEST_F(LabelText, NumbersInTheInvariantOrTheCurrentCulture) {
 }
 
 TEST_F(LabelText, EmbeddedKeysAreLookedUpWithTheirPercentSigns) {
-  platform::LocalizationTable::Load(
+  platform::LocalizationTable& table = world.scene.GetContext().Get<platform::LocalizationTable>();
+  table.Load(
       "KEY,English,Russian\n"
       "%Item.Hammer%,Hammer,Молоток\n"
       "%Score%,Score: {0},Счёт: {0}\n"
       "%Nested%,has %Item.Hammer%,содержит %Item.Hammer%\n");
-  platform::LocalizationTable::SetLanguage("Russian");
+  table.SetLanguage("Russian");
   const struct {
     const char* text;
     const char* shown;
@@ -136,9 +137,9 @@ TEST_F(LabelText, EmbeddedKeysAreLookedUpWithTheirPercentSigns) {
   }
   Extensions::SetLocalizedText(label, "%Score%", 57);
   EXPECT_EQ(label->Text(), "Счёт: 57");
-  EXPECT_EQ(Extensions::LocalizedFormat("%Score%", 7), "Счёт: 7");
-  EXPECT_EQ(Extensions::LocalizedFormat("Unknown {0}", 7), "Unknown 7");
-  EXPECT_THROW(Extensions::LocalizedFormat("%Score%"), platform::FormatException);
+  EXPECT_EQ(Extensions::LocalizedFormat(table, "%Score%", 7), "Счёт: 7");
+  EXPECT_EQ(Extensions::LocalizedFormat(table, "Unknown {0}", 7), "Unknown 7");
+  EXPECT_THROW(Extensions::LocalizedFormat(table, "%Score%"), platform::FormatException);
 }
 
 TEST(ToPriceLong, GroupsThousandsWithFullStops) {

@@ -49,9 +49,10 @@ struct SelectButtonTest : ::testing::Test {
     world.Seconds(0.3);
   }
   static float Scale(const SelectButton& button) { return button.GetTransform().LocalScale().x; }
-  static SelectButton* Registered(int tag) {
-    const auto entry = SelectButton::SelectedButtons.find(tag);
-    return entry == SelectButton::SelectedButtons.end() ? nullptr : entry->second.Get();
+  SelectButton* Registered(int tag) {
+    const auto& registered = SelectButton::SelectedButtons(world.scene);
+    const auto entry = registered.find(tag);
+    return entry == registered.end() ? nullptr : entry->second.Get();
   }
 };
 
@@ -151,12 +152,12 @@ TEST_F(SelectButtonTest, GroupsKeepOneEachAndReleaseEmptiesAGroupSilently) {
 TEST(SelectButtonScenes, EverySceneStartsWithAnEmptyRegistry) {
   for (const char* scene : {"first", "second"}) {
     gptest::UIWorld world;
-    EXPECT_TRUE(SelectButton::SelectedButtons.empty()) << scene;
+    EXPECT_TRUE(SelectButton::SelectedButtons(world.scene).empty()) << scene;
     SelectButton& button = world.AddButton<SelectButton>("A", Left);
     button.TapTimeout = 0;
     button.Selected = true;
     world.Frames(1);
-    EXPECT_EQ(SelectButton::SelectedButtons.size(), 1u) << scene;
+    EXPECT_EQ(SelectButton::SelectedButtons(world.scene).size(), 1u) << scene;
   }
 }
 

@@ -40,7 +40,7 @@ TEST_F(TweenPanelTest, APanelLaidOutActiveIsOpenedFromItsFirstFrame) {
   EXPECT_EQ(panel.State(), TweenPanelState::Opened);
   panel.Show();
   EXPECT_EQ(panel.State(), TweenPanelState::Opened);
-  EXPECT_FALSE(common::TaskScheduler::IsPending(panel.Id)) << "a repeated show does nothing";
+  EXPECT_FALSE(common::TaskScheduler::Of(world.scene).IsPending(panel.Id)) << "a repeated show does nothing";
   EXPECT_EQ(Position(), Vector3::Zero());
 }
 
@@ -73,7 +73,7 @@ TEST_F(TweenPanelTest, HidingAndShowingFollowTheStateTable) {
   EXPECT_NEAR(X(), -Edge, 1e-3);
 
   panel.Hide();
-  EXPECT_FALSE(common::TaskScheduler::IsPending(panel.Id));
+  EXPECT_FALSE(common::TaskScheduler::Of(world.scene).IsPending(panel.Id));
   panel.Show(TweenDirection::Up);
   EXPECT_TRUE(object.ActiveSelf());
   EXPECT_EQ(Position(), Vector3(0, 1000, 0));
@@ -145,7 +145,7 @@ TEST_F(TweenPanelTest, AnUnknownDirectionThrowsBeforeThePanelMoves) {
   object.SetActive(false);
   EXPECT_THROW(panel.Show(static_cast<TweenDirection>(4)), platform::Exception);
   EXPECT_EQ(panel.State(), TweenPanelState::Opening);
-  EXPECT_TRUE(common::TaskScheduler::IsPending(panel.Id));
+  EXPECT_TRUE(common::TaskScheduler::Of(world.scene).IsPending(panel.Id));
   EXPECT_EQ(Position(), Vector3(1, 2, 0));
   EXPECT_FALSE(object.ActiveSelf());
 }
@@ -205,7 +205,7 @@ TEST_F(TweenPanelTest, ADestroyedPanelsPendingStepsDoNothing) {
   panel.Hide();
   world.scene.Destroy(object);
   world.Seconds(0.5);
-  EXPECT_EQ(common::TaskScheduler::PendingCount(), 0u);
+  EXPECT_EQ(common::TaskScheduler::Of(world.scene).PendingCount(), 0u);
 }
 
 }  // namespace

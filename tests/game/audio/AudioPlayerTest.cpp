@@ -54,7 +54,7 @@ class AudioPlayerTest : public testing::Test {
 TEST_F(AudioPlayerTest, TheGameStartsARandomTuneAtOnceWhenTheVolumeIsSet) {
   Draw(2);
   world.Frames(1);
-  EXPECT_EQ(AudioPlayer::Instance().Get(), &player);
+  EXPECT_EQ(AudioPlayer::Instance(world.scene).Get(), &player);
   EXPECT_EQ(Music().Clip(), nullptr);
   player.SetVolume(true);
   player.PlayMusic(GameMusic::Ingame);

@@ -16,7 +16,7 @@
 #include "tests/support/InstalledClient.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RunScene.h"
-#include "tests/support/ScopedSettings.h"
+#include "tests/support/TestSettings.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -39,7 +39,7 @@ struct UITest : ::testing::Test {
 TEST(UIStartUp, ShowsTheMenuTheStoredSoundSwitchAndInitialisesTheVideoClient) {
   for (const bool sound : {true, false}) {
     gptest::RunScene world;
-    game::Profile::Instance().Sound = sound;
+    world.Profile().Sound = sound;
     world.Frames(2);
     EXPECT_EQ(world.soundButton->SpriteName(), sound ? "Sound" : "NoSound");
     EXPECT_EQ(world.menu->State(), TweenPanelState::Opened);
@@ -81,7 +81,7 @@ class RunEnd : public UITest, public ::testing::WithParamInterface<EndCase> {};
 TEST_P(RunEnd, OffersAContinueOnceUnlocksANewItemOrShowsTheResult) {
   const EndCase& c = GetParam();
   world.video->ready = c.videoReady;
-  game::Profile& profile = game::Profile::Instance();
+  game::Profile& profile = world.Profile();
   profile.BestScore = std::int64_t{57};
   if (c.itemKnown) profile.UnlockedItems = {BallId::Banana};
   const int flushes = world.prefs->FlushCount();
@@ -94,7 +94,7 @@ TEST_P(RunEnd, OffersAContinueOnceUnlocksANewItemOrShowsTheResult) {
   EXPECT_EQ(Shown(world.result), c.panel == "result");
   if (c.panel == "unlock") {
     EXPECT_EQ(world.prefs->FlushCount(), flushes + 1);
-    EXPECT_EQ(game::Profile::Load().UnlockedItems, std::vector{BallId::Banana}) << "stored before the panel shows";
+    EXPECT_EQ(world.StoredProfile().UnlockedItems, std::vector{BallId::Banana}) << "stored before the panel shows";
     EXPECT_EQ(world.unlockedItem->SpriteName(), "Banana");
     EXPECT_EQ(world.analytics->events, Texts{"ItemUnlocked Item=Banana"});
     world.ui->CloseItemUnlocked();
@@ -159,7 +159,7 @@ TEST_F(UITest, AbortWhilePausedRunsTheGameAgainAndReturnsToTheMenuTwoSecondsLate
 // A pause that lands in the frame of the run's stop would outlive the in-game panel, where its
 // button is: the stop runs the game again.
 TEST_F(UITest, AStopWhilePausedRunsTheGameAgain) {
-  game::Profile::Instance().UnlockedItems = {BallId::Banana};
+  world.Profile().UnlockedItems = {BallId::Banana};
   world.engine->Play();
   world.Seconds(1);
   world.ui->Pause();
@@ -258,11 +258,11 @@ INSTANTIATE_TEST_SUITE_P(Results, UnfinishedVideo,
                          });
 
 TEST_F(UITest, MuteTwiceRestoresTheSwitchTheVolumesAndTheSpriteAndSavesEachTime) {
-  game::AudioPlayer& audio = *game::AudioPlayer::Instance();
+  game::AudioPlayer& audio = *game::AudioPlayer::Instance(world.scene);
   const int flushes = world.prefs->FlushCount();
   for (const bool sound : {false, true}) {
     world.ui->Mute();
-    EXPECT_EQ(game::Profile::Load().Sound.Bool(), sound) << "stored";
+    EXPECT_EQ(world.StoredProfile().Sound.Bool(), sound) << "stored";
     EXPECT_EQ(world.soundButton->SpriteName(), sound ? "Sound" : "NoSound");
     EXPECT_EQ(audio.MusicAudioSource->Mute(), !sound);
     EXPECT_EQ(audio.EffectAudioSources[0]->Mute(), !sound);
@@ -272,18 +272,18 @@ TEST_F(UITest, MuteTwiceRestoresTheSwitchTheVolumesAndTheSpriteAndSavesEachTime)
 
 // The leaderboard and achievements buttons through GamesServices, with a player signed out.
 struct ServiceButtonsTest : UITest {
-  gptest::InstalledClient<gptest::FakeGamesServices> service;
-  const game::GameServiceIds& ids = game::GameServiceIds::Current();
+  gptest::FakeGamesServices& service = gptest::InstallClient<gptest::FakeGamesServices>(world.scene.GetContext());
+  const game::GameServiceIds& ids = world.scene.GetContext().Get<game::GameServiceIds>();
 
   // The calls after the sign-in.
   Texts CallsSignedIn() const {
-    const auto signIn = std::find(service->calls.begin(), service->calls.end(), "SignIn");
-    return signIn == service->calls.end() ? Texts{} : Texts(signIn + 1, service->calls.end());
+    const auto signIn = std::find(service.calls.begin(), service.calls.end(), "SignIn");
+    return signIn == service.calls.end() ? Texts{} : Texts(signIn + 1, service.calls.end());
   }
 };
 
 TEST_F(ServiceButtonsTest, TheAchievementsGoInTheTablesOrderBeforeTheScreenOpens) {
-  game::Profile::Instance().UnlockedItems = {BallId::Hammer, BallId::Beach};
+  world.Profile().UnlockedItems = {BallId::Hammer, BallId::Beach};
   world.ui->OpenAchievements();
   world.Frames(4);
   EXPECT_EQ(CallsSignedIn(), (Texts{"ReportProgress " + ids.achievement_beach_ball + " 100",
@@ -305,9 +305,9 @@ class ServiceButton : public ServiceButtonsTest, public ::testing::WithParamInte
 
 TEST_P(ServiceButton, ShowsItsScreenAndReportsItOnlyWhenEveryReportWasAccepted) {
   const ServiceCase& c = GetParam();
-  service->signInReplies = {c.signIn};
-  service->reportReplies = {c.report};
-  game::Profile::Instance().UnlockedItems = c.unlocked;
+  service.signInReplies = {c.signIn};
+  service.reportReplies = {c.report};
+  world.Profile().UnlockedItems = c.unlocked;
   const bool leaderboard = std::string_view(c.name).starts_with("Leaderboard");
   leaderboard ? world.ui->OpenLeaderboard() : world.ui->OpenAchievements();
   world.Frames(4);
@@ -321,7 +321,7 @@ TEST_P(ServiceButton, ShowsItsScreenAndReportsItOnlyWhenEveryReportWasAccepted) 
   }
   EXPECT_EQ(CallsSignedIn(), expected);
   EXPECT_EQ(world.analytics->events, c.events);
-  EXPECT_FALSE(common::GamesServices::Busy());
+  EXPECT_FALSE(common::GamesServices::Of(world.scene).Busy());
 }
 
 // The best score is 0 in a fresh profile.
@@ -388,7 +388,7 @@ class Rate : public UITest, public ::testing::WithParamInterface<RateCase> {};
 TEST_P(Rate, OpensOnlyASecureStoreLinkAndReportsWhenItsHandlerStarted) {
   const RateCase& c = GetParam();
   const gptest::LogCapture log;
-  const gptest::ScopedSettings settings(c.settings);
+  gptest::UseSettings(world.scene.GetContext(), c.settings);
   const LinkHandler handler(c.handlerInstalled);
   world.ui->Rate();
   EXPECT_EQ(handler.Arguments(), c.handed);

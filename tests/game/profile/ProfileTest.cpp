@@ -12,11 +12,11 @@
 #include "platform/compression/Bzip2.h"
 #include "platform/json/BinaryJsonWriter.h"
 #include "platform/json/JsonText.h"
+#include "platform/core/Context.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/time/DateTime.h"
-#include "tests/support/FreshProcess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SqliteConnection.h"
 #include "tests/support/TempFolder.h"
@@ -30,58 +30,68 @@ using platform::Prefs;
 
 std::string StoredText(const std::string& json) { return game::ProfileText::Encode(platform::JsonText::Parse(json)); }
 
+// A context of the test's own, its preferences in memory; its profile is made on first use.
 class ProfileStore : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto memory = std::make_unique<platform::MemoryPreferences>();
-    prefs = memory.get();
-    Prefs::Install(std::move(memory));
+    auto store = std::make_unique<platform::MemoryPreferences>();
+    memory = store.get();
+    prefs.Install(std::move(store));
   }
 
-  platform::MemoryPreferences* prefs = nullptr;
+  // The profile as the preferences hold it now: made and loaded, or read again.
+  Profile& Loaded() {
+    if (!context.Find<Profile>()) return context.Get<Profile>();
+    Profile& profile = context.Get<Profile>();
+    profile.Load();
+    return profile;
+  }
+
+  platform::Context context;
+  Prefs& prefs = context.Get<Prefs>();
+  platform::MemoryPreferences* memory = nullptr;
   gptest::LogCapture log;
 };
 
 TEST_F(ProfileStore, AFirstStartGivesTheDefaultsAndStoresNothing) {
-  if (!gptest::InAFreshProcess()) return;
-  Profile& profile = Profile::Instance();
+  Profile& profile = context.Get<Profile>();
   EXPECT_EQ(profile.BestScore.Type(), common::ProtectedValue::ValueType::Int64);
   EXPECT_EQ(profile.BestScore.Long(), 0);
   EXPECT_TRUE(profile.Sound.Bool());
   EXPECT_TRUE(profile.UnlockedItems.empty());
-  EXPECT_EQ(&Profile::Instance(), &profile);
-  EXPECT_FALSE(Prefs::HasKey("T"));
-  EXPECT_EQ(prefs->FlushCount(), 0);
+  EXPECT_EQ(&context.Get<Profile>(), &profile);
+  EXPECT_FALSE(prefs.HasKey("T"));
+  EXPECT_EQ(memory->FlushCount(), 0);
 }
 
 TEST_F(ProfileStore, TheDefaultProfileIsStoredAsTheDocumentOfSeventyOneBytes) {
-  ASSERT_TRUE(Profile::Load().Save());
-  const std::vector<std::uint8_t> stream = common::Base64::DecodeBytes(Prefs::GetString("T"));
+  ASSERT_TRUE(Loaded().Save());
+  const std::vector<std::uint8_t> stream = common::Base64::DecodeBytes(prefs.GetString("T"));
   EXPECT_EQ(std::string(stream.begin(), stream.begin() + 4), "BZh9");
   const std::vector<std::uint8_t> document = platform::Bzip2::Decompress(stream, 1000);
   EXPECT_EQ(document.size(), 71u);
   EXPECT_EQ(document, platform::BinaryJsonWriter::Write(platform::JsonText::Parse(
                           R"({"BestScore": ["0", "1"], "Sound": ["True", "0"], "UnlockedItems": []})")));
-  EXPECT_EQ(prefs->FlushCount(), 1);
+  EXPECT_EQ(memory->FlushCount(), 1);
 }
 
 TEST_F(ProfileStore, SaveThenLoadGivesTheSameFields) {
   for (const common::ProtectedValue& score :
        {common::ProtectedValue(57), common::ProtectedValue(std::int64_t{3'000'000'000})}) {
-    Profile& profile = Profile::Instance();
+    Profile& profile = context.Get<Profile>();
     profile.BestScore = score;
     profile.Sound = false;
     profile.UnlockedItems = {BallId::Hammer, BallId::Bread, static_cast<BallId>(25)};
     ASSERT_TRUE(profile.Save());
     profile.BestScore = -1;
-    const Profile& loaded = Profile::Load();
+    const Profile& loaded = Loaded();
     EXPECT_EQ(&loaded, &profile);
     EXPECT_EQ(loaded.BestScore.Type(), common::ProtectedValue::ValueType::Int64);
     EXPECT_EQ(loaded.BestScore, score);
     EXPECT_FALSE(loaded.Sound.Bool());
     EXPECT_EQ(loaded.UnlockedItems, (std::vector<BallId>{BallId::Hammer, BallId::Bread, static_cast<BallId>(25)}));
   }
-  EXPECT_EQ(game::ProfileText::Decode(Prefs::GetString("T")).Find("BestScore")->At(0)->Text(), "3000000000");
+  EXPECT_EQ(game::ProfileText::Decode(prefs.GetString("T")).Find("BestScore")->At(0)->Text(), "3000000000");
 }
 
 TEST_F(ProfileStore, ItemsLoadFromNumbersAndNamesAndForgiveAMissingList) {
@@ -96,14 +106,14 @@ TEST_F(ProfileStore, ItemsLoadFromNumbersAndNamesAndForgiveAMissingList) {
       {R"(, "UnlockedItems": {"a": "19", "b": "Banana"})", {BallId::Bread, BallId::Banana}},
   };
   for (const auto& c : cases) {
-    Prefs::SetString("T",
+    prefs.SetString("T",
                      StoredText(std::string(R"({"BestScore": ["5", "1"], "Sound": ["True", "0"])") + c.items + "}"));
-    EXPECT_EQ(Profile::Load().UnlockedItems, c.loaded) << c.items;
+    EXPECT_EQ(Loaded().UnlockedItems, c.loaded) << c.items;
   }
 }
 
-TEST_F(ProfileStore, AnUndecodableStoredProfileFailsToLoadAndStaysUnloaded) {
-  if (!gptest::InAFreshProcess()) return;
+TEST_F(ProfileStore, AnUndecodableStoredProfileFailsToLoadAndLeavesTheProfileAsItWas) {
+  Profile& profile = context.Get<Profile>();
   std::string damaged = StoredText(R"({"BestScore": ["5", "1"], "Sound": ["True", "0"]})");
   damaged[damaged.size() / 2] = damaged[damaged.size() / 2] == 'A' ? 'B' : 'A';
   const std::pair<std::string, const char*> cases[] = {
@@ -119,21 +129,21 @@ TEST_F(ProfileStore, AnUndecodableStoredProfileFailsToLoadAndStaysUnloaded) {
       {StoredText(R"({"BestScore": ["5", "1"], "Sound": ["True", "0"], "UnlockedItems": [["7"]]})"), "FormatException"},
   };
   for (const auto& [text, failure] : cases) {
-    Prefs::SetString("T", text);
+    prefs.SetString("T", text);
     try {
-      Profile::Load();
+      profile.Load();
       ADD_FAILURE() << "loaded " << text;
     } catch (const platform::Exception& error) {
       EXPECT_STREQ(error.Kind(), failure) << error.what();
     }
+    EXPECT_EQ(profile.BestScore.Long(), 0);
   }
-  Prefs::SetString("T", StoredText(R"({"BestScore": ["8", "1"], "Sound": ["False", "0"]})"));
-  EXPECT_EQ(Profile::Instance().BestScore.Long(), 8);
-  EXPECT_EQ(prefs->FlushCount(), 0);
+  prefs.SetString("T", StoredText(R"({"BestScore": ["8", "1"], "Sound": ["False", "0"]})"));
+  EXPECT_EQ(Loaded().BestScore.Long(), 8);
+  EXPECT_EQ(memory->FlushCount(), 0);
 }
 
-TEST_F(ProfileStore, InstanceKeepsAnUndecodableProfileUnderItsOwnKeyAndGoesOn) {
-  if (!gptest::InAFreshProcess()) return;
+TEST_F(ProfileStore, AnUndecodableProfileIsKeptUnderItsOwnKeyAndTheGameGoesOn) {
   // Earlier copies, one for each second around now, are never overwritten.
   const std::int64_t second = platform::DateTime::TicksPerSecond;
   const platform::DateTime now = platform::DateTime::Now();
@@ -144,25 +154,25 @@ TEST_F(ProfileStore, InstanceKeepsAnUndecodableProfileUnderItsOwnKeyAndGoesOn) {
     std::snprintf(stamp, sizeof stamp, "T.corrupt.%04d%02d%02d-%02d%02d%02d", moment.Year(), moment.Month(),
                   moment.Day(), moment.Hour(), moment.Minute(), moment.Second());
     earlier.push_back(stamp);
-    Prefs::SetString(stamp, "earlier copy");
+    prefs.SetString(stamp, "earlier copy");
   }
-  Prefs::SetString("T", "damaged text");
+  prefs.SetString("T", "damaged text");
 
-  const Profile& profile = Profile::Instance();
+  const Profile& profile = context.Get<Profile>();
   EXPECT_EQ(profile.BestScore.Long(), 0);
   EXPECT_TRUE(profile.Sound.Bool());
-  for (const std::string& key : earlier) EXPECT_EQ(Prefs::GetString(key), "earlier copy");
+  for (const std::string& key : earlier) EXPECT_EQ(prefs.GetString(key), "earlier copy");
   ASSERT_EQ(log.Count(platform::LogType::Warning), 1);
   const std::string warning = log.Entries()[0].message;
   const std::size_t keyStart = warning.find("T.corrupt.");
   ASSERT_NE(keyStart, std::string::npos) << warning;
   const std::string key = warning.substr(keyStart, warning.find(' ', keyStart) - keyStart);
-  EXPECT_EQ(Prefs::GetString(key), "damaged text");
-  EXPECT_EQ(prefs->FlushCount(), 1);
+  EXPECT_EQ(prefs.GetString(key), "damaged text");
+  EXPECT_EQ(memory->FlushCount(), 1);
 
-  ASSERT_TRUE(Profile::Instance().Save());
-  EXPECT_EQ(Profile::Load().BestScore.Long(), 0);
-  EXPECT_EQ(Prefs::GetString(key), "damaged text");
+  ASSERT_TRUE(context.Get<Profile>().Save());
+  EXPECT_EQ(Loaded().BestScore.Long(), 0);
+  EXPECT_EQ(prefs.GetString(key), "damaged text");
 }
 
 TEST_F(ProfileStore, AFieldOfTheWrongKindGetsItsDefaultAndTheStoredTextIsKeptAside) {
@@ -184,8 +194,8 @@ TEST_F(ProfileStore, AFieldOfTheWrongKindGetsItsDefaultAndTheStoredTextIsKeptAsi
     const gptest::LogCapture caseLog;
     const std::string stored = StoredText(std::string(R"({"BestScore": )") + c.bestScore + R"(, "Sound": )" + c.sound +
                                           R"(, "UnlockedItems": ["7"]})");
-    Prefs::SetString("T", stored);
-    const Profile& profile = Profile::Load();
+    prefs.SetString("T", stored);
+    const Profile& profile = Loaded();
     EXPECT_EQ(profile.BestScore.Long(), c.loadedScore);
     EXPECT_EQ(profile.Sound.Bool(), c.loadedSound);
     EXPECT_TRUE(profile.BestScore < common::ProtectedValue(100));
@@ -195,27 +205,27 @@ TEST_F(ProfileStore, AFieldOfTheWrongKindGetsItsDefaultAndTheStoredTextIsKeptAsi
     EXPECT_NE(warning.find(c.warned), std::string::npos) << warning;
     const std::size_t keyStart = warning.find("T.corrupt.");
     ASSERT_NE(keyStart, std::string::npos) << warning;
-    EXPECT_EQ(Prefs::GetString(warning.substr(keyStart, warning.find_last_not_of('.') + 1 - keyStart)), stored);
-    EXPECT_EQ(Prefs::GetString("T"), stored) << "nothing is written over the stored profile";
+    EXPECT_EQ(prefs.GetString(warning.substr(keyStart, warning.find_last_not_of('.') + 1 - keyStart)), stored);
+    EXPECT_EQ(prefs.GetString("T"), stored) << "nothing is written over the stored profile";
   }
 }
 
 TEST_F(ProfileStore, ItemsOutsideTheTwentyKindsAreKeptButNotKnown) {
-  Prefs::SetString("T", StoredText(R"({"BestScore": ["5", "1"], "Sound": ["True", "0"],)"
+  prefs.SetString("T", StoredText(R"({"BestScore": ["5", "1"], "Sound": ["True", "0"],)"
                                    R"( "UnlockedItems": ["7", "25", "19", "-1", "0"]})"));
-  Profile& profile = Profile::Load();
+  Profile& profile = Loaded();
   const std::vector<BallId> stored{BallId::Hammer, static_cast<BallId>(25), BallId::Bread, static_cast<BallId>(-1),
                                    BallId::Banana};
   EXPECT_EQ(profile.UnlockedItems, stored);
   EXPECT_EQ(profile.KnownItems(), (std::vector<BallId>{BallId::Hammer, BallId::Bread, BallId::Banana}));
   ASSERT_TRUE(profile.Save());
-  EXPECT_EQ(Profile::Load().UnlockedItems, stored);
+  EXPECT_EQ(Loaded().UnlockedItems, stored);
   EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST_F(ProfileStore, AFailedSaveIsReportedAndNotTakenForDone) {
-  prefs->FailFlushes(true);
-  EXPECT_FALSE(Profile::Instance().Save());
+  memory->FailFlushes(true);
+  EXPECT_FALSE(context.Get<Profile>().Save());
   EXPECT_EQ(log.Count(platform::LogType::Error), 1);
   EXPECT_TRUE(log.Contains("The profile could not be saved (IOException: The preferences could not be written.)"));
 }
@@ -223,10 +233,10 @@ TEST_F(ProfileStore, AFailedSaveIsReportedAndNotTakenForDone) {
 TEST_F(ProfileStore, AFullDiskLeavesTheStoredProfileIntact) {
   const gptest::TempFolder folder;
   const auto file = folder / "prefs.sqlite";
-  Prefs::Install(std::make_unique<platform::SqlitePreferences>(file));
-  Profile::Instance().BestScore = 10;
-  ASSERT_TRUE(Profile::Instance().Save());
-  const std::string stored = Prefs::GetString("T");
+  prefs.Install(std::make_unique<platform::SqlitePreferences>(file));
+  context.Get<Profile>().BestScore = 10;
+  ASSERT_TRUE(context.Get<Profile>().Save());
+  const std::string stored = prefs.GetString("T");
 
   // No file may grow: the journal of the next transaction cannot be written.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -234,16 +244,16 @@ TEST_F(ProfileStore, AFullDiskLeavesTheStoredProfileIntact) {
   getrlimit(RLIMIT_FSIZE, &limit);
   const rlimit full{0, limit.rlim_max};
   setrlimit(RLIMIT_FSIZE, &full);
-  Profile::Instance().BestScore = 20;
-  EXPECT_FALSE(Profile::Instance().Save());
+  context.Get<Profile>().BestScore = 20;
+  EXPECT_FALSE(context.Get<Profile>().Save());
   EXPECT_TRUE(log.Contains("The profile could not be saved"));
   EXPECT_EQ(platform::SqlitePreferences(file).GetString("T"), stored);
   setrlimit(RLIMIT_FSIZE, &limit);
 
   // The newer profile is still pending and written once the disk has room again.
-  const std::string pending = Prefs::GetString("T");
+  const std::string pending = prefs.GetString("T");
   EXPECT_NE(pending, stored);
-  Prefs::Install(nullptr);
+  prefs.Install(nullptr);
   EXPECT_EQ(platform::SqlitePreferences(file).GetString("T"), pending);
 }
 
@@ -264,20 +274,16 @@ TEST_F(ProfileStore, ASaveThatCannotBeWrittenFailsEachTimeAndDamagesNothing) {
       {"read-only folder", Obstacle::ReadOnlyFolder},
   };
   int failures = 0;
-  // Unsubscribed however the test ends, so that no later save reaches this test's counter.
-  const struct Counting {
-    int subscription;
-    ~Counting() { Profile::SaveFailed.Unsubscribe(subscription); }
-  } counting{Profile::SaveFailed.Subscribe([&failures] { ++failures; })};
+  context.Get<Profile>().SaveFailed.Subscribe([&failures] { ++failures; });
   for (const BlockedSave& c : cases) {
     SCOPED_TRACE(c.what);
     const gptest::TempFolder folder;
     const auto file = folder / "prefs.sqlite";
-    Prefs::Install(std::make_unique<platform::SqlitePreferences>(file));
-    Profile& profile = Profile::Load();
+    prefs.Install(std::make_unique<platform::SqlitePreferences>(file));
+    Profile& profile = Loaded();
     profile.BestScore = 10;
     ASSERT_TRUE(profile.Save());
-    const std::string stored = Prefs::GetString("T");
+    const std::string stored = prefs.GetString("T");
     const int errors = log.Count(platform::LogType::Error);
     failures = 0;
 
@@ -311,7 +317,7 @@ TEST_F(ProfileStore, ASaveThatCannotBeWrittenFailsEachTimeAndDamagesNothing) {
         Profile::Read(platform::SqlitePreferences(file, platform::SqlitePreferences::Access::ReadOnly), wrongKinds);
     EXPECT_EQ(saved.BestScore.Long(), 20);
     EXPECT_EQ(saved.UnlockedItems, std::vector<BallId>{BallId::Tomato});
-    Prefs::Install(nullptr);
+    prefs.Install(nullptr);
   }
 }
 

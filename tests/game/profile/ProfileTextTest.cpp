@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/profile/Profile.h"
+#include "platform/core/Context.h"
 #include "platform/json/BinaryJsonWriter.h"
 #include "platform/json/JsonText.h"
 #include "platform/prefs/Prefs.h"
@@ -32,8 +33,9 @@ TEST(ProfileText, TextsOfTheStandardToolsDecodeHere) {
   ASSERT_EQ(encoded.exitCode, 0) << encoded.err;
   EXPECT_EQ(game::ProfileText::Decode(encoded.out), document);
 
-  platform::Prefs::SetString("T", encoded.out);
-  const game::Profile& profile = game::Profile::Load();
+  platform::Context context;
+  context.Get<platform::Prefs>().SetString("T", encoded.out);
+  const game::Profile& profile = context.Get<game::Profile>();
   EXPECT_EQ(profile.BestScore.Long(), 57);
   EXPECT_FALSE(profile.Sound.Bool());
   EXPECT_EQ(profile.UnlockedItems, (std::vector<game::BallId>{game::BallId::Hammer, game::BallId::Rugby}));

@@ -34,7 +34,7 @@ TEST_P(Launch, StartsTwentyUnitsAsideAndIsPushedAcrossForOneStep) {
   EXPECT_EQ(ball.Owner().Name(), "Balls/Tomato");
   EXPECT_EQ(ball.GetTransform().LocalPosition(), platform::Vector3(c.x, 0, 0));
   EXPECT_EQ(ball.GetTransform().LocalScale(), platform::Vector3(1, 1, 0));
-  EXPECT_EQ(platform::PhysicsLayers::LayerToName(ball.Owner().Layer()), c.layer);
+  EXPECT_EQ(world.scene.System<platform::PhysicsLayers>().LayerToName(ball.Owner().Layer()), c.layer);
   world.Frames(3);
   // 2000 for 0.02 s on a mass of 2; up to 299 upwards.
   const platform::Vector2 velocity = Body(ball).Velocity();

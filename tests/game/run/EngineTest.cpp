@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, FollowUps,
                                            FollowUpCase{BallId::Football, 26, true, true, nullptr}));
 
 TEST_F(EngineTest, AfterTheFatalHitNoWindSwaysAndStopComesTwoSecondsLaterSavingTheBestScore) {
-  game::Profile& profile = game::Profile::Instance();
+  game::Profile& profile = world.Profile();
   profile.BestScore = std::int64_t{1};
   // A known item: unlocking a new one would save the profile too.
   profile.UnlockedItems = {BallId::Beach};
@@ -224,16 +224,16 @@ TEST_F(EngineTest, AfterTheFatalHitNoWindSwaysAndStopComesTwoSecondsLaterSavingT
   EXPECT_EQ(world.recorder.Texts("stop"), Texts{"stop 2"});
   EXPECT_NEAR(world.recorder.Times("stop")[0] - fall, 2, gptest::RunScene::Frame + 1e-4);
 
-  EXPECT_EQ(game::Profile::Load().BestScore.Long(), 2) << "stored at once, with no pause or quit";
+  EXPECT_EQ(world.StoredProfile().BestScore.Long(), 2) << "stored at once, with no pause or quit";
   EXPECT_EQ(world.analytics->events, (Texts{"Play", "Score Score=2"}));
   world.Seconds(1);
   EXPECT_FLOAT_EQ(world.stage->GetTransform().LocalPosition().y, -15);
 }
 
 TEST_F(EngineTest, ALowerScoreLeavesTheBestScore) {
-  game::Profile::Instance().BestScore = std::int64_t{5};
+  world.Profile().BestScore = std::int64_t{5};
   world.engine->Stop(3);
-  EXPECT_EQ(game::Profile::Load().BestScore.Long(), 5);
+  EXPECT_EQ(world.StoredProfile().BestScore.Long(), 5);
   EXPECT_EQ(world.maxScore->Text(), "MAX: 5");
 }
 
@@ -339,7 +339,7 @@ class MissingPiece : public EngineTest, public ::testing::WithParamInterface<con
 
 TEST_P(MissingPiece, CostsOnlyTheStepThatNeedsIt) {
   const std::string piece = GetParam();
-  if (piece == "template") gptest::RunScene::BreakTemplate(BallId::Beach);
+  if (piece == "template") world.BreakTemplate(BallId::Beach);
   if (piece == "branches") world.engine->Branches.clear();
   if (piece == "winds") world.engine->Winds = {nullptr, nullptr};
   if (piece == "stage") world.engine->Stage = nullptr;

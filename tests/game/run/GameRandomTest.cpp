@@ -6,17 +6,20 @@
 #include <vector>
 
 #include "platform/base/Exceptions.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace {
 
 using game::GameRandom;
 
 std::vector<float> Draws(std::uint64_t seed) {
-  GameRandom::Seed(seed);
+  gptest::HeadlessWorld world;
+  GameRandom& random = GameRandom::Of(world.scene);
+  random.Seed(seed);
   std::vector<float> draws;
   for (int i = 0; i < 50; ++i) {
-    draws.push_back(static_cast<float>(GameRandom::Between(0, 299)));
-    draws.push_back(GameRandom::Between(2.0f, 3.0f));
+    draws.push_back(static_cast<float>(random.Between(0, 299)));
+    draws.push_back(random.Between(2.0f, 3.0f));
   }
   return draws;
 }
@@ -27,19 +30,21 @@ TEST(GameRandom, TheSameSeedReplaysTheSameDraws) {
 }
 
 TEST(GameRandom, DrawsStayWithinBothBoundsAndReachThem) {
-  GameRandom::Seed(7);
+  gptest::HeadlessWorld world;
+  GameRandom& random = GameRandom::Of(world.scene);
+  random.Seed(7);
   std::set<int> sides;
-  for (int i = 0; i < 100; ++i) sides.insert(GameRandom::Between(0, 1));
+  for (int i = 0; i < 100; ++i) sides.insert(random.Between(0, 1));
   EXPECT_EQ(sides, (std::set<int>{0, 1}));
   for (int i = 0; i < 1000; ++i) {
-    const float delay = GameRandom::Between(0.25f, 0.375f);
+    const float delay = random.Between(0.25f, 0.375f);
     ASSERT_GE(delay, 0.25f);
     ASSERT_LE(delay, 0.375f);
   }
-  EXPECT_EQ(GameRandom::Between(5, 5), 5);
-  EXPECT_EQ(GameRandom::Between(1.5f, 1.5f), 1.5f);
-  EXPECT_THROW(GameRandom::Between(6, 5), platform::ArgumentOutOfRangeException);
-  EXPECT_THROW(GameRandom::Between(1.0f, 0.5f), platform::ArgumentOutOfRangeException);
+  EXPECT_EQ(random.Between(5, 5), 5);
+  EXPECT_EQ(random.Between(1.5f, 1.5f), 1.5f);
+  EXPECT_THROW(random.Between(6, 5), platform::ArgumentOutOfRangeException);
+  EXPECT_THROW(random.Between(1.0f, 0.5f), platform::ArgumentOutOfRangeException);
 }
 
 }  // namespace

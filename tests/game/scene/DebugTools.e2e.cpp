@@ -12,7 +12,6 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Png.h"
 #include "platform/render/WindowBackend.h"
-#include "tests/support/FreshGameState.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PixelCount.h"
 
@@ -40,12 +39,11 @@ bool NearSky(const Color& c) {
 // hearts, score and buttons at the top untouched.
 TEST(DebugToolsWindow, TheConsoleOpensOverARunWithItsLogAndTheFrameRateBesideIt) {
   const gptest::LogCapture quiet;
-  const gptest::FreshGameState fresh;
   platform::WindowOptions options;
   options.vsync = false;
   platform::WindowBackend window(options);
-  game::ScriptedWindow backend(window, game::PlayScript::Parse("0 seed 3\n1.5 key Return\n"));
   platform::Scene scene;
+  game::ScriptedWindow backend(window, game::PlayScript::Parse("0 seed 3\n1.5 key Return\n"), scene);
   game::GameScene::Build(scene, {.fps = true, .console = true});
   platform::GameLoop loop(scene, backend);
 

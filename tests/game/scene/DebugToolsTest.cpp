@@ -8,16 +8,16 @@
 
 #include "common/debug/DebugConsole.h"
 #include "common/debug/FpsMonitor.h"
+#include "game/run/GameRandom.h"
 #include "game/scene/GameScene.h"
 #include "platform/base/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Png.h"
-#include "platform/system/Application.h"
+#include "platform/system/DataFolder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
-#include "tests/support/FreshGameState.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -57,12 +57,12 @@ TEST(DebugSwitches, TheSettingsAndTheDebugOptionSwitchTheToolsOnAndBothAreOffByD
 struct ToolsScene {
   gptest::TempFolder data;
   gptest::LogCapture log;
-  gptest::FreshGameState fresh;
   gptest::HeadlessWorld world;
   game::GameScene parts;
 
   explicit ToolsScene(const DebugSwitches& switches, int width = 540, int height = 960) {
-    platform::Application::SetDataFolder(data.Path());
+    world.scene.GetContext().Get<platform::DataFolder>().Set(data.Path());
+    game::GameRandom::Of(world.scene).Seed(1);
     world.backend.SetScreenSize(width, height);
     parts = game::GameScene::Build(world.scene, switches);
     world.Frames(2);

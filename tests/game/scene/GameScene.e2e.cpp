@@ -44,13 +44,10 @@ const std::filesystem::path Shots = std::filesystem::path(GP_BINARY_DIR) / "game
 // then the run lost by standing still, the item card and the result.
 TEST(GameSceneWindow, AScriptedRunShowsTheMenuARunInFlightAndTheResult) {
   std::filesystem::create_directories(Shots);
-  common::TaskScheduler::Kill();
-  platform::Prefs::Install(std::make_unique<platform::MemoryPreferences>());
-  game::Profile::Load();
-
   platform::WindowOptions options;
   options.vsync = false;
   platform::WindowBackend window(options);
+  platform::Scene scene;
   game::ScriptedWindow backend(window, game::PlayScript::Parse("0 seed 3\n"
                                                                "1.4 shot " +
                                                                (Shots / "menu.png").string() +
@@ -58,8 +55,8 @@ TEST(GameSceneWindow, AScriptedRunShowsTheMenuARunInFlightAndTheResult) {
                                                                "1.5 key Return\n"
                                                                "5.7 key Right\n"
                                                                "5.8 shot " +
-                                                               (Shots / "run.png").string() + "\n"));
-  platform::Scene scene;
+                                                               (Shots / "run.png").string() + "\n"),
+                               scene);
   const game::GameScene parts = game::GameScene::Build(scene);
   platform::GameLoop loop(scene, backend);
   const auto runUntil = [&](const std::function<bool()>& done, int limit) {
@@ -99,7 +96,6 @@ TEST(GameSceneWindow, AScriptedRunShowsTheMenuARunInFlightAndTheResult) {
   EXPECT_TRUE(Near(At(result, {-200, 200}), Color::White(), 0.1f)) << "the card: " << Describe(At(result, {-200, 200}));
   EXPECT_TRUE(Near(At(result, {-120, -160}), game::Look::Primary)) << "the menu button";
   EXPECT_EQ(parts.ui->Result->Text(), "1");
-  platform::Prefs::Install(nullptr);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "game/scene/CollisionLayers.h"
 #include "game/scene/GameScene.h"
 #include "game/services/GameServiceIds.h"
-#include "platform/core/Resources.h"
+#include "platform/core/Templates.h"
 #include "platform/localservices/AchievementsScreen.h"
 #include "platform/localservices/HouseVideo.h"
 #include "platform/localservices/LeaderboardScreen.h"
@@ -29,11 +29,11 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/Services.h"
 #include "platform/system/Application.h"
+#include "platform/system/DataFolder.h"
 #include "platform/system/Settings.h"
 #include "platform/time/ManualWallClock.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UIRoot.h"
-#include "tests/support/FreshGameState.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/TempFolder.h"
 
@@ -41,16 +41,18 @@ namespace {
 
 using game::BallId;
 
-struct NoServices {};
+struct NoServices {
+  explicit NoServices(platform::Scene&) {}
+};
 
-// The game's scene on the headless backend, started, with `Services` made before it: the
-// service clients it starts with.
+// The game's scene on the headless backend, in a context of its own (its preferences in
+// memory), started, with `Services` made before it is built: the service clients it starts
+// with. The scene's GameRandom is seeded with 1.
 template <class Services>
 struct SceneWith : ::testing::Test {
-  gptest::FreshGameState fresh;
-  Services services;
   gptest::HeadlessWorld world;
-  game::GameScene parts = game::GameScene::Build(world.scene);
+  Services services{world.scene};
+  game::GameScene parts = (game::GameRandom::Of(world.scene).Seed(1), game::GameScene::Build(world.scene));
 
   SceneWith() { world.Frames(2); }
 
@@ -90,9 +92,9 @@ TEST_F(SceneFixture, EveryKindHasATemplateWithItsSpriteABodyATriggerAndABall) {
   for (const BallId kind : AllKinds()) {
     const std::string name = common::EnumName(kind);
     SCOPED_TRACE(name);
-    ASSERT_TRUE(platform::Resources::HasTemplate("Prefabs/Balls/" + name));
+    ASSERT_TRUE(world.scene.System<platform::Templates>().Has("Prefabs/Balls/" + name));
     platform::GameObject& ball =
-        common::PrefabsHelper::Instantiate("Balls/" + name, &parts.field.balls->GetTransform());
+        common::PrefabsHelper::Instantiate(world.scene, "Balls/" + name, &parts.field.balls->GetTransform());
     EXPECT_EQ(ball.Name(), "Balls/" + name);
     EXPECT_NE(ball.GetComponent<game::Ball>(), nullptr);
     const auto* body = ball.GetComponent<platform::Rigidbody2D>();
@@ -123,9 +125,10 @@ TEST_F(SceneFixture, EveryKindReachesThePandaAboutOneSecondAfterItAppears) {
         world.Frames(1);
         // The launch draws its lift from GameRandom: the same seed again tells which, so that
         // the test can replace it with the lift it wants.
-        game::GameRandom::Seed(5);
-        const int drawn = game::GameRandom::Between(0, 299);
-        game::GameRandom::Seed(5);
+        game::GameRandom& random = game::GameRandom::Of(world.scene);
+        random.Seed(5);
+        const int drawn = random.Between(0, 299);
+        random.Seed(5);
         game::Ball& ball = parts.engine->CreateBall(kind, side);
         ball.Owner().GetComponent<platform::Rigidbody2D>()->AddForce({0, lift - static_cast<float>(drawn)});
         const int hearts = panda.Hearts();
@@ -154,9 +157,9 @@ TEST_F(SceneFixture, EveryKindReachesThePandaAboutOneSecondAfterItAppears) {
 
 TEST_F(SceneFixture, ThrownObjectsTouchOnlyThePandaAndEachSideHasItsLayer) {
   using game::CollisionLayers;
-  using platform::PhysicsLayers;
-  EXPECT_EQ(PhysicsLayers::NameToLayer("CollisionR"), CollisionLayers::Right);
-  EXPECT_EQ(PhysicsLayers::NameToLayer("CollisionL"), CollisionLayers::Left);
+  const platform::PhysicsLayers& layers = world.scene.System<platform::PhysicsLayers>();
+  EXPECT_EQ(layers.NameToLayer("CollisionR"), CollisionLayers::Right);
+  EXPECT_EQ(layers.NameToLayer("CollisionL"), CollisionLayers::Left);
   for (const auto& area : parts.field.panda->Colliders) EXPECT_EQ(area->Owner().Layer(), CollisionLayers::Panda);
   struct Pair {
     int a, b;
@@ -170,7 +173,7 @@ TEST_F(SceneFixture, ThrownObjectsTouchOnlyThePandaAndEachSideHasItsLayer) {
                                                       {CollisionLayers::Left, 0, false},
                                                       {CollisionLayers::Swipe, CollisionLayers::Right, false},
                                                       {CollisionLayers::Swipe, CollisionLayers::Panda, false}}) {
-    EXPECT_EQ(PhysicsLayers::Collides(pair.a, pair.b), pair.touch) << pair.a << " and " << pair.b;
+    EXPECT_EQ(layers.Collides(pair.a, pair.b), pair.touch) << pair.a << " and " << pair.b;
   }
 }
 
@@ -276,25 +279,22 @@ TEST_F(SceneFixture, KeysReachOnlyButtonsOfPanelsThatStandOpen) {
 
 // The service clients of the desktop, as the game installs them, in a data folder of their own.
 struct DesktopServices {
-  struct Installed {
-    explicit Installed(const gptest::TempFolder& folder) {
-      const platform::Settings defaults = platform::Settings::Parse("{}", "defaults");
-      platform::LocalServices::Install(folder.Path(), defaults, game::GameServiceIds::Read(defaults).Catalogue());
-    }
-    ~Installed() { platform::LocalServices::Uninstall(); }
-  };
+  explicit DesktopServices(platform::Scene& scene) : context(scene.GetContext()) {
+    context.Get<platform::DataFolder>().Set(folder.Path());
+    platform::LocalServices::Install(context, context.Get<game::GameServiceIds>().Catalogue());
+    common::GamesServices::Of(scene).SetWallClock(&clock);
+  }
 
+  platform::Context& context;
   gptest::TempFolder folder;
-  Installed installed{folder};
   // GamesServices measures its time-out in real time.
   platform::ManualWallClock clock;
 
-  DesktopServices() { common::GamesServices::SetWallClock(&clock); }
-  ~DesktopServices() { common::GamesServices::SetWallClock(nullptr); }
-
-  platform::HouseVideo& Video() const { return static_cast<platform::HouseVideo&>(platform::Services::Advertising()); }
+  platform::HouseVideo& Video() const {
+    return static_cast<platform::HouseVideo&>(context.Get<platform::Services>().Advertising());
+  }
   platform::LocalGamesService& Games() const {
-    return static_cast<platform::LocalGamesService&>(platform::Services::Games());
+    return static_cast<platform::LocalGamesService&>(context.Get<platform::Services>().Games());
   }
   // How many events of each name analytics.jsonl holds.
   int Events(const std::string& name) const {
@@ -356,7 +356,7 @@ TEST_F(DesktopScene, ALostRunIsContinuedOnceAfterTheHouseVideo) {
 // The sign-in prompt, the leaderboard and the achievements over the menu: each takes the
 // keys that answer or close it, which never reach the menu underneath.
 TEST_F(DesktopScene, TheMenuOpensTheLeaderboardAndTheAchievementsWithThePlayersOwnData) {
-  game::Profile& profile = game::Profile::Instance();
+  game::Profile& profile = world.scene.GetContext().Get<game::Profile>();
   profile.BestScore = std::int64_t{42};
   profile.UnlockedItems = {BallId::Hammer, BallId::Beach};
   world.Seconds(1);

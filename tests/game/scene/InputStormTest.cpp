@@ -22,11 +22,12 @@
 #include "platform/services/ServiceAnswers.h"
 #include "platform/services/Services.h"
 #include "platform/system/Application.h"
+#include "platform/system/DataFolder.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/UIRoot.h"
-#include "tests/support/FreshGameState.h"
+#include "tests/support/InstalledClient.h"
 #include "tests/support/HeadlessWorld.h"
-#include "tests/support/ScopedSettings.h"
+#include "tests/support/TestSettings.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -47,27 +48,34 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
   return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
 }
 
-// Puts `folder` in use as the data folder; returns the one used before.
-std::filesystem::path UseDataFolder(const std::filesystem::path& folder) {
-  std::filesystem::path previous = platform::Application::DataFolder();
-  platform::Application::SetDataFolder(folder);
-  return previous;
-}
-
 // A video that is ready when the storm says so and ends, in the next frame, as the storm drew.
 class StormVideo final : public platform::RewardedVideoClient {
  public:
+  explicit StormVideo(platform::Context& context) : _context(context) {}
+
   bool ready = false;
   platform::ShowResult result = platform::ShowResult::Finished;
 
   void Initialize(std::string_view) override {}
   bool IsReady(std::string_view) const override { return ready; }
   void Show(std::string_view, std::function<void(platform::ShowResult)> onResult) override {
-    platform::ServiceAnswers::Later([onResult = std::move(onResult), ended = result] {
+    platform::ServiceAnswers::Later(_context, [onResult = std::move(onResult), ended = result] {
       if (onResult) onResult(ended);
     });
   }
+
+ private:
+  platform::Context& _context;
 };
+
+// The game's scene in `world`, whose files go to `data`, with a store link that is refused (with
+// a warning), so that the rate button starts no browser.
+game::GameScene StormScene(gptest::HeadlessWorld& world, const gptest::TempFolder& data) {
+  platform::Context& context = world.scene.GetContext();
+  context.Get<platform::DataFolder>().Set(data.Path());
+  gptest::UseSettings(context, R"({"StoreLink": "http://store.invalid/"})");
+  return game::GameScene::Build(world.scene);
+}
 
 // What broke, with the frame it broke in; the first few only.
 class Violations {
@@ -213,11 +221,8 @@ struct WatchedPanel {
 class InputStorm {
  public:
   explicit InputStorm(std::uint64_t seed)
-      : _random(seed),
-        _previousData(UseDataFolder(_data.Path())),
-        _previousVideo(platform::Services::Install(std::make_unique<StormVideo>())),
-        _video(static_cast<StormVideo&>(platform::Services::Advertising())) {
-    game::GameRandom::Seed(seed + 1);
+      : _random(seed) {
+    game::GameRandom::Of(_world.scene).Seed(seed + 1);
     common::CRandom::SetByteSource(common::CRandom::SeededBytes(seed + 2));
     for (const auto& object : _world.scene.Objects()) {
       if (auto* panel = object->GetComponent<common::TweenPanel>())
@@ -230,11 +235,7 @@ class InputStorm {
       }
     }
   }
-  ~InputStorm() {
-    platform::Application::SetDataFolder(_previousData);
-    common::CRandom::SetByteSource({});
-    platform::Services::Install(std::move(_previousVideo));
-  }
+  ~InputStorm() { common::CRandom::SetByteSource({}); }
   InputStorm(const InputStorm&) = delete;
   InputStorm& operator=(const InputStorm&) = delete;
 
@@ -388,17 +389,12 @@ class InputStorm {
   std::mt19937_64 _random;
   // What the game writes (its games service's database, say) goes to a folder of the storm's own.
   gptest::TempFolder _data;
-  std::filesystem::path _previousData;
-  gptest::FreshGameState _fresh;
-  // A store link that is refused (with a warning), so that the rate button starts no browser.
-  gptest::ScopedSettings _settings{R"({"StoreLink": "http://store.invalid/"})"};
-  std::unique_ptr<platform::RewardedVideoClient> _previousVideo;
-  StormVideo& _video;
   std::int64_t _frame = 0;
   Violations _violations;
   LogWatch _log{_violations, _frame};
   gptest::HeadlessWorld _world;
-  game::GameScene _parts = game::GameScene::Build(_world.scene);
+  StormVideo& _video = gptest::InstallClient<StormVideo>(_world.scene.GetContext());
+  game::GameScene _parts = StormScene(_world, _data);
   RunWatch _runs{_world.scene.Clock(), _frame, _violations};
   std::vector<WatchedPanel> _panels;
   std::vector<platform::Ref<platform::GameObject>> _buttons;

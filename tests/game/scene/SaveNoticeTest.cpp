@@ -11,7 +11,6 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizationTable.h"
-#include "tests/support/FreshGameState.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UIWorld.h"
 
@@ -22,9 +21,8 @@ using game::SaveNotice;
 constexpr double ShownFor = SaveNotice::FadeInSeconds + SaveNotice::ShownSeconds + SaveNotice::FadeOutSeconds;
 constexpr double Frame = 1.0 / 60;
 
-// The notice on a UI root, with the profile in preferences in memory.
+// The notice on a UI root, with the profile in the world's preferences, in memory.
 struct NoticeWorld {
-  gptest::FreshGameState fresh;
   gptest::UIWorld world;
   game::Widgets widgets{world.scene};
   SaveNotice& notice = SaveNotice::Build(widgets, world.root);
@@ -33,9 +31,10 @@ struct NoticeWorld {
 
   bool Visible() const { return notice.Notice->Owner().ActiveInHierarchy(); }
   // Saves the profile, into preferences that take it or fail.
-  static void Save(bool fails) {
-    static_cast<platform::MemoryPreferences&>(platform::Prefs::Store()).FailFlushes(fails);
-    game::Profile::Instance().Save();
+  void Save(bool fails) {
+    platform::Context& context = world.scene.GetContext();
+    static_cast<platform::MemoryPreferences&>(context.Get<platform::Prefs>().Store()).FailFlushes(fails);
+    context.Get<game::Profile>().Save();
   }
 };
 
@@ -76,7 +75,7 @@ TEST(SaveNotice, ComesOnceForEveryFailedSaveAndFadesInRealTime) {
     float brightest = 0;
     for (double now = 0; now < 10; now = scene.world.scene.Clock().UnscaledTimeAsDouble() - start) {
       const bool before = scene.Visible();
-      for (; next < c.saves.size() && c.saves[next].seconds <= now; ++next) NoticeWorld::Save(c.saves[next].fails);
+      for (; next < c.saves.size() && c.saves[next].seconds <= now; ++next) scene.Save(c.saves[next].fails);
       scene.world.Frames(1);
       const bool after = scene.Visible();
       if (!before && after) {
@@ -98,14 +97,15 @@ TEST(SaveNotice, ComesOnceForEveryFailedSaveAndFadesInRealTime) {
 
 TEST(SaveNotice, SaysSoInThePlayersLanguage) {
   const gptest::LogCapture log;
-  game::Localizer::Initialize(platform::SystemLanguage::English);
   NoticeWorld scene;
+  platform::LocalizationTable& table = scene.world.scene.GetContext().Get<platform::LocalizationTable>();
+  game::Localizer::Initialize(table, platform::SystemLanguage::English);
   const auto* label = scene.notice.Notice->Owner().GetComponentInChildren<platform::Label>(true);
   ASSERT_NE(label, nullptr);
   for (const auto& [language, text] :
        {std::pair{"English", "Progress cannot be saved"}, {"Russian", "Не удаётся сохранить прогресс"}}) {
-    platform::LocalizationTable::SetLanguage(language);
-    NoticeWorld::Save(true);
+    table.SetLanguage(language);
+    scene.Save(true);
     scene.world.Frames(2);
     EXPECT_EQ(label->Text(), text);
   }

@@ -112,17 +112,17 @@ TEST(PlanformDependedSettings, OnlyASecureWebLinkIsOpenedForTheStorePage) {
 
 TEST(AnalyticsSetup, TheSceneSetsTheClientsKeyToTheGooglePlayKeyWithoutLoggingIt) {
   const gptest::LogCapture log;
-  const gptest::InstalledClient<gptest::AnalyticsRecorder> analytics;
   gptest::HeadlessWorld world;
+  const gptest::AnalyticsRecorder& analytics = gptest::InstallClient<gptest::AnalyticsRecorder>(world.scene.GetContext());
   {
     platform::Scene::ConstructionScope building(world.scene);
-    auto& setup = world.scene.CreateObject("Analytics").AddComponent<game::AnalyticsSetup>();
+    auto& setup = world.scene.CreateObject("Analytics").AddComponent<game::AnalyticsSetup>(Defaults);
     EXPECT_FALSE(setup.APIKeyGooglePlay.empty()) << "the settings' default";
     EXPECT_NE(setup.APIKeyGooglePlay, setup.APIKeyAppStore);
     setup.APIKeyGooglePlay = "key-set-in-the-scene";
-    EXPECT_EQ(analytics->apiKey, "");
+    EXPECT_EQ(analytics.apiKey, "");
   }
-  EXPECT_EQ(analytics->apiKey, "key-set-in-the-scene");
+  EXPECT_EQ(analytics.apiKey, "key-set-in-the-scene");
   EXPECT_FALSE(log.Contains("key-set-in-the-scene"));
 }
 

@@ -42,7 +42,7 @@ std::vector<Line> Lines(const std::string& text) {
 // passes together, and at the end.
 TEST(SimStats, WritesTheCountsAndTheirMaximaAtEachMarkAndAtTheEnd) {
   gptest::HeadlessWorld world;
-  common::TaskScheduler::Instance();
+  common::TaskScheduler& tasks = common::TaskScheduler::Of(world.scene);
   std::ostringstream out;
   game::SimStats stats(world.scene, {0.5, 0.1, 0.5, 0.2}, out);
   const auto frame = [&](int run) {
@@ -51,12 +51,12 @@ TEST(SimStats, WritesTheCountsAndTheirMaximaAtEachMarkAndAtTheEnd) {
   };
   frame(0);
   const std::size_t baseObjects = world.scene.Objects().size();
-  const std::size_t basePending = common::TaskScheduler::PendingCount();
+  const std::size_t basePending = tasks.PendingCount();
 
   platform::GameObject& crowd = world.scene.CreateObject("Crowd");
   for (int i = 0; i < 3; ++i) world.scene.CreateObject("Child", &crowd.GetTransform()).AddComponent<Marker>();
-  common::TaskScheduler::CreateTask([] {}, 0.05f);
-  common::TaskScheduler::CreateTask([] {}, 10.0f);
+  tasks.CreateTask([] {}, 0.05f);
+  tasks.CreateTask([] {}, 10.0f);
   world.scene.Destroy(crowd, 0.3f);
   while (world.scene.Clock().TimeAsDouble() < 0.15) frame(1);
   // Two marks in one long frame give one line.

@@ -9,11 +9,11 @@
 
 #include "game/kinds/BallId.h"
 #include "platform/base/Exceptions.h"
+#include "platform/core/Context.h"
 #include "platform/core/Resources.h"
 #include "platform/text/CsvReader.h"
 #include "platform/ui/LocalizationTable.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/FreshProcess.h"
 #include "tests/support/LogCapture.h"
 
 extern char** environ;
@@ -23,8 +23,15 @@ namespace {
 using game::Localizer;
 using platform::SystemLanguage;
 
-// An empty assets folder of its own.
-class LocalizerWithTable : public testing::Test {
+// A localization table of a context of its own.
+class LocalizerTest : public testing::Test {
+ protected:
+  platform::Context context;
+  platform::LocalizationTable& table = context.Get<platform::LocalizationTable>();
+};
+
+// The same with an empty assets folder of its own.
+class LocalizerWithTable : public LocalizerTest {
  protected:
   void SetUp() override {
     _assets = platform::Resources::AssetsFolder();
@@ -55,19 +62,19 @@ TEST(Localizer, RussianForItsNeighboursEnglishForTheRest) {
   for (const auto& c : cases) EXPECT_EQ(Localizer::LanguageFor(c.system), c.language);
 }
 
-TEST(Localizer, LoadsTheGameTableInTheChosenLanguage) {
-  Localizer::Initialize(SystemLanguage::Ukrainian);
-  EXPECT_EQ(platform::LocalizationTable::Language(), "Russian");
-  EXPECT_EQ(Localizer::Get("Play"), "Играть");
-  EXPECT_EQ(Localizer::Get("No such key"), "No such key");
-  Localizer::Initialize(SystemLanguage::Portuguese);
-  EXPECT_EQ(Localizer::Get("Play"), "Play");
+TEST_F(LocalizerTest, LoadsTheGameTableInTheChosenLanguage) {
+  Localizer::Initialize(table, SystemLanguage::Ukrainian);
+  EXPECT_EQ(table.Language(), "Russian");
+  EXPECT_EQ(Localizer::Get(table, "Play"), "Играть");
+  EXPECT_EQ(Localizer::Get(table, "No such key"), "No such key");
+  Localizer::Initialize(table, SystemLanguage::Portuguese);
+  EXPECT_EQ(Localizer::Get(table, "Play"), "Play");
 }
 
-TEST(Localizer, AnEmptyKeyIsAnArgumentError) {
-  Localizer::Initialize(SystemLanguage::English);
+TEST_F(LocalizerTest, AnEmptyKeyIsAnArgumentError) {
+  Localizer::Initialize(table, SystemLanguage::English);
   try {
-    Localizer::Get("");
+    Localizer::Get(table, "");
     ADD_FAILURE();
   } catch (const platform::ArgumentException& error) {
     EXPECT_STREQ(error.what(), "Localization key can't be null.");
@@ -76,29 +83,28 @@ TEST(Localizer, AnEmptyKeyIsAnArgumentError) {
 
 TEST_F(LocalizerWithTable, AnEmptyTextFallsBackToTheFirstLanguageThenFails) {
   Use("KEY,English,Russian\nOnlyEnglish,Hello,\nNothing,,\n");
-  Localizer::Initialize(SystemLanguage::Russian);
-  EXPECT_EQ(Localizer::Get("OnlyEnglish"), "Hello");
+  Localizer::Initialize(table, SystemLanguage::Russian);
+  EXPECT_EQ(Localizer::Get(table, "OnlyEnglish"), "Hello");
   try {
-    Localizer::Get("Nothing");
+    Localizer::Get(table, "Nothing");
     ADD_FAILURE();
   } catch (const platform::Exception& error) {
     EXPECT_STREQ(error.what(), "Localization not found: Nothing.");
   }
 }
 
-TEST(Localizer, WithoutATableEveryKeyFails) {
-  if (!gptest::InAFreshProcess()) return;
+TEST_F(LocalizerTest, WithoutATableEveryKeyFails) {
   gptest::LogCapture log;
-  EXPECT_THROW(Localizer::Get("Play"), platform::Exception);
+  EXPECT_THROW(Localizer::Get(table, "Play"), platform::Exception);
 }
 
 TEST_F(LocalizerWithTable, AMissingDictionaryFails) {
-  EXPECT_THROW(Localizer::Initialize(SystemLanguage::English), platform::IOException);
+  EXPECT_THROW(Localizer::Initialize(table, SystemLanguage::English), platform::IOException);
 }
 
 // The game's table: every row has both texts, the Russian ones in Cyrillic, and every item
 // has a name to embed.
-TEST(Localizer, TheGameTableIsCompleteInBothLanguages) {
+TEST_F(LocalizerTest, TheGameTableIsCompleteInBothLanguages) {
   const std::string csv = platform::Resources::LoadText("Common");
   const auto records = platform::CsvReader::Read(csv);
   ASSERT_FALSE(records.empty());
@@ -108,10 +114,10 @@ TEST(Localizer, TheGameTableIsCompleteInBothLanguages) {
     EXPECT_FALSE(record->cells[1].empty()) << record->cells[0];
     EXPECT_NE(record->cells[2].find_first_of("\xD0\xD1"), std::string::npos) << record->cells[0];
   }
-  Localizer::Initialize(SystemLanguage::Russian);
+  Localizer::Initialize(table, SystemLanguage::Russian);
   for (const auto& [name, item] : common::EnumMembers<game::BallId>::Values) {
     const std::string key = "%Item." + std::string(name) + "%";
-    EXPECT_NE(Localizer::Get(key), key);
+    EXPECT_NE(Localizer::Get(table, key), key);
   }
 }
 

@@ -16,12 +16,11 @@ class AudioSourceTest : public testing::Test {
   AudioSourceTest() {
     auto silent = std::make_unique<platform::SilentAudioOutput>();
     output = silent.get();
-    platform::Audio::Install(std::move(silent));
+    world.scene.GetContext().Get<platform::Audio>().Install(std::move(silent));
   }
-  ~AudioSourceTest() override { platform::Audio::Install(nullptr); }
 
-  platform::SilentAudioOutput* output;
   gptest::HeadlessWorld world;
+  platform::SilentAudioOutput* output;
   platform::AudioSource& source = world.scene.CreateObject("Speaker").AddComponent<platform::AudioSource>();
 };
 

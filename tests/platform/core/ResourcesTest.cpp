@@ -9,34 +9,6 @@
 
 namespace {
 
-class Marker : public platform::Component {
- public:
-  bool awake = false;
-  int value = 0;
-  int valueInAwake = -1;
-  void Awake() override {
-    awake = true;
-    valueInAwake = value;
-  }
-};
-
-TEST(Resources, TemplatesMakeLiveAwakeCopies) {
-  platform::Resources::RegisterTemplate("Prefabs/Thing", [](platform::Scene& scene) -> platform::GameObject& {
-    platform::GameObject& root = scene.CreateObject("Thing");
-    root.GetTransform().SetLocalPosition({1, 2, 0});
-    root.AddComponent<Marker>().value = 5;
-    return root;
-  });
-  platform::Scene scene;
-  platform::GameObject& first = platform::Resources::Instantiate("Prefabs/Thing", scene);
-  platform::GameObject& second = platform::Resources::Instantiate("Prefabs/Thing", scene);
-  EXPECT_NE(&first, &second);
-  EXPECT_TRUE(first.GetComponent<Marker>()->awake);
-  EXPECT_EQ(first.GetComponent<Marker>()->valueInAwake, 5);
-  EXPECT_EQ(second.GetTransform().LocalPosition(), platform::Vector3(1, 2, 0));
-  EXPECT_THROW(platform::Resources::Instantiate("Prefabs/Nothing", scene), platform::ArgumentException);
-}
-
 class TextResources : public testing::Test {
  protected:
   void SetUp() override {

@@ -46,7 +46,7 @@ class HouseVideoTest : public testing::Test {
 
   gptest::LogCapture log;
   gptest::UIWorld world;
-  HouseVideo video{true, 5};
+  HouseVideo video{world.scene.GetContext(), true, 5};
   std::optional<ShowResult> result;
   float resultAt = 0;
 };
@@ -103,9 +103,9 @@ TEST_F(HouseVideoTest, ClosingBeforeTheEndIsSkippedAndTheBackKeyIsTheVideosAlone
 }
 
 TEST_F(HouseVideoTest, AVideoThatIsNotReadyFailsInALaterFrame) {
-  HouseVideo unavailable(false);
+  HouseVideo unavailable(world.scene.GetContext(), false);
   unavailable.Initialize("1234567");
-  HouseVideo uninitialized;
+  HouseVideo uninitialized(world.scene.GetContext());
   for (HouseVideo* client : {&unavailable, &uninitialized}) {
     EXPECT_FALSE(client->IsReady("rewardedVideo"));
     result.reset();

@@ -32,7 +32,7 @@ class LocalGamesServiceTest : public testing::Test {
  protected:
   // A client on the test's database as a new process of the game would make it, activated.
   std::unique_ptr<LocalGamesService> NewService() {
-    auto service = std::make_unique<LocalGamesService>(file, "panda", Catalogue, [this] { return now; });
+    auto service = std::make_unique<LocalGamesService>(world.scene.GetContext(), file, "panda", Catalogue, [this] { return now; });
     service->Initialize(service->DefaultConfiguration());
     service->Activate();
     return service;
@@ -155,7 +155,7 @@ TEST_F(LocalGamesServiceTest, ARefusedSignInLeavesThePlayerSignedOutAndTheNextOn
   world.Frames(2);
   EXPECT_EQ(answer, false) << "the back key is a refusal";
 
-  LocalGamesService inactive(file, "panda", Catalogue);
+  LocalGamesService inactive(world.scene.GetContext(), file, "panda", Catalogue);
   EXPECT_EQ(Ask([&](auto answer) { inactive.SignIn(answer); }), false);
   EXPECT_FALSE(inactive.Prompt());
 }
@@ -221,7 +221,7 @@ TEST_F(LocalGamesServiceTest, ADatabaseInTroubleNeverStopsTheGameAndKeepsWhatCan
     // A read-only file is read-only to root too.
     std::optional<gptest::UnprivilegedScope> unprivileged;
     if (trouble.reads && !trouble.writes) unprivileged.emplace();
-    LocalGamesService service(at, "panda", Catalogue, [this] { return now; });
+    LocalGamesService service(world.scene.GetContext(), at, "panda", Catalogue, [this] { return now; });
     service.Activate();
     // Silently when the earlier sign-in was kept.
     if (trouble.reads) {

@@ -6,6 +6,7 @@
 
 #include "platform/localservices/LocalGamesService.h"
 #include "platform/services/Services.h"
+#include "platform/system/DataFolder.h"
 #include "platform/system/Settings.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/TempFolder.h"
@@ -24,19 +25,23 @@ struct Switches {
 
 TEST(LocalServices, TheSettingsSwitchTheVideoAndTheAnalyticsFile) {
   gptest::HeadlessWorld world;
+  platform::Context& context = world.scene.GetContext();
+  Services& services = context.Get<Services>();
   for (const Switches& c : {Switches{"{}", true, true},
                             Switches{R"({"Ads.HouseVideo": false, "Analytics.Enabled": false})", false, false}}) {
     SCOPED_TRACE(c.settings);
     const gptest::TempFolder folder;
-    LocalServices::Install(folder.Path(), Settings::Parse(c.settings, "test"), {});
-    Services::Advertising().Initialize("1234567");
-    EXPECT_EQ(Services::Advertising().IsReady("rewardedVideo"), c.videoReady);
-    Services::Analytics().ReportEvent("Play");
+    context.Get<Settings>() = Settings::Parse(c.settings, "test");
+    context.Get<platform::DataFolder>().Set(folder.Path());
+    LocalServices::Install(context, {});
+    services.Advertising().Initialize("1234567");
+    EXPECT_EQ(services.Advertising().IsReady("rewardedVideo"), c.videoReady);
+    services.Analytics().ReportEvent("Play");
     EXPECT_EQ(std::filesystem::exists(folder / "analytics.jsonl"), c.analyticsWritten);
-    EXPECT_NE(dynamic_cast<platform::LocalGamesService*>(&Services::Games()), nullptr);
-    LocalServices::Uninstall();
+    EXPECT_NE(dynamic_cast<platform::LocalGamesService*>(&services.Games()), nullptr);
+    LocalServices::Uninstall(context);
   }
-  EXPECT_FALSE(Services::Advertising().IsReady("rewardedVideo")) << "the default video again";
+  EXPECT_FALSE(services.Advertising().IsReady("rewardedVideo")) << "the default video again";
   EXPECT_FALSE(LocalServices::PlayerName().empty());
 }
 

@@ -31,8 +31,8 @@ using namespace platform;
 class ServiceScreensTest : public testing::Test {
  protected:
   ServiceScreensTest() {
-    LocalizationTable::Load(Resources::LoadText("Common"));
-    LocalizationTable::SetLanguage("English");
+    table.Load(Resources::LoadText("Common"));
+    table.SetLanguage("English");
     auto& title = world.scene.CreateObject("Title", &world.ui.GetTransform()).AddComponent<Label>();
     title.SetSize({500, 100});
     title.SetFontSize(72);
@@ -53,10 +53,11 @@ class ServiceScreensTest : public testing::Test {
   }
 
   gptest::WindowWorld world;
+  LocalizationTable& table = world.scene.GetContext().Get<LocalizationTable>();
 };
 
 TEST_F(ServiceScreensTest, TheHouseVideoPlaysItsClipUntilItIsSkipped) {
-  HouseVideo video;
+  HouseVideo video(world.scene.GetContext());
   video.Initialize("1234567");
   std::optional<ShowResult> result;
   video.Show("rewardedVideo", [&](ShowResult r) { result = r; });
@@ -82,7 +83,7 @@ TEST_F(ServiceScreensTest, TheGamesServiceAsksForTheSignInAndShowsTheBoardAndThe
       others.RecordScore(ids.leaderboard_player_scores, scores[i].first, scores[i].second, Noon - Day * (i + 2));
   }
   std::int64_t now = Noon;
-  LocalGamesService service(folder / "games.sqlite", "panda", ids.Catalogue(), [&] { return now; });
+  LocalGamesService service(world.scene.GetContext(), folder / "games.sqlite", "panda", ids.Catalogue(), [&] { return now; });
   service.Activate();
   std::optional<bool> signedIn;
   service.SignIn([&](bool accepted) { signedIn = accepted; });
@@ -113,7 +114,7 @@ TEST_F(ServiceScreensTest, TheGamesServiceAsksForTheSignInAndShowsTheBoardAndThe
   EXPECT_FALSE(service.Achievements());
 
   // Russian names run about a third longer.
-  LocalizationTable::SetLanguage("Russian");
+  table.SetLanguage("Russian");
   service.ShowAchievements();
   Screenshot(2, "service-achievements-russian-e2e");
   service.Achievements()->Close();

@@ -88,25 +88,26 @@ TEST_F(PhysicsFixture, GravityAndDragFollowTheBodySettings) {
 }
 
 TEST_F(PhysicsFixture, TriggersReachBothObjectsOnLayersThatTouch) {
-  PhysicsLayers::SetName(8, "CollisionR");
-  PhysicsLayers::SetName(9, "CollisionL");
-  PhysicsLayers::SetName(10, "Panda");
-  PhysicsLayers::SetCollision(PhysicsLayers::NameToLayer("CollisionL"), 10, false);
-  PhysicsLayers::SetCollision(8, 9, false);
+  PhysicsLayers& layers = world.scene.System<PhysicsLayers>();
+  layers.SetName(8, "CollisionR");
+  layers.SetName(9, "CollisionL");
+  layers.SetName(10, "Panda");
+  layers.SetCollision(layers.NameToLayer("CollisionL"), 10, false);
+  layers.SetCollision(8, 9, false);
   GameObject& panda = Area("Panda", {0, 0, 0});
   panda.SetLayer(10);
   GameObject& fromRight = Ball("FromRight", {3, 0.2f, 0}, {-30, 0});
   GameObject& fromLeft = Ball("FromLeft", {-3, -0.2f, 0}, {30, 0});
   // Put on their layers after they joined the world, as a launched object is.
   world.Frames(1);
-  fromRight.SetLayer(PhysicsLayers::NameToLayer("CollisionR"));
-  fromLeft.SetLayer(PhysicsLayers::NameToLayer("CollisionL"));
+  fromRight.SetLayer(layers.NameToLayer("CollisionR"));
+  fromLeft.SetLayer(layers.NameToLayer("CollisionL"));
 
   world.Frames(8);
   EXPECT_EQ(Log(panda), std::vector<std::string>{"FromRight"});
   EXPECT_EQ(Log(fromRight), std::vector<std::string>{"Panda"});
   EXPECT_TRUE(Log(fromLeft).empty());
-  EXPECT_EQ(PhysicsLayers::NameToLayer("Nothing"), -1);
+  EXPECT_EQ(layers.NameToLayer("Nothing"), -1);
 }
 
 TEST_F(PhysicsFixture, ATriggerReportsASolidColliderAndTwoSolidsReportNothing) {

@@ -33,26 +33,27 @@ TEST(MemoryPreferences, KeepsChangesAndCanBeMadeToFailFlushes) {
 }
 
 TEST(Prefs, ServesFromTheInstalledStore) {
-  Prefs::SetString("before", "memory");
-  EXPECT_EQ(Prefs::GetString("before"), "memory");
-  EXPECT_EQ(Prefs::GetString("missing", "fallback"), "fallback");
-  EXPECT_EQ(Prefs::GetString("missing"), "");
+  Prefs prefs;
+  prefs.SetString("before", "memory");
+  EXPECT_EQ(prefs.GetString("before"), "memory");
+  EXPECT_EQ(prefs.GetString("missing", "fallback"), "fallback");
+  EXPECT_EQ(prefs.GetString("missing"), "");
 
   auto installed = std::make_unique<MemoryPreferences>();
   MemoryPreferences* const store = installed.get();
-  const std::unique_ptr<platform::PreferencesStore> previous = Prefs::Install(std::move(installed));
+  const std::unique_ptr<platform::PreferencesStore> previous = prefs.Install(std::move(installed));
   EXPECT_EQ(previous->GetString("before"), "memory");
-  EXPECT_FALSE(Prefs::HasKey("before"));
-  Prefs::SetString("k", "v");
-  Prefs::Flush();
+  EXPECT_FALSE(prefs.HasKey("before"));
+  prefs.SetString("k", "v");
+  prefs.Flush();
   EXPECT_EQ(store->GetString("k"), "v");
   EXPECT_EQ(store->FlushCount(), 1);
 
   // Installing nothing leaves an empty store in memory, never none at all.
-  Prefs::Install(nullptr);
-  EXPECT_FALSE(Prefs::HasKey("k"));
-  Prefs::SetString("k", "again");
-  EXPECT_EQ(Prefs::GetString("k"), "again");
+  prefs.Install(nullptr);
+  EXPECT_FALSE(prefs.HasKey("k"));
+  prefs.SetString("k", "again");
+  EXPECT_EQ(prefs.GetString("k"), "again");
 }
 
 }  // namespace

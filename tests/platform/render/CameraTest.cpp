@@ -22,9 +22,9 @@ struct CameraWorld : gptest::HeadlessWorld {
 
 TEST(Camera, AspectFollowsTheScreen) {
   CameraWorld world;
-  EXPECT_DOUBLE_EQ(Camera::Main().Aspect(), 540.0 / 960.0);
+  EXPECT_DOUBLE_EQ(Camera::Main(world.scene).Aspect(), 540.0 / 960.0);
   world.backend.SetScreenSize(1000, 500);
-  EXPECT_DOUBLE_EQ(Camera::Main().Aspect(), 2.0);
+  EXPECT_DOUBLE_EQ(Camera::Main(world.scene).Aspect(), 2.0);
 }
 
 TEST(Camera, ConvertsBetweenViewportScreenAndWorld) {
@@ -65,12 +65,12 @@ TEST(Camera, ATargetTextureGivesTheSizeAndAspect) {
 TEST(Camera, MainIsTheFirstEnabledCameraAndNoneFails) {
   CameraWorld world;
   Camera& second = world.scene.CreateObject("Second").AddComponent<Camera>();
-  EXPECT_EQ(&Camera::Main(), &world.camera);
+  EXPECT_EQ(&Camera::Main(world.scene), &world.camera);
   world.camera.SetEnabled(false);
-  EXPECT_EQ(&Camera::Main(), &second);
+  EXPECT_EQ(&Camera::Main(world.scene), &second);
   second.Owner().SetActive(false);
-  EXPECT_EQ(Camera::FindMain(), nullptr);
-  EXPECT_THROW(Camera::Main(), platform::NullReferenceException);
+  EXPECT_EQ(Camera::FindMain(world.scene), nullptr);
+  EXPECT_THROW(Camera::Main(world.scene), platform::NullReferenceException);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/system/Application.h"
+#include "platform/system/DataFolder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
@@ -188,7 +188,7 @@ TEST_F(DrawingFixture, PanelAlphaAppliesToEverythingBelow) {
 TEST_F(DrawingFixture, ScreenshotsAndPngFilesKeepThePixels) {
   const std::filesystem::path folder = std::filesystem::path(GP_BINARY_DIR) / "screenshot-test";
   std::filesystem::remove_all(folder);
-  Application::SetDataFolder(folder);
+  world.scene.GetContext().Get<platform::DataFolder>().Set(folder);
   camera.SetTargetTexture(nullptr);
   camera.SetBackgroundColor({0, 0.5f, 0, 1});
 

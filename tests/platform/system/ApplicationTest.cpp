@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -15,43 +14,12 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/FreshProcess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using platform::Application;
-
-struct FolderCase {
-  const char* xdgDataHome;
-  const char* home;
-  const char* folder;
-};
-
-TEST(Application, DefaultDataFolderFollowsTheXdgRules) {
-  const FolderCase cases[] = {
-      {"/data/xdg", "/home/ann", "/data/xdg/gustpanda"},
-      {"relative/xdg", "/home/ann", "/home/ann/.local/share/gustpanda"},
-      {"", "/home/ann", "/home/ann/.local/share/gustpanda"},
-      {nullptr, "/home/ann", "/home/ann/.local/share/gustpanda"},
-  };
-  for (const FolderCase& c : cases) {
-    EXPECT_EQ(Application::DefaultDataFolder(c.xdgDataHome, c.home), c.folder)
-        << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
-  }
-}
-
-TEST(Application, DataFolderWithoutHomeIsInTheAccountsHomeFolder) {
-  if (!gptest::InAFreshProcess()) return;
-  unsetenv("XDG_DATA_HOME");
-  unsetenv("HOME");
-  const passwd* const account = getpwuid(getuid());
-  ASSERT_NE(account, nullptr);
-  EXPECT_EQ(Application::DataFolder(), std::filesystem::path(account->pw_dir) / ".local" / "share" / "gustpanda");
-  Application::SetDataFolder("/elsewhere");
-  EXPECT_EQ(Application::DataFolder(), "/elsewhere");
-}
 
 // An opener that writes how many arguments it was given and then each of them, ended by NUL.
 std::filesystem::path MakeRecordingOpener(const gptest::TempFolder& folder) {

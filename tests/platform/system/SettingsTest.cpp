@@ -57,17 +57,15 @@ TEST(Settings, ABrokenFileIsReportedWithItsLineAndGivesTheDefaults) {
   EXPECT_TRUE(log.Contains("does not hold a JSON object"));
 }
 
-TEST(Settings, LoadPutsTheFileOfAFolderInUseAndAMissingFileIsNoError) {
+TEST(Settings, LoadReadsTheFileOfAFolderAndAMissingFileIsNoError) {
   const gptest::LogCapture log;
   const gptest::TempFolder folder;
-  const Settings before = Settings::Install(Settings());
-  EXPECT_EQ(Settings::Load(folder.Path()).Text("A", "d"), "d");
+  const Settings missing = Settings::Load(folder.Path());
+  EXPECT_EQ(missing.Text("A", "d"), "d");
   folder.Write("settings.json", R"({"A": "from the data folder"})");
-  EXPECT_EQ(Settings::Current().Text("A", "d"), "d") << "read once, when loaded";
+  EXPECT_EQ(missing.Text("A", "d"), "d") << "read once, when loaded";
   EXPECT_EQ(Settings::Load(folder.Path()).Text("A", "d"), "from the data folder");
-  EXPECT_EQ(Settings::Current().Text("A", "d"), "from the data folder");
   EXPECT_TRUE(log.Entries().empty());
-  Settings::Install(before);
 }
 
 TEST(Settings, WhatTheJsonLibraryCannotTakeGivesTheDefaultsWithAWarning) {

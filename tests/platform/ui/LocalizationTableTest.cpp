@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Exceptions.h"
+#include "platform/core/Context.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizedLabel.h"
-#include "tests/support/FreshProcess.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
 using platform::LocalizationTable;
+
+// A table of a context of its own, which records the language in that context's preferences.
+struct LocalizationTableTest : testing::Test {
+  platform::Context context;
+  LocalizationTable& table = context.Get<LocalizationTable>();
+};
 
 constexpr const char* Table =
     "KEY,English,Russian\n"
@@ -21,48 +27,46 @@ constexpr const char* Table =
     "Short,Short\n"
     "%Item.Hammer%,Hammer,Молоток\n";
 
-TEST(LocalizationTable, LooksUpWithItsFallbacks) {
-  if (!gptest::InAFreshProcess()) return;
-  LocalizationTable::Load(Table);
-  EXPECT_EQ(LocalizationTable::Languages(), (std::vector<std::string>{"English", "Russian"}));
-  EXPECT_EQ(LocalizationTable::Language(), "English");
-  LocalizationTable::SetLanguage("Russian");
-  EXPECT_EQ(LocalizationTable::Get("Play"), "Играть");
-  EXPECT_EQ(LocalizationTable::Get("%Item.Hammer%"), "Молоток");
-  EXPECT_EQ(LocalizationTable::Get("Only"), "Only English");
-  EXPECT_EQ(LocalizationTable::Get("Short"), "Short");
-  EXPECT_EQ(LocalizationTable::Get("Missing key"), "Missing key");
-  EXPECT_EQ(platform::Prefs::GetString(LocalizationTable::LanguagePreference), "Russian");
+TEST_F(LocalizationTableTest, LooksUpWithItsFallbacks) {
+  table.Load(Table);
+  EXPECT_EQ(table.Languages(), (std::vector<std::string>{"English", "Russian"}));
+  EXPECT_EQ(table.Language(), "English");
+  table.SetLanguage("Russian");
+  EXPECT_EQ(table.Get("Play"), "Играть");
+  EXPECT_EQ(table.Get("%Item.Hammer%"), "Молоток");
+  EXPECT_EQ(table.Get("Only"), "Only English");
+  EXPECT_EQ(table.Get("Short"), "Short");
+  EXPECT_EQ(table.Get("Missing key"), "Missing key");
+  EXPECT_EQ(context.Get<platform::Prefs>().GetString(LocalizationTable::LanguagePreference), "Russian");
 }
 
-TEST(LocalizationTable, WithoutATableLookupsGiveNothingAndLog) {
-  if (!gptest::InAFreshProcess()) return;
+TEST_F(LocalizationTableTest, WithoutATableLookupsGiveNothingAndLog) {
   gptest::LogCapture log;
-  EXPECT_FALSE(LocalizationTable::IsLoaded());
-  EXPECT_EQ(LocalizationTable::Get("Play"), std::nullopt);
+  EXPECT_FALSE(table.IsLoaded());
+  EXPECT_EQ(table.Get("Play"), std::nullopt);
   EXPECT_EQ(log.Count(platform::LogType::Error), 1);
 }
 
-TEST(LocalizationTable, AnUnknownLanguageReadsTheFirstColumn) {
+TEST_F(LocalizationTableTest, AnUnknownLanguageReadsTheFirstColumn) {
   gptest::LogCapture log;
-  LocalizationTable::Load(Table);
-  LocalizationTable::SetLanguage("Klingon");
-  EXPECT_EQ(LocalizationTable::Language(), "Klingon");
-  EXPECT_EQ(LocalizationTable::Get("Play"), "Play");
+  table.Load(Table);
+  table.SetLanguage("Klingon");
+  EXPECT_EQ(table.Language(), "Klingon");
+  EXPECT_EQ(table.Get("Play"), "Play");
   EXPECT_TRUE(log.Contains("no language \"Klingon\""));
 }
 
-TEST(LocalizationTable, LoadingReplacesTheWholeTableAndKeepsTheLanguage) {
-  LocalizationTable::Load(Table);
-  LocalizationTable::SetLanguage("Russian");
-  LocalizationTable::Load("KEY,Russian,English\nNew,Новый,New\n");
-  EXPECT_EQ(LocalizationTable::Get("New"), "Новый");
-  EXPECT_EQ(LocalizationTable::Get("Play"), "Play");
+TEST_F(LocalizationTableTest, LoadingReplacesTheWholeTableAndKeepsTheLanguage) {
+  table.Load(Table);
+  table.SetLanguage("Russian");
+  table.Load("KEY,Russian,English\nNew,Новый,New\n");
+  EXPECT_EQ(table.Get("New"), "Новый");
+  EXPECT_EQ(table.Get("Play"), "Play");
 }
 
-TEST(LocalizationTable, AMalformedTableFailsNamingTheLineAndChangesNothing) {
-  LocalizationTable::Load(Table);
-  LocalizationTable::SetLanguage("English");
+TEST_F(LocalizationTableTest, AMalformedTableFailsNamingTheLineAndChangesNothing) {
+  table.Load(Table);
+  table.SetLanguage("English");
   const struct {
     const char* csv;
     const char* message;
@@ -75,20 +79,21 @@ TEST(LocalizationTable, AMalformedTableFailsNamingTheLineAndChangesNothing) {
   };
   for (const auto& c : cases) {
     try {
-      LocalizationTable::Load(c.csv);
+      table.Load(c.csv);
       ADD_FAILURE() << c.csv;
     } catch (const platform::FormatException& error) {
       EXPECT_STREQ(error.what(), c.message);
     }
   }
-  EXPECT_EQ(LocalizationTable::Get("Play"), "Play");
-  EXPECT_EQ(LocalizationTable::Languages().size(), 2u);
+  EXPECT_EQ(table.Get("Play"), "Play");
+  EXPECT_EQ(table.Languages().size(), 2u);
 }
 
 TEST(LocalizedLabel, RefreshesWhenTheLanguageChanges) {
   gptest::HeadlessWorld world;
-  LocalizationTable::Load(Table);
-  LocalizationTable::SetLanguage("English");
+  LocalizationTable& table = world.scene.GetContext().Get<LocalizationTable>();
+  table.Load(Table);
+  table.SetLanguage("English");
   platform::GameObject& object = world.scene.CreateObject("PlayButton");
   platform::Label& label = object.AddComponent<platform::Label>();
   {
@@ -96,7 +101,7 @@ TEST(LocalizedLabel, RefreshesWhenTheLanguageChanges) {
     object.AddComponent<platform::LocalizedLabel>().Key = "Play";
   }
   EXPECT_EQ(label.Text(), "Play");
-  LocalizationTable::SetLanguage("Russian");
+  table.SetLanguage("Russian");
   world.Frames(1);
   EXPECT_EQ(label.Text(), "Играть");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/runtime/CommonSettingTable.h"
 #include "platform/base/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneSystem.h"
@@ -16,8 +17,6 @@ namespace {
 
 using platform::TimeSpan;
 using Callback = GamesServices::Callback;
-
-constexpr std::int64_t LongestTimeOutSeconds = 24 * 3600;
 
 // The request under way, while there is one.
 struct Request {
@@ -204,13 +203,7 @@ void GamesServices::AuthorizedAction(std::function<void()> action) {
 
 TimeSpan GamesServices::TimeOut() {
   if (!timeOut) {
-    std::int64_t seconds = platform::Settings::Current().Integer(TimeOutSetting, DefaultTimeOutSeconds);
-    if (seconds < 1 || seconds > LongestTimeOutSeconds) {
-      platform::Log::Warning("The setting " + std::string(TimeOutSetting) +
-                             " is not a number of seconds from 1 to a day; its default is used.");
-      seconds = DefaultTimeOutSeconds;
-    }
-    timeOut = std::chrono::seconds(seconds);
+    timeOut = std::chrono::seconds(platform::Settings::Current().WholeNumber(CommonSettingTable::GamesServicesTimeOut));
   }
   return *timeOut;
 }

@@ -45,10 +45,6 @@ class GamesServices {
   // Achievement identifiers, unlocked in list order.
   using Achievements = std::vector<std::string>;
 
-  // The setting that holds the time-out in whole seconds.
-  static constexpr std::string_view TimeOutSetting = "GamesServices.TimeOutSeconds";
-  static constexpr std::int64_t DefaultTimeOutSeconds = 30;
-
   // Whether the progress lines ("GamesServices: busy...") go to the log.
   static inline bool EnableLog = true;
   // A request is under way.
@@ -63,7 +59,7 @@ class GamesServices {
   static void AuthorizedAction(std::function<void()> action);
 
   // How long each call of a request may wait for the service's answer, in real time: the
-  // setting (whole seconds, 1 to a day), read on first use.
+  // setting of CommonSettingTable::GamesServicesTimeOut, read on first use.
   static platform::TimeSpan TimeOut();
   // The real time the time-out is measured in; nullptr is the machine's clock.
   static void SetWallClock(platform::WallClock* clock) noexcept;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "platform/core/Component.h"
 
@@ -9,13 +8,10 @@ namespace game {
 
 // Holds the analytics service's API keys for the two stores and, when the scene is built
 // (Awake), sets the analytics client's key to APIKeyGooglePlay. APIKeyAppStore is kept for
-// the other store and not used. The keys start as the settings "Analytics.APIKeyGooglePlay"
-// and "Analytics.APIKeyAppStore" give them; they are never written to the log.
+// the other store and not used. The keys start as the settings of GameSettingTable's rows
+// AnalyticsKeyGooglePlay and AnalyticsKeyAppStore give them; they are never written to the log.
 class AnalyticsSetup final : public platform::Component {
  public:
-  static constexpr std::string_view GooglePlaySetting = "Analytics.APIKeyGooglePlay";
-  static constexpr std::string_view AppStoreSetting = "Analytics.APIKeyAppStore";
-
   AnalyticsSetup();
 
   std::string APIKeyGooglePlay;

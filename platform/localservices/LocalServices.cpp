@@ -11,16 +11,17 @@
 #include "platform/localservices/JsonLinesAnalytics.h"
 #include "platform/localservices/LocalGamesService.h"
 #include "platform/services/Services.h"
+#include "platform/system/PlatformSettingTable.h"
 #include "platform/system/Settings.h"
 
 namespace platform {
 
 void LocalServices::Install(const std::filesystem::path& dataFolder, const Settings& settings,
                             GamesCatalogue catalogue) {
-  Services::Install(std::make_unique<HouseVideo>(settings.Flag(HouseVideoSetting, true)));
+  Services::Install(std::make_unique<HouseVideo>(settings.Flag(PlatformSettingTable::HouseVideo)));
   Services::Install(std::make_unique<LocalGamesService>(dataFolder / GamesFile, PlayerName(), std::move(catalogue)));
   Services::Install(
-      std::make_unique<JsonLinesAnalytics>(dataFolder / AnalyticsFile, settings.Flag(AnalyticsSetting, true)));
+      std::make_unique<JsonLinesAnalytics>(dataFolder / AnalyticsFile, settings.Flag(PlatformSettingTable::Analytics)));
 }
 
 void LocalServices::Uninstall() {

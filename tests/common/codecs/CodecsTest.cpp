@@ -95,7 +95,8 @@ TEST(PasswordCiphers, SaltAndIvComeFromTheSettings) {
   const std::string encrypted = common::AES::Encrypt("Gust Panda", "password");
   EXPECT_NE(encrypted, "mQ9wOsNxd9WHaD1jmlTNBw==");
   EXPECT_EQ(common::AES::Decrypt(encrypted, "password"), "Gust Panda");
-  EXPECT_TRUE(log.Contains("The setting VIKey must be 16 ASCII characters; its default is used."));
+  EXPECT_TRUE(
+      log.Contains("The setting VIKey in the test's settings is not 16 ASCII characters; its default is used."));
   EXPECT_FALSE(log.Contains("too short IV"));
   EXPECT_FALSE(log.Contains("SaltKey"));
 }

@@ -6,15 +6,15 @@
 
 namespace common {
 
-// The settings that the library reads, one row each.
+// The settings that the library reads, one row each; the rows' help says what each does.
 struct CommonSettingTable {
-  // The salt and the initialisation vector of the password-based AES helpers.
+  // The password-based AES helpers' texts (PasswordCipher).
   static const platform::SettingRow SaltKey;
   static const platform::SettingRow VIKey;
-  // Where TimeHelper asks for the network time.
+  // Where the network time is asked for (TimeHelper).
   static const platform::SettingRow TimeServers;
   static const platform::SettingRow TimePort;
-  // How long GamesServices waits for the games service to answer.
+  // How long a request waits for the games service (GamesServices).
   static const platform::SettingRow GamesServicesTimeOut;
 
   // Every row above.

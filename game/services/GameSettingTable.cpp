@@ -57,8 +57,8 @@ constexpr platform::SettingCheck<std::string_view> ApiKeyCheck{IsApiKey, "a key 
 constexpr platform::SettingCheck<std::string_view> ServiceIdCheck{IsServiceId,
                                                                   "an identifier of 18 letters, digits, '-' or '_'"};
 
-// The rows of the achievements, made once from GameServiceIds' list, with the names and help
-// lines they show.
+// The rows of the achievements, made once from GameServiceIds' list; they view the names and
+// help lines kept here.
 class AchievementRows {
  public:
   AchievementRows() {

@@ -6,7 +6,7 @@
 
 namespace game {
 
-// The settings that the game reads, one row each.
+// The settings that the game reads, one row each; the rows' help says what each does.
 struct GameSettingTable {
   // The rewarded-video client's game ids (PlanformDependedSettings::AdsGameId).
   static const platform::SettingRow AdsGameIdAndroid;

@@ -6,11 +6,10 @@
 
 namespace platform {
 
-// The settings that the engine reads, one row each.
+// The settings that the engine reads, one row each; the rows' help says what each does.
 struct PlatformSettingTable {
-  // The house video of the local advertising client; false: it is never ready.
+  // The local service clients' switches (LocalServices).
   static const SettingRow HouseVideo;
-  // The local analytics client's file; false: no events are written.
   static const SettingRow Analytics;
 
   // Every row above.

@@ -12,7 +12,7 @@ namespace platform {
 // a list of texts.
 enum class SettingKind { Flag, WholeNumber, Text, Texts };
 
-// What a setting's value must be besides of its kind: `accepts` takes the value or not, and
+// What a setting's value must be besides being of its kind: `accepts` takes the value or not, and
 // `expected` says what it takes in the warning that refuses one ("16 ASCII characters").
 template <class Value>
 struct SettingCheck {
@@ -49,9 +49,9 @@ class SettingRow {
 
   std::string_view name;
   SettingKind kind;
-  // Of the kind's own type: bool, std::int64_t, std::string_view or a span of them.
+  // As the kind says: a bool, a std::int64_t, a std::string_view or a span of them.
   Default fallback;
-  // Of the kind's own type: SettingCheck<std::int64_t>, ... ; std::monostate for a flag.
+  // A SettingCheck of the kind's type (of std::string for a list of texts); none for a flag.
   Check check;
   std::string_view help;
 

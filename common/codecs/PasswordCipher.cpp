@@ -1,10 +1,9 @@
 #include "common/codecs/PasswordCipher.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "common/codecs/Base64.h"
-#include "platform/base/Log.h"
+#include "common/runtime/CommonSettingTable.h"
 #include "platform/crypto/AesCbc.h"
 #include "platform/crypto/Pbkdf2.h"
 #include "platform/system/Settings.h"
@@ -12,19 +11,6 @@
 
 namespace common {
 namespace {
-
-constexpr std::string_view DefaultSaltKey = "GustPanda.Salt.1";
-constexpr std::string_view DefaultVIKey = "GustPanda.IV.v01";
-static_assert(DefaultSaltKey.size() == PasswordCipher::KeyTextLength &&
-              DefaultVIKey.size() == PasswordCipher::KeyTextLength);
-
-std::string KeyText(const platform::Settings& settings, std::string_view name, std::string_view fallback) {
-  std::string text = settings.Text(name, fallback);
-  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (text.size() == PasswordCipher::KeyTextLength && ascii) return text;
-  platform::Log::Warning("The setting " + std::string(name) + " must be 16 ASCII characters; its default is used.");
-  return std::string(fallback);
-}
 
 std::span<const std::uint8_t> BytesOf(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -39,10 +25,10 @@ std::vector<std::uint8_t> DeriveKey(const platform::Settings& settings, std::str
 }  // namespace
 
 std::string PasswordCipher::SaltKey(const platform::Settings& settings) {
-  return KeyText(settings, "SaltKey", DefaultSaltKey);
+  return settings.Text(CommonSettingTable::SaltKey);
 }
 std::string PasswordCipher::VIKey(const platform::Settings& settings) {
-  return KeyText(settings, "VIKey", DefaultVIKey);
+  return settings.Text(CommonSettingTable::VIKey);
 }
 
 std::string PasswordCipher::Encrypt(const platform::Settings& settings, std::span<const std::uint8_t> value,

@@ -15,13 +15,11 @@ namespace common {
 // (1000 iterations) of the password with the salt SaltKey, the initialisation vector VIKey,
 // zero padding to whole blocks, Base64 text.
 //
-// SaltKey and VIKey are the settings of those names (of the settings given, the process's in its
-// context): 16 ASCII characters each, else the compiled-in default is used (and the setting
-// reported by name).
+// SaltKey and VIKey, 16 ASCII characters each, are the settings of CommonSettingTable's rows
+// of those names, in the settings given (the process's, in its context).
 class PasswordCipher {
  public:
   static constexpr int Iterations = 1000;
-  static constexpr std::size_t KeyTextLength = 16;
 
   static std::string SaltKey(const platform::Settings& settings);
   static std::string VIKey(const platform::Settings& settings);

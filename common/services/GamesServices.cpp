@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/runtime/CommonSettingTable.h"
 #include "platform/base/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Services.h"
@@ -15,8 +16,6 @@ namespace {
 
 using platform::TimeSpan;
 using Callback = GamesServices::Callback;
-
-constexpr std::int64_t LongestTimeOutSeconds = 24 * 3600;
 
 void Nothing(bool, const GamesServices::Error&) {}
 
@@ -68,14 +67,8 @@ struct GamesServices::Gate : std::enable_shared_from_this<Gate> {
 
   TimeSpan TimeOut() {
     if (!timeOut) {
-      std::int64_t seconds =
-          scene.GetContext().Get<platform::Settings>().Integer(TimeOutSetting, DefaultTimeOutSeconds);
-      if (seconds < 1 || seconds > LongestTimeOutSeconds) {
-        platform::Log::Warning("The setting " + std::string(TimeOutSetting) +
-                               " is not a number of seconds from 1 to a day; its default is used.");
-        seconds = DefaultTimeOutSeconds;
-      }
-      timeOut = std::chrono::seconds(seconds);
+      timeOut = std::chrono::seconds(
+          scene.GetContext().Get<platform::Settings>().WholeNumber(CommonSettingTable::GamesServicesTimeOut));
     }
     return *timeOut;
   }
@@ -157,16 +150,16 @@ struct GamesServices::Gate : std::enable_shared_from_this<Gate> {
       return;
     }
     const auto& [leaderboard, score] = *scores->begin();
-    Client().ReportScore(leaderboard, score,
-                         Await<bool>("Score report", [scores, callback, leaderboard = leaderboard](Gate& gate,
-                                                                                                  bool accepted) {
-                           if (!accepted) {
-                             gate.Break("Score report failed", callback);
-                             return;
-                           }
-                           scores->erase(leaderboard);
-                           gate.ReportScores(scores, callback);
-                         }));
+    Client().ReportScore(
+        leaderboard, score,
+        Await<bool>("Score report", [scores, callback, leaderboard = leaderboard](Gate& gate, bool accepted) {
+          if (!accepted) {
+            gate.Break("Score report failed", callback);
+            return;
+          }
+          scores->erase(leaderboard);
+          gate.ReportScores(scores, callback);
+        }));
   }
 
   void UnlockAchievements(std::shared_ptr<Achievements> achievements, Callback callback) {

@@ -16,7 +16,7 @@
 namespace platform {
 class Scene;
 class WallClock;
-}
+}  // namespace platform
 
 namespace common {
 
@@ -30,7 +30,8 @@ namespace common {
 //
 //   auto scores = std::make_shared<common::GamesServices::Scores>();
 //   (*scores)[leaderboardId] = bestScore;
-//   common::GamesServices::Of(GetScene()).PostScores(scores, [this, leaderboardId](bool success, const common::GamesServices::Error&) {
+//   common::GamesServices::Of(GetScene()).PostScores(scores, [this, leaderboardId](bool success, const
+//   common::GamesServices::Error&) {
 //     if (success) Games().ShowLeaderboard(leaderboardId);
 //   });
 //
@@ -47,10 +48,6 @@ class GamesServices final : public platform::SceneSystem {
   using Scores = std::map<std::string, std::int64_t>;
   // Achievement identifiers, unlocked in list order.
   using Achievements = std::vector<std::string>;
-
-  // The setting that holds the time-out in whole seconds.
-  static constexpr std::string_view TimeOutSetting = "GamesServices.TimeOutSeconds";
-  static constexpr std::int64_t DefaultTimeOutSeconds = 30;
 
   explicit GamesServices(platform::Scene& scene);
   ~GamesServices() override;
@@ -74,7 +71,7 @@ class GamesServices final : public platform::SceneSystem {
   void AuthorizedAction(std::function<void()> action);
 
   // How long each call of a request may wait for the service's answer, in real time: the
-  // setting (whole seconds, 1 to a day), read on first use.
+  // setting of CommonSettingTable::GamesServicesTimeOut in the scene's context, read on first use.
   platform::TimeSpan TimeOut();
   // The real time the time-out is measured in; nullptr is the machine's clock.
   void SetWallClock(platform::WallClock* clock) noexcept;

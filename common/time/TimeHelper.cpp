@@ -1,9 +1,9 @@
 #include "common/time/TimeHelper.h"
 
-#include <algorithm>
 #include <array>
 #include <span>
 
+#include "common/runtime/CommonSettingTable.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
 #include "platform/net/UdpClient.h"
@@ -17,12 +17,6 @@ constexpr std::uint8_t ClientRequest = 0x1B;  // leap indicator 0, version 3, mo
 constexpr std::size_t TransmitSecondsOffset = 40;
 constexpr std::size_t TransmitFractionOffset = 44;
 constexpr std::uint32_t EraTopBit = 0x80000000u;
-
-const std::vector<std::string>& DefaultServers() {
-  static const std::vector<std::string> servers{"pool.ntp.org", "time.cloudflare.com"};
-  return servers;
-}
-constexpr std::int64_t DefaultPort = 123;
 
 std::uint32_t BigEndian32(std::span<const std::uint8_t, PacketLength> packet, std::size_t offset) {
   return static_cast<std::uint32_t>(packet[offset]) << 24 | static_cast<std::uint32_t>(packet[offset + 1]) << 16 |
@@ -83,20 +77,11 @@ platform::DateTime TimeHelper::ReplyTime(std::span<const std::uint8_t> reply) {
 }
 
 std::vector<std::string> TimeHelper::Servers(const platform::Settings& settings) {
-  std::vector<std::string> servers = settings.Texts("TimeServers", DefaultServers());
-  const bool usable =
-      !servers.empty() && std::none_of(servers.begin(), servers.end(), [](const std::string& s) { return s.empty(); });
-  if (usable) return servers;
-  platform::Log::Warning(
-      "The setting TimeServers must list at least one host name and no empty one; its default is used.");
-  return DefaultServers();
+  return settings.Texts(CommonSettingTable::TimeServers);
 }
 
 std::uint16_t TimeHelper::Port(const platform::Settings& settings) {
-  const std::int64_t port = settings.Integer("TimePort", DefaultPort);
-  if (port >= 1 && port <= 65535) return static_cast<std::uint16_t>(port);
-  platform::Log::Warning("The setting TimePort must be 1 to 65535; its default is used.");
-  return static_cast<std::uint16_t>(DefaultPort);
+  return static_cast<std::uint16_t>(settings.WholeNumber(CommonSettingTable::TimePort));
 }
 
 }  // namespace common

@@ -16,9 +16,9 @@ namespace common {
 
 // Seconds since 0001-01-01 00:00:00, and the current UTC time from a time server (SNTP).
 //
-// The servers are the setting TimeServers (a list of host names, tried in order; by default
-// a public NTP pool host, then a second public time server) and TimePort (default 123), of the
-// settings given (the process's, in its context).
+// The servers are the settings of CommonSettingTable's rows TimeServers (host names, tried in
+// order; by default a public NTP pool host, then a second public time server) and TimePort, in
+// the settings given (the process's, in its context).
 class TimeHelper {
  public:
   static constexpr std::chrono::milliseconds Timeout{8000};

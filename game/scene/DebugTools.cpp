@@ -8,6 +8,7 @@
 #include "common/debug/Screenshot.h"
 #include "game/scene/EdgeAnchor.h"
 #include "game/scene/Look.h"
+#include "game/services/GameSettingTable.h"
 #include "platform/base/Log.h"
 #include "platform/base/Ref.h"
 #include "platform/core/Component.h"
@@ -74,7 +75,8 @@ std::string Describe(const DebugSwitches& switches) {
 }  // namespace
 
 DebugSwitches DebugSwitches::Read(const platform::Settings& settings, bool debugOption) {
-  return {debugOption || settings.Flag("debug.fps", false), debugOption || settings.Flag("debug.console", false)};
+  return {debugOption || settings.Flag(GameSettingTable::DebugFps),
+          debugOption || settings.Flag(GameSettingTable::DebugConsole)};
 }
 
 void DebugTools::Build(ScreenKit& kit, const DebugSwitches& switches) {

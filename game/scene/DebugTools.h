@@ -5,8 +5,9 @@
 
 namespace game {
 
-// Which of the developer's tools the game's scene shows. Both are off unless the settings
-// `debug.fps` and `debug.console` are true, or the game was started with --debug (both on).
+// Which of the developer's tools the game's scene shows. Both are off unless their settings
+// (GameSettingTable's DebugFps and DebugConsole) are true, or the game was started with
+// --debug (both on).
 struct DebugSwitches {
   bool fps = false;
   bool console = false;

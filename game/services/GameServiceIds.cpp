@@ -1,9 +1,9 @@
 #include "game/services/GameServiceIds.h"
 
-#include <algorithm>
 #include <array>
 
 #include "common/runtime/EnumMembers.h"
+#include "game/services/GameSettingTable.h"
 #include "platform/core/Context.h"
 #include "platform/system/Settings.h"
 
@@ -12,63 +12,42 @@ namespace {
 
 using Ids = GameServiceIds;
 
-constexpr std::string_view LeaderboardName = "leaderboard_player_scores";
-constexpr std::string_view DefaultLeaderboard = "CgkIq7Xw5dYbEAIQAQ";
-
+// In the order in which the achievements button collects them, with their compiled-in ids.
 constexpr std::array<Ids::Achievement, 20> Table{{
-    {"achievement_beach_ball", BallId::Beach, &Ids::achievement_beach_ball},
-    {"achievement_tennis_ball", BallId::Tennis, &Ids::achievement_tennis_ball},
-    {"achievement_tomato", BallId::Tomato, &Ids::achievement_tomato},
-    {"achievement_boomerang", BallId::Boomerang, &Ids::achievement_boomerang},
-    {"achievement_rugby_ball", BallId::Rugby, &Ids::achievement_rugby_ball},
-    {"achievement_football_ball", BallId::Football, &Ids::achievement_football_ball},
-    {"achievement_sneaker", BallId::Shoe, &Ids::achievement_sneaker},
-    {"achievement_banana", BallId::Banana, &Ids::achievement_banana},
-    {"achievement_lifebuoy", BallId::Lifebuoy, &Ids::achievement_lifebuoy},
-    {"achievement_toilet_paper", BallId::ToiletPaper, &Ids::achievement_toilet_paper},
-    {"achievement_cactus", BallId::Cactus, &Ids::achievement_cactus},
-    {"achievement_flowerpot", BallId::Flowerpot, &Ids::achievement_flowerpot},
-    {"achievement_light_beer_bottle", BallId::LightBeer, &Ids::achievement_light_beer_bottle},
-    {"achievement_loaf", BallId::Bread, &Ids::achievement_loaf},
-    {"achievement_icecream", BallId::Icecream, &Ids::achievement_icecream},
-    {"achievement_hammer", BallId::Hammer, &Ids::achievement_hammer},
-    {"achievement_premium_beer_bottle", BallId::PremiumBeer, &Ids::achievement_premium_beer_bottle},
-    {"achievement_pookeball", BallId::Pokeball, &Ids::achievement_pookeball},
-    {"achievement_pookachu", BallId::Pikachu, &Ids::achievement_pookachu},
-    {"achievement_grenade", BallId::Grenade, &Ids::achievement_grenade},
+    {"achievement_beach_ball", BallId::Beach, &Ids::achievement_beach_ball, "CgkIq7Xw5dYbEAIQAg"},
+    {"achievement_tennis_ball", BallId::Tennis, &Ids::achievement_tennis_ball, "CgkIq7Xw5dYbEAIQAw"},
+    {"achievement_tomato", BallId::Tomato, &Ids::achievement_tomato, "CgkIq7Xw5dYbEAIQBA"},
+    {"achievement_boomerang", BallId::Boomerang, &Ids::achievement_boomerang, "CgkIq7Xw5dYbEAIQBQ"},
+    {"achievement_rugby_ball", BallId::Rugby, &Ids::achievement_rugby_ball, "CgkIq7Xw5dYbEAIQBg"},
+    {"achievement_football_ball", BallId::Football, &Ids::achievement_football_ball, "CgkIq7Xw5dYbEAIQBw"},
+    {"achievement_sneaker", BallId::Shoe, &Ids::achievement_sneaker, "CgkIq7Xw5dYbEAIQCA"},
+    {"achievement_banana", BallId::Banana, &Ids::achievement_banana, "CgkIq7Xw5dYbEAIQCQ"},
+    {"achievement_lifebuoy", BallId::Lifebuoy, &Ids::achievement_lifebuoy, "CgkIq7Xw5dYbEAIQCg"},
+    {"achievement_toilet_paper", BallId::ToiletPaper, &Ids::achievement_toilet_paper, "CgkIq7Xw5dYbEAIQCw"},
+    {"achievement_cactus", BallId::Cactus, &Ids::achievement_cactus, "CgkIq7Xw5dYbEAIQDA"},
+    {"achievement_flowerpot", BallId::Flowerpot, &Ids::achievement_flowerpot, "CgkIq7Xw5dYbEAIQDQ"},
+    {"achievement_light_beer_bottle", BallId::LightBeer, &Ids::achievement_light_beer_bottle, "CgkIq7Xw5dYbEAIQDg"},
+    {"achievement_loaf", BallId::Bread, &Ids::achievement_loaf, "CgkIq7Xw5dYbEAIQDw"},
+    {"achievement_icecream", BallId::Icecream, &Ids::achievement_icecream, "CgkIq7Xw5dYbEAIQEA"},
+    {"achievement_hammer", BallId::Hammer, &Ids::achievement_hammer, "CgkIq7Xw5dYbEAIQEQ"},
+    {"achievement_premium_beer_bottle", BallId::PremiumBeer, &Ids::achievement_premium_beer_bottle,
+     "CgkIq7Xw5dYbEAIQEg"},
+    {"achievement_pookeball", BallId::Pokeball, &Ids::achievement_pookeball, "CgkIq7Xw5dYbEAIQEw"},
+    {"achievement_pookachu", BallId::Pikachu, &Ids::achievement_pookachu, "CgkIq7Xw5dYbEAIQFA"},
+    {"achievement_grenade", BallId::Grenade, &Ids::achievement_grenade, "CgkIq7Xw5dYbEAIQFQ"},
 }};
-
-// The compiled-in identifiers of the achievements, in table order.
-constexpr std::array<std::string_view, 20> DefaultAchievements{
-    "CgkIq7Xw5dYbEAIQAg", "CgkIq7Xw5dYbEAIQAw", "CgkIq7Xw5dYbEAIQBA", "CgkIq7Xw5dYbEAIQBQ", "CgkIq7Xw5dYbEAIQBg",
-    "CgkIq7Xw5dYbEAIQBw", "CgkIq7Xw5dYbEAIQCA", "CgkIq7Xw5dYbEAIQCQ", "CgkIq7Xw5dYbEAIQCg", "CgkIq7Xw5dYbEAIQCw",
-    "CgkIq7Xw5dYbEAIQDA", "CgkIq7Xw5dYbEAIQDQ", "CgkIq7Xw5dYbEAIQDg", "CgkIq7Xw5dYbEAIQDw", "CgkIq7Xw5dYbEAIQEA",
-    "CgkIq7Xw5dYbEAIQEQ", "CgkIq7Xw5dYbEAIQEg", "CgkIq7Xw5dYbEAIQEw", "CgkIq7Xw5dYbEAIQFA", "CgkIq7Xw5dYbEAIQFQ",
-};
-
-bool IsServiceId(std::string_view text) {
-  return text.size() == Ids::IdLength && std::all_of(text.begin(), text.end(), [](char c) {
-           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-         });
-}
-
-std::string ReadId(const platform::Settings& settings, std::string_view name, std::string_view fallback) {
-  return settings.Text(std::string(Ids::SettingPrefix) + std::string(name), fallback, IsServiceId,
-                       "an identifier of 18 letters, digits, '-' or '_'");
-}
 
 }  // namespace
 
 std::span<const GameServiceIds::Achievement> GameServiceIds::Achievements() { return Table; }
 
-GameServiceIds::GameServiceIds(platform::Context& context)
-    : GameServiceIds(Read(context.Get<platform::Settings>())) {}
+GameServiceIds::GameServiceIds(platform::Context& context) : GameServiceIds(Read(context.Get<platform::Settings>())) {}
 
 GameServiceIds GameServiceIds::Read(const platform::Settings& settings) {
   GameServiceIds ids;
-  ids.leaderboard_player_scores = ReadId(settings, LeaderboardName, DefaultLeaderboard);
-  for (std::size_t i = 0; i < Table.size(); ++i)
-    ids.*Table[i].id = ReadId(settings, Table[i].name, DefaultAchievements[i]);
+  ids.leaderboard_player_scores = settings.Text(GameSettingTable::Leaderboard);
+  const std::span<const platform::SettingRow> achievements = GameSettingTable::Achievements();
+  for (std::size_t i = 0; i < Table.size(); ++i) ids.*Table[i].id = settings.Text(achievements[i]);
   return ids;
 }
 

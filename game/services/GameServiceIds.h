@@ -16,12 +16,10 @@ class Settings;
 namespace game {
 
 // The identifiers the online game service issued for this game: one leaderboard and one
-// achievement per item, 18 characters each. The setting "GameServiceIds.<name>" overrides a
-// compiled-in value; one that is not an identifier is reported by name and not used. They are
-// never written to the log.
+// achievement per item, 18 characters each. Each is the setting of its row of GameSettingTable
+// (Leaderboard, Achievements()). They are never written to the log.
 struct GameServiceIds {
   static constexpr std::size_t IdLength = 18;
-  static constexpr std::string_view SettingPrefix = "GameServiceIds.";
 
   std::string leaderboard_player_scores;
   std::string achievement_beach_ball;
@@ -45,11 +43,13 @@ struct GameServiceIds {
   std::string achievement_pookachu;
   std::string achievement_grenade;
 
-  // One item's achievement: its name, its item and where its identifier is kept.
+  // One item's achievement: its name, its item, where its identifier is kept and the
+  // identifier compiled in.
   struct Achievement {
     std::string_view name;
     BallId item;
     std::string GameServiceIds::*id;
+    std::string_view defaultId;
   };
   // Every achievement, in the order in which the achievements button collects them.
   static std::span<const Achievement> Achievements();

@@ -10,7 +10,7 @@ class Context;
 
 // The game's own rewarded video on the desktop: HouseVideoScreen over the current scene. It is
 // ready once initialised, while a scene runs and no video is showing; an unavailable one
-// (the setting "Ads.HouseVideo" false) is never ready. A show that cannot start fails in a
+// (the setting PlatformSettingTable::HouseVideo false) is never ready. A show that cannot start fails in a
 // later frame.
 class HouseVideo final : public RewardedVideoClient {
  public:

@@ -7,12 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Context.h"
 #include "platform/localservices/HouseVideo.h"
 #include "platform/localservices/JsonLinesAnalytics.h"
 #include "platform/localservices/LocalGamesService.h"
-#include "platform/core/Context.h"
 #include "platform/services/Services.h"
 #include "platform/system/DataFolder.h"
+#include "platform/system/PlatformSettingTable.h"
 #include "platform/system/Settings.h"
 
 namespace platform {
@@ -21,11 +22,11 @@ void LocalServices::Install(Context& context, GamesCatalogue catalogue) {
   const Settings& settings = context.Get<Settings>();
   const std::filesystem::path& dataFolder = context.Get<DataFolder>().Path();
   Services& services = context.Get<Services>();
-  services.Install(std::make_unique<HouseVideo>(context, settings.Flag(HouseVideoSetting, true)));
+  services.Install(std::make_unique<HouseVideo>(context, settings.Flag(PlatformSettingTable::HouseVideo)));
   services.Install(
       std::make_unique<LocalGamesService>(context, dataFolder / GamesFile, PlayerName(), std::move(catalogue)));
   services.Install(
-      std::make_unique<JsonLinesAnalytics>(dataFolder / AnalyticsFile, settings.Flag(AnalyticsSetting, true)));
+      std::make_unique<JsonLinesAnalytics>(dataFolder / AnalyticsFile, settings.Flag(PlatformSettingTable::Analytics)));
 }
 
 void LocalServices::Uninstall(Context& context) {

@@ -11,14 +11,12 @@ class Context;
 
 // The service clients the game uses on the desktop: the house video, the local games service
 // kept in the data folder's games.sqlite, and analytics written to its analytics.jsonl. The
-// settings "Ads.HouseVideo" (false: the video is never ready) and "Analytics.Enabled" (false:
-// no events are written) switch them.
+// settings of PlatformSettingTable's rows HouseVideo and Analytics switch the video and the
+// analytics file.
 class LocalServices {
  public:
   static constexpr std::string_view GamesFile = "games.sqlite";
   static constexpr std::string_view AnalyticsFile = "analytics.jsonl";
-  static constexpr std::string_view HouseVideoSetting = "Ads.HouseVideo";
-  static constexpr std::string_view AnalyticsSetting = "Analytics.Enabled";
 
   // Installs the three clients in `context`, by its settings and in its data folder; the games
   // service offers `catalogue`.

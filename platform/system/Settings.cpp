@@ -3,8 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <optional>
+#include <span>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "platform/base/Log.h"
 
@@ -17,9 +22,80 @@ struct Settings::Document {
 
 namespace {
 
-void ReportWrongType(const std::string& origin, std::string_view name, std::string_view expected) {
-  Log::Warning("The setting " + std::string(name) + " in " + origin + " is not " + std::string(expected) +
-               "; its default is used.");
+constexpr std::string_view DefaultUsed = "its default is used";
+
+void ReportRefused(const std::string& origin, std::string_view name, std::string_view expected,
+                   std::string_view consequence) {
+  Log::Warning("The setting " + std::string(name) + " in " + origin + " is not " + std::string(expected) + "; " +
+               std::string(consequence) + ".");
+}
+
+std::string_view KindText(SettingKind kind) {
+  switch (kind) {
+    case SettingKind::Flag:
+      return "true or false";
+    case SettingKind::WholeNumber:
+      return "a whole number";
+    case SettingKind::Text:
+      return "a text";
+    case SettingKind::Texts:
+      return "a list of texts";
+  }
+  return "of its kind";
+}
+
+// A JSON value as the type of a kind of setting; nothing when it is of another kind.
+template <class Value>
+std::optional<Value> As(const nlohmann::json& value);
+
+template <>
+std::optional<bool> As(const nlohmann::json& value) {
+  if (!value.is_boolean()) return std::nullopt;
+  return value.get<bool>();
+}
+
+template <>
+std::optional<std::int64_t> As(const nlohmann::json& value) {
+  if (!value.is_number_integer() || (value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX))
+    return std::nullopt;
+  return value.get<std::int64_t>();
+}
+
+template <>
+std::optional<std::string> As(const nlohmann::json& value) {
+  if (!value.is_string()) return std::nullopt;
+  return value.get<std::string>();
+}
+
+template <>
+std::optional<std::vector<std::string>> As(const nlohmann::json& value) {
+  const bool allTexts =
+      value.is_array() && std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_string(); });
+  if (!allTexts) return std::nullopt;
+  return value.get<std::vector<std::string>>();
+}
+
+// The file's value of `row`'s setting: nothing when the file has none, or one of another kind
+// (reported).
+template <class Value>
+std::optional<Value> Found(const nlohmann::json& values, const std::string& origin, const SettingRow& row) {
+  const auto found = values.find(row.name);
+  if (found == values.end()) return std::nullopt;
+  std::optional<Value> value = As<Value>(*found);
+  if (!value) ReportRefused(origin, row.name, KindText(row.kind), DefaultUsed);
+  return value;
+}
+
+// `value` if the row's check, which takes a `Checked`, accepts it; nothing when it refuses it
+// (reported, with `consequence`).
+template <class Checked, class Value>
+std::optional<Value> Accepted(std::optional<Value> value, const std::string& origin, const SettingRow& row,
+                              std::string_view consequence) {
+  if (!value) return value;
+  const auto& check = std::get<SettingCheck<Checked>>(row.check);
+  if (check.accepts(*value)) return value;
+  ReportRefused(origin, row.name, check.expected, consequence);
+  return std::nullopt;
 }
 
 void ReportUnusable(std::string_view origin, const std::string& reason) {
@@ -74,54 +150,34 @@ Settings Settings::Parse(std::string_view text, std::string_view origin) {
   return Settings(std::move(document));
 }
 
-std::string Settings::Text(std::string_view name, std::string_view fallback) const {
-  const auto found = _document->values.find(name);
-  if (found == _document->values.end()) return std::string(fallback);
-  if (!found->is_string()) {
-    ReportWrongType(_document->origin, name, "a text");
-    return std::string(fallback);
-  }
-  return found->get<std::string>();
+bool Settings::Flag(const SettingRow& row) const {
+  return Found<bool>(_document->values, _document->origin, row).value_or(std::get<bool>(row.fallback));
 }
 
-std::string Settings::Text(std::string_view name, std::string_view fallback,
-                           const std::function<bool(std::string_view)>& accept, std::string_view expected) const {
-  std::string text = Text(name, fallback);
-  if (accept(text)) return text;
-  ReportWrongType(_document->origin, name, expected);
-  return std::string(fallback);
+std::int64_t Settings::WholeNumber(const SettingRow& row) const {
+  return Accepted<std::int64_t>(Found<std::int64_t>(_document->values, _document->origin, row), _document->origin, row,
+                                DefaultUsed)
+      .value_or(std::get<std::int64_t>(row.fallback));
 }
 
-std::vector<std::string> Settings::Texts(std::string_view name, const std::vector<std::string>& fallback) const {
-  const auto found = _document->values.find(name);
-  if (found == _document->values.end()) return fallback;
-  const bool allTexts =
-      found->is_array() && std::all_of(found->begin(), found->end(), [](const auto& v) { return v.is_string(); });
-  if (!allTexts) {
-    ReportWrongType(_document->origin, name, "a list of texts");
-    return fallback;
-  }
-  return found->get<std::vector<std::string>>();
+std::string Settings::Text(const SettingRow& row) const {
+  return Accepted<std::string_view>(Found<std::string>(_document->values, _document->origin, row), _document->origin,
+                                    row, DefaultUsed)
+      .value_or(std::string(std::get<std::string_view>(row.fallback)));
 }
 
-std::int64_t Settings::Integer(std::string_view name, std::int64_t fallback) const {
-  const auto found = _document->values.find(name);
-  if (found == _document->values.end()) return fallback;
-  if (!found->is_number_integer() || (found->is_number_unsigned() && found->get<std::uint64_t>() > INT64_MAX)) {
-    ReportWrongType(_document->origin, name, "a whole number");
-    return fallback;
-  }
-  return found->get<std::int64_t>();
+std::vector<std::string> Settings::Texts(const SettingRow& row) const {
+  const auto fallback = std::get<std::span<const std::string_view>>(row.fallback);
+  return Accepted<std::span<const std::string>>(
+             Found<std::vector<std::string>>(_document->values, _document->origin, row), _document->origin, row,
+             DefaultUsed)
+      .value_or(std::vector<std::string>(fallback.begin(), fallback.end()));
 }
 
-bool Settings::Flag(std::string_view name, bool fallback) const {
-  const auto found = _document->values.find(name);
-  if (found == _document->values.end()) return fallback;
-  if (!found->is_boolean()) {
-    ReportWrongType(_document->origin, name, "true or false");
-    return fallback;
-  }
-  return found->get<bool>();
+std::optional<std::string> Settings::AcceptedText(const SettingRow& row) const {
+  std::string text = Found<std::string>(_document->values, _document->origin, row)
+                         .value_or(std::string(std::get<std::string_view>(row.fallback)));
+  return Accepted<std::string_view>(std::optional(std::move(text)), _document->origin, row, "it is not used");
 }
 
 }  // namespace platform

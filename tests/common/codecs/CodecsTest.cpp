@@ -7,8 +7,8 @@
 #include "common/codecs/Md5.h"
 #include "common/codecs/Rfc2898.h"
 #include "platform/base/Exceptions.h"
-#include "tests/support/LogCapture.h"
 #include "platform/system/Settings.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -84,7 +84,8 @@ TEST(PasswordCiphers, MatchAnIndependentImplementationAndRoundTrip) {
   EXPECT_EQ(Base64::DecodeBytes(common::AES::Encrypt(settings, "exactly16chars!!", "p")).size(), 16u);
   EXPECT_NE(common::AES::Decrypt(settings, common::Rfc2898::Encrypt(settings, "secret text", "p"), "p"), "secret text");
   EXPECT_NE(common::AES::Decrypt(settings, common::AES::Encrypt(settings, "secret text", "p"), "q"), "secret text");
-  EXPECT_EQ(common::AES::Decrypt(settings, common::AES::Encrypt(settings, std::string_view("ends\0\0", 6), "p"), "p"), "ends");
+  EXPECT_EQ(common::AES::Decrypt(settings, common::AES::Encrypt(settings, std::string_view("ends\0\0", 6), "p"), "p"),
+            "ends");
   EXPECT_THROW(common::AES::Decrypt(settings, Base64::EncodeBytes(std::vector<std::uint8_t>(20)), "p"),
                platform::CryptographicException);
   EXPECT_THROW(common::Rfc2898::Decrypt(settings, "not base64", "p"), platform::FormatException);
@@ -97,7 +98,8 @@ TEST(PasswordCiphers, SaltAndIvComeFromTheSettings) {
   const std::string encrypted = common::AES::Encrypt(settings, "Gust Panda", "password");
   EXPECT_NE(encrypted, "mQ9wOsNxd9WHaD1jmlTNBw==");
   EXPECT_EQ(common::AES::Decrypt(settings, encrypted, "password"), "Gust Panda");
-  EXPECT_TRUE(log.Contains("The setting VIKey must be 16 ASCII characters; its default is used."));
+  EXPECT_TRUE(
+      log.Contains("The setting VIKey in the test's settings is not 16 ASCII characters; its default is used."));
   EXPECT_FALSE(log.Contains("too short IV"));
   EXPECT_FALSE(log.Contains("SaltKey"));
 }

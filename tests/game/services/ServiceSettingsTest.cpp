@@ -106,7 +106,7 @@ TEST(PlanformDependedSettings, OnlyASecureWebLinkIsOpenedForTheStorePage) {
     const gptest::LogCapture log;
     const auto settings = Settings::Parse(std::string(R"({"StoreLink": ")") + c.link + "\"}", "test");
     EXPECT_EQ(PlanformDependedSettings::StoreLink(settings).has_value(), c.opened) << c.link;
-    EXPECT_EQ(log.Contains("The setting StoreLink is not a secure web link"), !c.opened) << c.link;
+    EXPECT_EQ(log.Contains("The setting StoreLink in test is not a secure web link"), !c.opened) << c.link;
   }
 }
 

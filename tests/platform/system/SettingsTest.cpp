@@ -2,58 +2,101 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
+using platform::SettingRow;
 using platform::Settings;
+using Texts = std::vector<std::string>;
 
-TEST(Settings, ReadsTypedValuesWithDefaultsForTheRest) {
+bool IsShort(std::string_view text) { return text.size() < 5; }
+bool AreFew(std::span<const std::string> texts) { return texts.size() <= 2; }
+bool IsSmall(std::int64_t number) { return number < 100; }
+
+constexpr std::array<std::string_view, 1> DefaultHosts{"d"};
+constexpr SettingRow Name = SettingRow::Text("Name", "d", {IsShort, "shorter than 5 characters"}, "a name");
+constexpr SettingRow Hosts = SettingRow::Texts("Hosts", DefaultHosts, {AreFew, "at most two texts"}, "hosts");
+constexpr SettingRow Port = SettingRow::WholeNumber("Port", 1, {IsSmall, "below 100"}, "a port");
+constexpr SettingRow On = SettingRow::Flag("On", true, "a switch");
+
+TEST(Settings, ReadsEachKindThroughItsRowWithItsDefaultWhenTheFileHasNone) {
   const gptest::LogCapture log;
-  const Settings settings = Settings::Parse(R"({"Name": "x", "Hosts": ["a", "b"], "Port": 5, "On": false})", "test");
-  EXPECT_EQ(settings.Text("Name", "d"), "x");
-  EXPECT_FALSE(settings.Flag("On", true));
-  EXPECT_TRUE(settings.Flag("Missing", true));
-  EXPECT_EQ(settings.Texts("Hosts", {"d"}), (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(settings.Integer("Port", 1), 5);
-  EXPECT_EQ(settings.Text("Missing", "d"), "d");
+  const Settings settings = Settings::Parse(R"({"Name": "x", "Hosts": ["a", "b"], "Port": 99, "On": false})", "test");
+  EXPECT_EQ(settings.Text(Name), "x");
+  EXPECT_EQ(settings.AcceptedText(Name), "x");
+  EXPECT_EQ(settings.Texts(Hosts), (Texts{"a", "b"}));
+  EXPECT_EQ(settings.WholeNumber(Port), 99);
+  EXPECT_FALSE(settings.Flag(On));
+
+  const Settings none = Settings::Parse("{}", "test");
+  EXPECT_EQ(none.Text(Name), "d");
+  EXPECT_EQ(none.AcceptedText(Name), "d");
+  EXPECT_EQ(none.Texts(Hosts), Texts{"d"});
+  EXPECT_EQ(none.WholeNumber(Port), 1);
+  EXPECT_TRUE(none.Flag(On));
   EXPECT_TRUE(log.Entries().empty());
 }
 
-TEST(Settings, AValueOfTheWrongTypeIsReportedByNameNotByValue) {
+TEST(Settings, AValueOfAnotherKindOrOneItsCheckRefusesIsReportedByNameNotByValueAndTheDefaultUsed) {
+  const struct {
+    const char* json;
+    const char* warning;
+  } cases[] = {
+      {R"({"Name": 17})", "The setting Name in test is not a text; its default is used."},
+      {R"({"Name": "secret-id"})", "The setting Name in test is not shorter than 5 characters; its default is used."},
+      {R"({"Hosts": ["a", 2]})", "The setting Hosts in test is not a list of texts"},
+      {R"({"Hosts": "secret-host"})", "The setting Hosts in test is not a list of texts"},
+      {R"({"Hosts": ["a", "b", "secret-host"]})", "The setting Hosts in test is not at most two texts"},
+      {R"({"Port": "secret-port"})", "The setting Port in test is not a whole number"},
+      {R"({"Port": 1.5})", "The setting Port in test is not a whole number"},
+      {R"({"Port": 18446744073709551615})", "The setting Port in test is not a whole number"},
+      {R"({"Port": 100})", "The setting Port in test is not below 100; its default is used."},
+      {R"({"On": "yes-secret"})", "The setting On in test is not true or false"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    const gptest::LogCapture log;
+    const Settings settings = Settings::Parse(c.json, "test");
+    EXPECT_EQ(settings.Text(Name), "d");
+    EXPECT_EQ(settings.Texts(Hosts), Texts{"d"});
+    EXPECT_EQ(settings.WholeNumber(Port), 1);
+    EXPECT_TRUE(settings.Flag(On));
+    ASSERT_EQ(log.Count(platform::LogType::Warning), 1);
+    EXPECT_TRUE(log.Contains(c.warning)) << log.Entries()[0].message;
+    EXPECT_FALSE(log.Contains("secret"));
+    EXPECT_FALSE(log.Contains("1.5"));
+  }
+}
+
+TEST(Settings, AcceptedTextGivesNothingForARefusedTextAndTheDefaultForAMissingOneOrOneOfAnotherKind) {
   const gptest::LogCapture log;
-  const Settings settings = Settings::Parse(
-      R"({"Key": 17, "Hosts": ["a", 2], "Port": "secret-port", "On": "yes", "Id": "secret-id"})", "test");
-  EXPECT_EQ(settings.Text("Key", "d"), "d");
-  EXPECT_EQ(settings.Texts("Hosts", {"d"}), std::vector<std::string>{"d"});
-  EXPECT_EQ(settings.Integer("Port", 1), 1);
-  EXPECT_EQ(settings.Integer("Hosts", 1), 1);
-  EXPECT_TRUE(settings.Flag("On", true));
-  const auto shortText = [](std::string_view text) { return text.size() < 5; };
-  EXPECT_EQ(settings.Text("Id", "d", shortText, "shorter than 5 characters"), "d");
-  EXPECT_EQ(settings.Text("Key", "d", shortText, "shorter than 5 characters"), "d");
-  ASSERT_EQ(log.Count(platform::LogType::Warning), 7);
-  EXPECT_TRUE(log.Contains("The setting Port in test is not a whole number"));
-  EXPECT_TRUE(log.Contains("The setting On in test is not true or false"));
-  EXPECT_TRUE(log.Contains("The setting Id in test is not shorter than 5 characters; its default is used."));
-  EXPECT_FALSE(log.Contains("secret-port"));
-  EXPECT_FALSE(log.Contains("secret-id"));
+  EXPECT_EQ(Settings::Parse(R"({"Name": "secret"})", "test").AcceptedText(Name), std::nullopt);
+  EXPECT_TRUE(log.Contains("The setting Name in test is not shorter than 5 characters; it is not used."));
+  EXPECT_EQ(Settings::Parse(R"({"Name": ["x"]})", "test").AcceptedText(Name), "d");
+  EXPECT_TRUE(log.Contains("The setting Name in test is not a text; its default is used."));
+  EXPECT_EQ(log.Count(platform::LogType::Warning), 2);
+  EXPECT_FALSE(log.Contains("secret"));
 }
 
 TEST(Settings, ABrokenFileIsReportedWithItsLineAndGivesTheDefaults) {
   const gptest::LogCapture log;
   const gptest::TempFolder folder;
-  const auto file =
-      folder.Write("settings.json", "{\n  \"SaltKey\": \"TopSecretSalt16!\",\n  \"VIKey\" \"TopSecretIVkey16\"\n}");
-  const Settings settings = Settings::Read(file);
-  EXPECT_EQ(settings.Text("SaltKey", "d"), "d");
+  const auto file = folder.Write("settings.json", "{\n  \"Name\": \"TopSecret\",\n  \"Hosts\" \"TopSecretHost\"\n}");
+  EXPECT_EQ(Settings::Read(file).Text(Name), "d");
   ASSERT_EQ(log.Entries().size(), 1u);
   EXPECT_TRUE(log.Contains("is not valid JSON (line 3); the defaults are used."));
   EXPECT_FALSE(log.Contains("TopSecret"));
 
-  folder.Write("settings.json", "[\"SaltKey\"]");
-  EXPECT_EQ(Settings::Read(file).Text("SaltKey", "d"), "d");
+  folder.Write("settings.json", "[\"Name\"]");
+  EXPECT_EQ(Settings::Read(file).Text(Name), "d");
   EXPECT_TRUE(log.Contains("does not hold a JSON object"));
 }
 
@@ -61,10 +104,10 @@ TEST(Settings, LoadReadsTheFileOfAFolderAndAMissingFileIsNoError) {
   const gptest::LogCapture log;
   const gptest::TempFolder folder;
   const Settings missing = Settings::Load(folder.Path());
-  EXPECT_EQ(missing.Text("A", "d"), "d");
-  folder.Write("settings.json", R"({"A": "from the data folder"})");
-  EXPECT_EQ(missing.Text("A", "d"), "d") << "read once, when loaded";
-  EXPECT_EQ(Settings::Load(folder.Path()).Text("A", "d"), "from the data folder");
+  EXPECT_EQ(missing.Text(Name), "d");
+  folder.Write("settings.json", R"({"Name": "file"})");
+  EXPECT_EQ(missing.Text(Name), "d") << "read once, when loaded";
+  EXPECT_EQ(Settings::Load(folder.Path()).Text(Name), "file");
   EXPECT_TRUE(log.Entries().empty());
 }
 
@@ -74,10 +117,10 @@ TEST(Settings, WhatTheJsonLibraryCannotTakeGivesTheDefaultsWithAWarning) {
     std::string text;
     const char* warning;
   } cases[] = {
-      {"a number beyond a double", R"({"TimePort": 1e400, "A": "x"})", "holds a value that cannot be read"},
-      {"a negative one", R"({"A": "x", "B": -1e999})", "holds a value that cannot be read"},
-      {"bytes that are not UTF-8", "{\"A\": \"\xC3\x28\"}", "is not valid JSON (line 1)"},
-      {"a file over 1 MiB", R"({"A": "x", "Pad": ")" + std::string(Settings::MaxFileLength, ' ') + "\"}",
+      {"a number beyond a double", R"({"Port": 1e400, "Name": "x"})", "holds a value that cannot be read"},
+      {"a negative one", R"({"Name": "x", "B": -1e999})", "holds a value that cannot be read"},
+      {"bytes that are not UTF-8", "{\"Name\": \"\xC3\x28\"}", "is not valid JSON (line 1)"},
+      {"a file over 1 MiB", R"({"Name": "x", "Pad": ")" + std::string(Settings::MaxFileLength, ' ') + "\"}",
        "is larger than 1 MiB"},
   };
   const gptest::TempFolder folder;
@@ -87,7 +130,7 @@ TEST(Settings, WhatTheJsonLibraryCannotTakeGivesTheDefaultsWithAWarning) {
     const auto file = folder.Write("settings.json", c.text);
     Settings read;
     EXPECT_NO_THROW(read = Settings::Read(file));
-    EXPECT_EQ(read.Text("A", "d"), "d");
+    EXPECT_EQ(read.Text(Name), "d");
     ASSERT_EQ(log.Count(platform::LogType::Warning), 1);
     EXPECT_TRUE(log.Contains(c.warning)) << log.Entries()[0].message;
     EXPECT_FALSE(log.Contains("1e")) << "no value is quoted";

@@ -3,7 +3,6 @@
 // compressed and encoded first, so that the later stages see more than damaged streams.
 // Every input gives a profile or one of the platform's failures.
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 #include "common/codecs/Base64.h"
@@ -11,7 +10,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
 #include "platform/compression/Bzip2.h"
-#include "platform/prefs/MemoryPreferences.h"
+#include "platform/core/Context.h"
 #include "platform/prefs/Prefs.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -20,18 +19,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // A store of its own for every input: a profile with fields of the wrong kind is copied
-  // aside under a new key each time.
-  platform::Prefs::Install(std::make_unique<platform::MemoryPreferences>());
+  // A context of its own for every input, its preferences in memory: a profile with fields of
+  // the wrong kind is copied aside under a new key each time. The profile is made first, from
+  // nothing stored, so that the load of the input shows its failure.
+  platform::Context context;
+  platform::Prefs& prefs = context.Get<platform::Prefs>();
+  game::Profile& profile = context.Get<game::Profile>();
   const std::span<const std::uint8_t> input(data, size);
   if (!input.empty() && input[0] == 0) {
-    platform::Prefs::SetString(game::Profile::ProfileKey,
-                               common::Base64::EncodeBytes(platform::Bzip2::Compress(input.subspan(1))));
+    prefs.SetString(game::Profile::ProfileKey, common::Base64::EncodeBytes(platform::Bzip2::Compress(input.subspan(1))));
   } else {
-    platform::Prefs::SetString(game::Profile::ProfileKey, std::string_view(reinterpret_cast<const char*>(data), size));
+    prefs.SetString(game::Profile::ProfileKey, std::string_view(reinterpret_cast<const char*>(data), size));
   }
   try {
-    game::Profile::Load();
+    profile.Load();
   } catch (const platform::Exception&) {
   }
   return 0;

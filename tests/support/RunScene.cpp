@@ -7,14 +7,17 @@
 
 #include "common/runtime/CRandom.h"
 #include "common/runtime/EnumMembers.h"
+#include "common/runtime/Wiring.h"
 #include "common/tasks/TaskScheduler.h"
 #include "game/audio/AudioPlayer.h"
+#include "game/flow/BackKey.h"
 #include "game/profile/Profile.h"
 #include "game/run/GameRandom.h"
 #include "game/run/PandaCollider.h"
+#include "game/run/RunAnalytics.h"
+#include "game/run/RunSounds.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/base/Exceptions.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -174,7 +177,8 @@ void RunScene::Build() {
   GameObject& audio = scene.CreateObject("Audio");
   auto& player = audio.AddComponent<game::AudioPlayer>();
   player.MusicAudioSource = audio.AddComponent<platform::AudioSource>();
-  player.EffectAudioSources.emplace_back(audio.AddComponent<platform::AudioSource>());
+  effects = &audio.AddComponent<platform::AudioSource>();
+  player.EffectAudioSources.emplace_back(effects);
   player.EffectAudioSourceReserved = audio.AddComponent<platform::AudioSource>();
   player.IngameMusic = {platform::AudioClip::Silence("Tune", 30)};
   player.Swing = {platform::AudioClip::Silence("Swing", 0.2f)};
@@ -183,14 +187,18 @@ void RunScene::Build() {
   player.ItemUnlocked = {platform::AudioClip::Silence("Unlocked", 0.2f)};
 
   engine = &scene.CreateObject("Engine").AddComponent<game::Engine>();
+  auto& backKey = engine->Owner().AddComponent<game::BackKey>();
   BuildStage();
   BuildScreens();
-  engine->UI = ui;
+  backKey.UI = ui;
+  engine->Owner().AddComponent<game::RunAnalytics>();
+  engine->Owner().AddComponent<game::RunSounds>();
   engine->Stage = stage;
   engine->Balls = balls;
   engine->Panda = panda;
   engine->Branches = {branches[0], branches[1]};
   engine->Winds = {winds[0], winds[1]};
+  common::Wiring::Check(scene);
 }
 
 void RunScene::BuildStage() {
@@ -211,7 +219,6 @@ void RunScene::BuildStage() {
   panda->Animator = &AnimatorWith(
       pandaObject, {panda->StandAnimation, panda->EvadeAnimation, panda->HitAnimation, panda->FallAnimation});
   panda->Stage = pose;
-  panda->Engine = engine;
 
   GameObject& beadsObject = scene.CreateObject("Beads", &pandaObject.GetTransform());
   beads = &beadsObject.AddComponent<game::Beads>();
@@ -246,7 +253,8 @@ void RunScene::BuildScreens() {
   GameObject& uiObject = scene.CreateObject("Screens");
   ui = &uiObject.AddComponent<game::UI>();
   ui->Engine = engine;
-  panda->UI = ui;
+  ui->Panda = panda;
+  ui->Stage = stage;
   const auto panel = [this](const char* name, bool shown) {
     GameObject& object = scene.CreateObject(name, &root.GetTransform());
     object.AddComponent<platform::Panel>();

@@ -113,6 +113,8 @@ class UI : public common::Script, public common::Wired, public RunListener {
   void CheckWiring(common::Wiring& wiring) const override;
 
  private:
+  // A play or a continue opens the in-game panels with the panda's hearts (and, at a play, its
+  // score), a dodge or a hit updates them, and a stop opens the result flow.
   void OnPlay() override;
   void OnContinue() override;
   void OnDodge(BallId kind, int score) override;

@@ -27,9 +27,10 @@ class Panda;
 // stops. What happens is announced on the scene's RunEvents (play, continue, wind, throw, stop,
 // abort), where the screens and the rest hear it.
 //
-// All delayed work is a TaskScheduler task under this component's Id, so one Kill ends every
-// pending wind, throw and follow-up. Also: the localization table at creation, the volumes and
-// the music at start, and the profile saved when the application is paused or quits.
+// Winds, throws and follow-ups are TaskScheduler tasks under this component's Id, so one Kill
+// ends every pending one; the stop after a fall waits as a task of the panda's. Also: the
+// localization table at creation, the volumes and the music at start, and the profile saved
+// when the application is paused or quits.
 class Engine : public common::Script, public common::Wired, public RunListener {
  public:
   // The kinds of the pool in the order they join it; a kind listed twice gains weight.
@@ -91,6 +92,7 @@ class Engine : public common::Script, public common::Wired, public RunListener {
   // The run stops 2 s after the fatal hit, with the score the panda has then. The wait is a
   // task of the panda's, so that its fall on an abort drops it.
   void OnFall(BallId kind) override;
+
   void SlideStage(float y);
   // Schedules the second object of a drawn `kind` whose rule has one; says whether it did.
   bool ScheduleFollowUp(BallId kind, int side, const Ball& first);

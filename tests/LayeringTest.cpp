@@ -38,11 +38,15 @@ const std::vector<std::vector<std::string_view>> CommonFloors = {
     {"values", "widgets", "debug"},
 };
 
+const std::vector<std::vector<std::string_view>> GameFloors = {
+    {"kinds", "art"}, {"profile", "text", "services", "audio"}, {"sound", "run"}, {"flow"}, {"scene"}, {"shell", "sim"},
+};
+
 struct FolderFloors {
   std::string_view top;
   const std::vector<std::vector<std::string_view>>& floors;
 };
-const std::vector<FolderFloors> Floors = {{"platform", PlatformFloors}, {"common", CommonFloors}};
+const std::vector<FolderFloors> Floors = {{"platform", PlatformFloors}, {"common", CommonFloors}, {"game", GameFloors}};
 
 // The tree's own order: each includes only those before it. The folders of tests, benchmarks,
 // fuzz targets and packaging tools stand above all of them.
@@ -208,6 +212,11 @@ TEST(Layering, AnIncludeAgainstTheOrderIsNamedWithItsFileAndLine) {
       {"common/tasks/TaskScheduler.cpp", "\"common/widgets/TweenPanel.h\"",
        "common/tasks (floor 1) includes common/widgets (floor 2), which is not below it"},
       {"common/Loose.cpp", "\"common/runtime/Script.h\"", "common/ is on no floor of common/"},
+      {"game/flow/UI.cpp", "\"game/run/Engine.h\"", ""},
+      {"game/run/Engine.cpp", "\"game/flow/UI.h\"",
+       "game/run (floor 2) includes game/flow (floor 3), which is not below it"},
+      {"game/sound/EffectSynth.cpp", "\"game/run/Panda.h\"", "game/sound (floor 2) includes game/run (floor 2)"},
+      {"game/kinds/BallId.h", "\"game/art/Atlas.h\"", "game/kinds (floor 0) includes game/art (floor 0)"},
       {"platform/render/Canvas.cpp", "<SDL.h>", ""},
       {"platform/render/Canvas.h", "<SDL.h>", "is a platform header and includes the SDL2 header <SDL.h>"},
       {"platform/json/JsonText.cpp", "\"common/codecs/Md5.h\"", "platform/ includes common/, which stands above it"},

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/runtime/EnumMembers.h"
+#include "common/runtime/Wiring.h"
 #include "common/services/GamesServices.h"
 #include "common/values/TextExtensions.h"
 #include "common/widgets/GameButton.h"
@@ -14,9 +15,9 @@
 #include "game/run/Engine.h"
 #include "game/run/Later.h"
 #include "game/run/Panda.h"
+#include "game/run/RunEvents.h"
 #include "game/services/GameServiceIds.h"
 #include "game/services/PlanformDependedSettings.h"
-#include "platform/base/Guard.h"
 #include "platform/services/Services.h"
 #include "platform/system/Application.h"
 #include "platform/system/Settings.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr float IngameDelay = 0.5f;
 constexpr float AbortDelay = 2;
-constexpr float StageSlideSeconds = 0.5f;
 constexpr float FirstSwipeHint = 1;
 constexpr float SwipeHintPeriod = 2;
 constexpr float VideoDelay = 1;
@@ -41,23 +41,22 @@ bool Holds(const std::vector<BallId>& items, BallId item) {
 
 }  // namespace
 
-// Steps that reach a scene object run in the engine's guard, each on its own: a panel or
-// widget missing from the scene is logged and costs that step only, never the way back to
-// the menu.
+void UI::Awake() { RunEvents::Of(*this).Listen(*this); }
+
 void UI::Start() {
-  platform::Guarded([this] { UpdateSettings(); });
-  platform::Guarded([this] { OpenMenu(); });
+  UpdateSettings();
+  OpenMenu();
   StartRoutine(SwipeLoop(FirstSwipeHint));
-  GetContext().Get<platform::Services>().Advertising().Initialize(PlanformDependedSettings::AdsGameId(
-      platform::Application::Platform(), GetContext().Get<platform::Settings>()));
+  GetContext().Get<platform::Services>().Advertising().Initialize(
+      PlanformDependedSettings::AdsGameId(platform::Application::Platform(), GetContext().Get<platform::Settings>()));
 }
 
 void UI::ShowAll(const std::vector<platform::Ref<common::TweenPanel>>& panels) {
-  for (const auto& panel : panels) platform::Guarded([&panel] { panel->Show(); });
+  for (const auto& panel : panels) panel->Show();
 }
 
 void UI::HideAll(const std::vector<platform::Ref<common::TweenPanel>>& panels) {
-  for (const auto& panel : panels) platform::Guarded([&panel] { panel->Hide(); });
+  for (const auto& panel : panels) panel->Hide();
 }
 
 void UI::EnableButton(platform::GameObject& button, bool enable) {
@@ -68,23 +67,44 @@ void UI::EnableButton(platform::GameObject& button, bool enable) {
 
 void UI::OpenMenu() {
   ShowAll(MenuPanels);
-  platform::Guarded([this] { Engine->Panda->Reset(); });
-  platform::Guarded([this] { platform::TweenPosition::Begin(*Engine->Stage, StageSlideSeconds, {0, 0, 0}); });
+  Panda->Reset();
+  ShowPanda();
+  platform::TweenPosition::Begin(*Stage, game::Engine::StageSlideSeconds, {0, 0, 0});
 }
 
 void UI::OpenIngame() {
   HideAll(MenuPanels);
-  platform::Guarded([this] { EnableButton(*AbortButton, true); });
-  platform::Guarded([this] { EnableButton(PauseButton->Owner(), true); });
+  EnableButton(*AbortButton, true);
+  EnableButton(PauseButton->Owner(), true);
   Later(*this, IngameDelay, [](UI& ui) { ui.ShowAll(ui.IngamePanels); });
+}
+
+void UI::OnPlay() {
+  OpenIngame();
+  ShowPanda();
+}
+
+void UI::OnContinue() {
+  OpenIngame();
+  UpdateHearts(Panda->Hearts());
+}
+
+void UI::OnDodge(BallId /*kind*/, int score) { UpdateScore(score); }
+
+void UI::OnHit(BallId /*kind*/, int hearts) { UpdateHearts(hearts); }
+
+void UI::OnStop(int score, bool continued) { OpenResult(score, continued); }
+
+void UI::ShowPanda() {
+  UpdateScore(Panda->Score());
+  UpdateHearts(Panda->Hearts());
 }
 
 void UI::OpenResult(int score, bool continued) {
   // A pause in the frame of the stop would outlive the in-game panels, the only way to undo it.
   Resume();
-  platform::Guarded([this, score] { common::Extensions::SetText(Result, static_cast<float>(score)); });
-  platform::Guarded(
-      [this] { common::Extensions::SetText(MaxScore, "MAX: {0}", GetContext().Get<Profile>().BestScore); });
+  common::Extensions::SetText(Result, static_cast<float>(score));
+  common::Extensions::SetText(MaxScore, "MAX: {0}", GetContext().Get<Profile>().BestScore);
   HideAll(IngamePanels);
   if (continued || !GetContext().Get<platform::Services>().Advertising().IsReady()) {
     OpenResult();
@@ -94,7 +114,7 @@ void UI::OpenResult(int score, bool continued) {
 }
 
 void UI::OpenResult() {
-  const BallId item = Engine->Panda->Item();
+  const BallId item = Panda->Item();
   Profile& profile = GetContext().Get<Profile>();
   if (Holds(profile.UnlockedItems, item)) {
     ResultPanel->Show();
@@ -103,22 +123,20 @@ void UI::OpenResult() {
   profile.UnlockedItems.push_back(item);
   profile.Save();
   const std::string name = common::EnumName(item);
-  platform::Guarded([this, &name] { UnlockedItem->SetSpriteName(name); });
-  platform::Guarded([this] { ItemUnlockedPanel->Show(); });
-  platform::Guarded([this] {
-    AudioPlayer& audio = *AudioPlayer::Instance(GetScene());
-    audio.PlayEffect(audio.ItemUnlocked, false);
-  });
+  UnlockedItem->SetSpriteName(name);
+  ItemUnlockedPanel->Show();
+  AudioPlayer& audio = *AudioPlayer::Instance(GetScene());
+  audio.PlayEffect(audio.ItemUnlocked, false);
   GetContext().Get<platform::Services>().Analytics().ReportEvent("ItemUnlocked", {{"Item", name}});
 }
 
 void UI::CloseItemUnlocked() {
-  platform::Guarded([this] { ItemUnlockedPanel->Hide(); });
+  ItemUnlockedPanel->Hide();
   ResultPanel->Show();
 }
 
 void UI::ReturnToMenu() {
-  platform::Guarded([this] { ResultPanel->Hide(); });
+  ResultPanel->Hide();
   OpenMenu();
 }
 
@@ -130,16 +148,16 @@ void UI::Pause() {
 
 void UI::Resume() {
   MutableClock().SetTimeScale(1);
-  platform::Guarded([this] { PauseButton->SetSpriteName("Pause"); });
+  PauseButton->SetSpriteName("Pause");
 }
 
 void UI::Abort() {
   Resume();
-  platform::Guarded([this] { EnableButton(*AbortButton, false); });
-  platform::Guarded([this] { EnableButton(PauseButton->Owner(), false); });
-  platform::Guarded([this] { Engine->Panda->Fall(); });
+  EnableButton(*AbortButton, false);
+  EnableButton(PauseButton->Owner(), false);
+  Panda->Fall();
   Later(*this, AbortDelay, [](UI& ui) {
-    platform::Guarded([&ui] { ui.Engine->Abort(); });
+    ui.Engine->Abort();
     ui.OpenMenu();
   });
   HideAll(IngamePanels);
@@ -148,9 +166,7 @@ void UI::Abort() {
 void UI::UpdateScore(int score) { common::Extensions::SetText(Score, static_cast<float>(score)); }
 
 void UI::UpdateHearts(int hearts) {
-  for (std::size_t i = 0; i < Hearts.size(); ++i) {
-    platform::Guarded([this, i, hearts] { Hearts[i]->SetEnabled(static_cast<int>(i) < hearts); });
-  }
+  for (std::size_t i = 0; i < Hearts.size(); ++i) Hearts[i]->SetEnabled(static_cast<int>(i) < hearts);
   Warning->SetActive(hearts <= 0);
 }
 
@@ -169,11 +185,12 @@ platform::Routine UI::SwipeLoop(float delay) {
 }
 
 void UI::ShowAds() {
-  platform::Guarded([this] { ContinuePanel->Hide(); });
+  ContinuePanel->Hide();
   Later(*this, VideoDelay, [](UI& ui) {
-    ui.GetContext().Get<platform::Services>().Advertising().Show(VideoPlacement, [self = platform::Ref<UI>(ui)](platform::ShowResult result) {
-      if (UI* alive = self.Get()) alive->OnVideoEnded(result);
-    });
+    ui.GetContext().Get<platform::Services>().Advertising().Show(
+        VideoPlacement, [self = platform::Ref<UI>(ui)](platform::ShowResult result) {
+          if (UI* alive = self.Get()) alive->OnVideoEnded(result);
+        });
   });
 }
 
@@ -187,7 +204,7 @@ void UI::OnVideoEnded(platform::ShowResult result) {
 }
 
 void UI::SkipAds() {
-  platform::Guarded([this] { ContinuePanel->Hide(); });
+  ContinuePanel->Hide();
   OpenResult();
 }
 
@@ -196,7 +213,7 @@ void UI::Mute() {
   const bool sound = !profile.Sound.Bool();
   profile.Sound = sound;
   profile.Save();
-  platform::Guarded([this, sound] { AudioPlayer::Instance(GetScene())->SetVolume(sound, sound); });
+  AudioPlayer::Instance(GetScene())->SetVolume(sound, sound);
   UpdateSettings();
 }
 
@@ -212,8 +229,8 @@ void UI::OpenLeaderboard() {
   auto scores = std::make_shared<common::GamesServices::Scores>();
   (*scores)[leaderboard] = GetContext().Get<Profile>().BestScore.Long();
   platform::Services& services = GetContext().Get<platform::Services>();
-  common::GamesServices::Of(GetScene()).PostScores(
-      scores, [&services, leaderboard](bool success, const common::GamesServices::Error&) {
+  common::GamesServices::Of(GetScene())
+      .PostScores(scores, [&services, leaderboard](bool success, const common::GamesServices::Error&) {
         if (!success) return;
         services.Games().ShowLeaderboard(leaderboard);
         services.Analytics().ReportEvent("PostScores");
@@ -228,8 +245,8 @@ void UI::OpenAchievements() {
     if (Holds(unlocked, achievement.item)) achievements->push_back(ids.*achievement.id);
   }
   platform::Services& services = GetContext().Get<platform::Services>();
-  common::GamesServices::Of(GetScene()).PostAchievements(
-      achievements, [&services](bool success, const common::GamesServices::Error&) {
+  common::GamesServices::Of(GetScene())
+      .PostAchievements(achievements, [&services](bool success, const common::GamesServices::Error&) {
         if (!success) return;
         services.Games().ShowAchievements();
         services.Analytics().ReportEvent("PostAchievements");
@@ -254,6 +271,27 @@ const platform::MessageTable& UI::Messages() const {
       {"OpenAchievements", &UI::OpenAchievements},
   });
   return table;
+}
+
+void UI::CheckWiring(common::Wiring& wiring) const {
+  wiring.Needs("UI.Engine", Engine)
+      .Needs("UI.Panda", Panda)
+      .Needs("UI.Stage", Stage)
+      .Needs("UI.MenuPanels", MenuPanels, 2)
+      .Needs("UI.ContinuePanel", ContinuePanel)
+      .Needs("UI.ResultPanel", ResultPanel)
+      .Needs("UI.IngamePanels", IngamePanels, 1)
+      .Needs("UI.ItemUnlockedPanel", ItemUnlockedPanel)
+      .Needs("UI.UnlockedItem", UnlockedItem)
+      .Needs("UI.Hearts", Hearts)
+      .Needs("UI.Warning", Warning)
+      .Needs("UI.Score", Score)
+      .Needs("UI.MaxScore", MaxScore)
+      .Needs("UI.Result", Result)
+      .Needs("UI.SoundButton", SoundButton)
+      .Needs("UI.PauseButton", PauseButton)
+      .Needs("UI.AbortButton", AbortButton)
+      .Needs("UI.SwipeTip", SwipeTip);
 }
 
 }  // namespace game

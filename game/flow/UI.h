@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "common/runtime/Script.h"
+#include "common/runtime/Wired.h"
 #include "common/widgets/TweenPanel.h"
+#include "game/run/RunListener.h"
 #include "platform/base/Ref.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MessageTable.h"
@@ -15,23 +17,29 @@
 namespace game {
 
 class Engine;
+class Panda;
 
 // Decides which screen panels are on screen: the menu, the in-game panels, the continue offer,
-// the item-unlocked announcement and the result. Engine calls it when a run starts, is
-// continued or ends; buttons call the operations without arguments by name. It also shows the
-// score and the hearts, pauses the game by the time scale, aborts a run, loops the swipe hint
-// on the menu and initialises the rewarded-video client at start-up. Behind the menu's round
-// buttons and the continue offer's are the sound switch, the store page, the games service's
-// leaderboard and achievements, and the rewarded video.
+// the item-unlocked announcement and the result. It hears the run's events: a play or a
+// continue opens the in-game panels, a stop the result flow, and the score and the hearts
+// follow the dodges and hits. Buttons call the operations without arguments by name. It also
+// pauses the game by the time scale, aborts a run, loops the swipe hint on the menu and
+// initialises the rewarded-video client at start-up. Behind the menu's round buttons and the
+// continue offer's are the sound switch, the store page, the games service's leaderboard and
+// achievements, and the rewarded video.
 //
 // Every panel is a TweenPanel that ignores a show while shown and a hide while hidden, so no
 // operation tests a panel's state first. Delayed steps are TaskScheduler tasks under this
 // component's Id, which nothing cancels.
-class UI : public common::Script {
+class UI : public common::Script, public common::Wired, public RunListener {
  public:
   // Set in the scene.
-  // The run driver; the panda and the stage are reached through it.
+  // The run driver: it continues and aborts the run.
   platform::Ref<game::Engine> Engine;
+  // Reset by the menu and made to fall by an abort; its item is the one the result unlocks.
+  platform::Ref<game::Panda> Panda;
+  // The play field, slid back home by the menu.
+  platform::Ref<platform::GameObject> Stage;
   // Element 0's state tells the back key that the menu is up; element 1's gates the swipe hint.
   std::vector<platform::Ref<common::TweenPanel>> MenuPanels;
   platform::Ref<common::TweenPanel> ContinuePanel;
@@ -99,10 +107,22 @@ class UI : public common::Script {
   void OpenLeaderboard();
   void OpenAchievements();
 
+  void Awake() override;
   void Start() override;
   const platform::MessageTable& Messages() const override;
+  void CheckWiring(common::Wiring& wiring) const override;
 
  private:
+  // A play or a continue opens the in-game panels with the panda's hearts (and, at a play, its
+  // score), a dodge or a hit updates them, and a stop opens the result flow.
+  void OnPlay() override;
+  void OnContinue() override;
+  void OnDodge(BallId kind, int score) override;
+  void OnHit(BallId kind, int hearts) override;
+  void OnStop(int score, bool continued) override;
+
+  // The panda's score and hearts.
+  void ShowPanda();
   void ShowAll(const std::vector<platform::Ref<common::TweenPanel>>& panels);
   void HideAll(const std::vector<platform::Ref<common::TweenPanel>>& panels);
   // Enables or disables the GameButton on `button` over its own tween time.

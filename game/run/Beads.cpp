@@ -1,5 +1,6 @@
 #include "game/run/Beads.h"
 
+#include "common/runtime/Wiring.h"
 #include "common/tasks/TaskScheduler.h"
 #include "game/run/Later.h"
 
@@ -11,5 +12,7 @@ void Beads::Fall() {
   Later(*this, BeadFallAnimation.Length(),
         [](Beads& beads) { beads.BeadAnimator->Play(beads.BeadStandAnimation.Name()); });
 }
+
+void Beads::CheckWiring(common::Wiring& wiring) const { wiring.Needs("Beads.BeadAnimator", BeadAnimator); }
 
 }  // namespace game

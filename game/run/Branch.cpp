@@ -1,5 +1,6 @@
 #include "game/run/Branch.h"
 
+#include "common/runtime/Wiring.h"
 #include "game/run/Later.h"
 #include "platform/base/Exceptions.h"
 #include "platform/render/Camera.h"
@@ -55,5 +56,7 @@ void Branch::Sway(const platform::AnimationClip& clip) {
   Animator->Play(clip.Name());
   Later(*this, clip.Length(), [](Branch& branch) { branch.Stand(); });
 }
+
+void Branch::CheckWiring(common::Wiring& wiring) const { wiring.Needs("Branch.Animator", Animator); }
 
 }  // namespace game

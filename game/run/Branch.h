@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/runtime/Script.h"
+#include "common/runtime/Wired.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Ref.h"
@@ -9,7 +10,7 @@ namespace game {
 
 // One of the two branches: sways to announce a wind, then rests again. On a view as wide as
 // 0.6 of its height or wider it moves at start-up to the top corner of its side of the view.
-class Branch : public common::Script {
+class Branch : public common::Script, public common::Wired {
  public:
   // Set in the scene; every clip is played by its name on Animator.
   platform::Ref<platform::Animator> Animator;
@@ -27,6 +28,7 @@ class Branch : public common::Script {
   void AnimateRight();
 
   void Start() override;
+  void CheckWiring(common::Wiring& wiring) const override;
 
  private:
   void Sway(const platform::AnimationClip& clip);

@@ -5,21 +5,17 @@
 
 #include "common/runtime/CRandom.h"
 #include "common/runtime/PrefabsHelper.h"
+#include "common/runtime/Wiring.h"
 #include "common/tasks/TaskScheduler.h"
 #include "game/audio/AudioPlayer.h"
-#include "game/flow/UI.h"
 #include "game/profile/Profile.h"
 #include "game/run/Ball.h"
 #include "game/run/Branch.h"
 #include "game/run/GameRandom.h"
 #include "game/run/Later.h"
 #include "game/run/Panda.h"
-#include "game/run/RunObserver.h"
+#include "game/run/RunEvents.h"
 #include "game/text/Localizer.h"
-#include "platform/base/Guard.h"
-#include "platform/input/Input.h"
-#include "platform/services/Services.h"
-#include "platform/system/Application.h"
 #include "platform/ui/LocalizationTable.h"
 #include "platform/ui/TweenPosition.h"
 
@@ -48,7 +44,7 @@ constexpr float ContinueWindDelay = 2;
 constexpr float ThrowDelay = 0.5f;
 constexpr float FollowUpDelay = 1;
 constexpr float BallLifetime = 5;
-constexpr float StageSlideSeconds = 0.5f;
+constexpr float StopDelay = 2;
 constexpr float StageDownY = -15;
 
 int Opposite(int side) { return side == 0 ? 1 : 0; }
@@ -74,7 +70,10 @@ std::vector<BallId> Engine::Pool(int progress) {
 
 float Engine::BaseDelay(int progress) { return std::max(0.25f, 2.0f - static_cast<float>(progress) / 100.0f); }
 
-void Engine::Awake() { Localizer::Initialize(GetScene().GetContext().Get<platform::LocalizationTable>()); }
+void Engine::Awake() {
+  Localizer::Initialize(GetContext().Get<platform::LocalizationTable>());
+  RunEvents::Of(*this).Listen(*this);
+}
 
 void Engine::Start() {
   const bool sound = GetContext().Get<Profile>().Sound.Bool();
@@ -83,66 +82,45 @@ void Engine::Start() {
   audio.PlayMusic(GameMusic::Ingame);
 }
 
-void Engine::Update() {
-  if (!GetInput().GetKeyDown(platform::KeyCode::Escape)) return;
-  if (UI->MenuPanels.at(0)->State() == common::TweenPanelState::Opened) {
-    platform::Application::Quit();
-  } else if (UI->IngamePanels.at(0)->State() == common::TweenPanelState::Opened) {
-    UI->Abort();
-  }
-}
-
 void Engine::OnApplicationPause(bool paused) {
   if (paused) GetContext().Get<Profile>().Save();
 }
 
 void Engine::OnApplicationQuit() { GetContext().Get<Profile>().Save(); }
 
-// Each step that reaches into the scene runs in the engine's guard: a missing panel, panda or
-// stage is logged and costs that step only, so that a run can always start and end.
 void Engine::Play() {
-  RunObserver::Current().OnPlay();
   Later(*this, FirstWindDelay, [](Engine& engine) { engine.CreateWind(0); });
-  platform::Guarded([this] { UI->OpenIngame(); });
-  platform::Guarded([this] { Panda->Reset(); });
+  Panda->Reset();
   _continue = false;
   _progress = 0;
   _ballTimes.clear();
-  GetContext().Get<platform::Services>().Analytics().ReportEvent("Play");
+  RunEvents::Of(*this).OnPlay();
 }
 
 void Engine::Continue() {
-  RunObserver::Current().OnContinue();
   const int side = GameRandom::Of(GetScene()).Between(0, 1);
   Later(*this, ContinueWindDelay, [side](Engine& engine) { engine.CreateWind(side); });
-  platform::Guarded([this] {
-    Stage->GetTransform().SetLocalPosition({0, StageDownY, 0});
-    SlideStage(0);
-  });
-  platform::Guarded([this] { UI->OpenIngame(); });
-  platform::Guarded([this] { Panda->Continue(); });
+  Stage->GetTransform().SetLocalPosition({0, StageDownY, 0});
+  SlideStage(0);
+  Panda->Continue();
   _continue = true;
   _ballTimes.clear();
+  RunEvents::Of(*this).OnContinue();
 }
 
 void Engine::Stop(int score) {
-  RunObserver::Current().OnStop(score);
   common::TaskScheduler::Of(GetScene()).Kill({Id});
-  platform::Guarded([this, score] {
-    Profile& profile = GetContext().Get<Profile>();
-    profile.BestScore = std::max(static_cast<std::int64_t>(score), profile.BestScore.Long());
-    // Saved at once: a record must survive a crash or a killed process.
-    profile.Save();
-  });
-  platform::Guarded([this] { SlideStage(StageDownY); });
-  platform::Guarded([this, score] { UI->OpenResult(score, _continue); });
-  GetContext().Get<platform::Services>().Analytics().ReportEvent("Score", {{"Score", static_cast<std::int32_t>(score)}});
+  Profile& profile = GetContext().Get<Profile>();
+  profile.BestScore = std::max(static_cast<std::int64_t>(score), profile.BestScore.Long());
+  // Saved at once: a record must survive a crash or a killed process.
+  profile.Save();
+  SlideStage(StageDownY);
+  RunEvents::Of(*this).OnStop(score, _continue);
 }
 
 void Engine::Abort() {
-  RunObserver::Current().OnAbort();
   common::TaskScheduler::Of(GetScene()).Kill({Id});
-  platform::Guarded([this] { SlideStage(StageDownY); });
+  SlideStage(StageDownY);
   // Taken out of play at once, not only at the end of the frame: the menu that opens in this
   // frame turns the panda's hit areas back on, and an object still there would hit the new panda.
   for (Ball* ball : GetScene().FindObjectsOfType<Ball>()) {
@@ -150,21 +128,23 @@ void Engine::Abort() {
     object.SetActive(false);
     platform::Destroy(object);
   }
+  RunEvents::Of(*this).OnAbort();
+}
+
+void Engine::OnFall(BallId /*kind*/) {
+  Later(*Panda, StopDelay, [engine = platform::Ref<Engine>(*this)](game::Panda& panda) {
+    if (engine) engine->Stop(panda.Score());
+  });
 }
 
 void Engine::CreateWind(int side) {
   if (Panda->Hearts() < 0) return;
   const float now = Clock().Time();
   const bool throws = std::all_of(_ballTimes.begin(), _ballTimes.end(), [now](float time) { return time < now; });
-  RunObserver::Current().OnWind(side, !throws);
+  RunEvents::Of(*this).OnWind(side, !throws);
   if (throws) {
-    for (std::size_t i = 0; i < 2; ++i) {
-      platform::Guarded([this, side, i] {
-        Branch& branch = *Branches.at(i);
-        side == 1 ? branch.AnimateLeft() : branch.AnimateRight();
-      });
-    }
-    platform::Guarded([this, side] { Winds.at(side == 1 ? 1 : 0)->Play(); });
+    for (std::size_t i = 0; i < 2; ++i) side == 1 ? Branches[i]->AnimateLeft() : Branches[i]->AnimateRight();
+    Winds[side == 1 ? 1 : 0]->Play();
     Later(*this, ThrowDelay, [side](Engine& engine) { engine.CreateBall(side); });
   }
   const float delay = BaseDelay(_progress);
@@ -176,7 +156,7 @@ void Engine::CreateBall(int side) {
   const std::vector<BallId> pool = Pool(_progress);
   const BallId kind = pool[static_cast<std::size_t>(common::CRandom::GetRandom(static_cast<int>(pool.size())))];
   Ball& ball = CreateBall(kind, side);
-  RunObserver::Current().OnThrow(kind, side, false, _progress);
+  RunEvents::Of(*this).OnThrow(kind, side, false, _progress);
   const float now = Clock().Time();
   if (ScheduleFollowUp(kind, side, ball)) _ballTimes.push_back(now + FollowUpDelay);
   ++_progress;
@@ -194,7 +174,7 @@ bool Engine::ScheduleFollowUp(BallId kind, int side, const Ball& first) {
     if (followUp.onlyIfMissed && first && first->Hit()) return;
     const int followUpSide = followUp.opposite ? Opposite(side) : side;
     engine.CreateBall(followUp.followUp, followUpSide);
-    RunObserver::Current().OnThrow(followUp.followUp, followUpSide, true, -1);
+    RunEvents::Of(engine).OnThrow(followUp.followUp, followUpSide, true, -1);
   });
   return true;
 }
@@ -215,6 +195,14 @@ void Engine::SlideStage(float y) { platform::TweenPosition::Begin(*Stage, StageS
 const platform::MessageTable& Engine::Messages() const {
   static const auto table = platform::MessageTable::Of<Engine>({{"Play", &Engine::Play}});
   return table;
+}
+
+void Engine::CheckWiring(common::Wiring& wiring) const {
+  wiring.Needs("Engine.Stage", Stage)
+      .Needs("Engine.Branches", Branches, 2)
+      .Needs("Engine.Winds", Winds, 2)
+      .Needs("Engine.Balls", Balls)
+      .Needs("Engine.Panda", Panda);
 }
 
 }  // namespace game

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "common/runtime/Script.h"
+#include "common/runtime/Wired.h"
 #include "game/kinds/BallId.h"
+#include "game/run/RunListener.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/base/Ref.h"
 #include "platform/core/GameObject.h"
@@ -15,20 +17,21 @@ namespace game {
 class Ball;
 class Branch;
 class Panda;
-class UI;
 
 // Runs the game: starts, continues, stops and aborts a run, and while a run is on keeps its
 // pace. A run is a chain of winds: each sways the branches, plays the wind effect of its side
 // and half a second later throws an object from there, then schedules the next wind after a
 // delay that shrinks with the number of objects thrown. Kinds come from a weighted pool that
 // widens every five throws; four kinds bring a second object one second later, and winds in
-// that second are silent. The panda counts score and hearts and calls Stop when it has fallen.
+// that second are silent. The panda counts score and hearts; 2 s after it has fallen the run
+// stops. What happens is announced on the scene's RunEvents (play, continue, wind, throw, stop,
+// abort), where the screens and the rest hear it.
 //
-// All delayed work is a TaskScheduler task under this component's Id, so one Kill ends every
-// pending wind, throw and follow-up. Also: the localization table at creation, the volumes and
-// the music at start, the back key, and the profile saved when the application is paused or
-// quits.
-class Engine : public common::Script {
+// Winds, throws and follow-ups are TaskScheduler tasks under this component's Id, so one Kill
+// ends every pending one; the stop after a fall waits as a task of the panda's. Also: the
+// localization table at creation, the volumes and the music at start, and the profile saved
+// when the application is paused or quits.
+class Engine : public common::Script, public common::Wired, public RunListener {
  public:
   // The kinds of the pool in the order they join it; a kind listed twice gains weight.
   static constexpr std::array<BallId, 20> BallPoolTable{
@@ -37,10 +40,10 @@ class Engine : public common::Script {
       BallId::Cactus,   BallId::LightBeer,   BallId::Bread,    BallId::Icecream,  BallId::Football,
       BallId::Hammer,   BallId::PremiumBeer, BallId::Pokeball, BallId::Grenade,   BallId::Cactus,
   };
+  // How long the stage takes to slide out of view or back.
+  static constexpr float StageSlideSeconds = 0.5f;
 
   // Set in the scene.
-  // The screens; the back key reads the state of element 0 of its menu and in-game panels.
-  platform::Ref<game::UI> UI;
   // The play field, slid down out of view when a run ends and back when it is continued.
   platform::Ref<platform::GameObject> Stage;
   // Two branches, both swaying at every wind that throws.
@@ -57,7 +60,7 @@ class Engine : public common::Script {
   // the pace and the pool carry on.
   void Continue();
   // Ends the run: pending winds and throws dropped, the best score raised and saved, the stage
-  // slid down and the result flow opened.
+  // slid down; the stop is announced with `score` for the result flow.
   void Stop(int score);
   // Ends the run without a result: pending work dropped, the stage slid down, every thrown
   // object out of play at once (it touches nothing more) and removed at the end of the frame.
@@ -80,12 +83,16 @@ class Engine : public common::Script {
 
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
   const platform::MessageTable& Messages() const override;
+  void CheckWiring(common::Wiring& wiring) const override;
 
  private:
+  // The run stops 2 s after the fatal hit, with the score the panda has then. The wait is a
+  // task of the panda's, so that its fall on an abort drops it.
+  void OnFall(BallId kind) override;
+
   void SlideStage(float y);
   // Schedules the second object of a drawn `kind` whose rule has one; says whether it did.
   bool ScheduleFollowUp(BallId kind, int side, const Ball& first);

@@ -4,24 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "common/runtime/EnumMembers.h"
+#include "common/runtime/Wiring.h"
 #include "common/tasks/TaskScheduler.h"
-#include "common/values/Extensions.h"
-#include "common/values/TextExtensions.h"
 #include "game/audio/AudioPlayer.h"
-#include "game/flow/UI.h"
 #include "game/run/Ball.h"
 #include "game/run/Beads.h"
-#include "game/run/Engine.h"
 #include "game/run/Later.h"
-#include "game/run/RunObserver.h"
-#include "platform/base/Guard.h"
+#include "game/run/RunEvents.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace game {
 namespace {
-
-constexpr float StopDelay = 2;
 
 int Sign(float value) { return (value > 0) - (value < 0); }
 
@@ -38,13 +33,6 @@ BallId KindOfObjectNamed(std::string_view name) {
     if (member == field) return kind;
   }
   throw platform::ArgumentException("The object " + std::string(name) + " names no kind of thrown object.");
-}
-
-void PlayEffect(platform::Scene& scene, AudioPlayer::ClipList AudioPlayer::*clips) {
-  platform::Guarded([&scene, clips] {
-    AudioPlayer& audio = *AudioPlayer::Instance(scene);
-    audio.PlayEffect(audio.*clips, false);
-  });
 }
 
 }  // namespace
@@ -65,20 +53,15 @@ void Panda::Stand() {
   Animator->Play(StandAnimation.Name());
 }
 
-// Reset, Continue and a contact write the screen in guarded steps: a missing label or widget
-// must not leave the panda half reset.
 void Panda::Reset() {
   _score = 0;
-  platform::Guarded([this] { common::Extensions::SetText(UI->Score, 0.0f); });
   _hearts = 3;
-  platform::Guarded([this] { UI->UpdateHearts(_hearts); });
-  platform::Guarded([this] { Stand(); });
+  Stand();
   for (const auto& collider : Colliders) collider->SetEnabled(true);
 }
 
 void Panda::Continue() {
   _hearts = 0;
-  platform::Guarded([this] { UI->UpdateHearts(_hearts); });
   Stand();
 }
 
@@ -118,9 +101,10 @@ void Panda::Fall() {
   for (const auto& collider : Colliders) collider->SetEnabled(false);
   // Also drops the stop that a fatal hit may have scheduled.
   common::TaskScheduler::Of(GetScene()).Kill({Id});
-  platform::Guarded([this] { Animator->Play(FallAnimation.Name()); });
-  PlayEffect(GetScene(), &AudioPlayer::Fall);
-  platform::Guarded([this] { Beads->Fall(); });
+  Animator->Play(FallAnimation.Name());
+  AudioPlayer& audio = *AudioPlayer::Instance(GetScene());
+  audio.PlayEffect(audio.Fall, false);
+  Beads->Fall();
 }
 
 void Panda::OnTriggerEnter2D(platform::Collider2D& other) {
@@ -140,39 +124,40 @@ void Panda::Judge(platform::Collider2D& other) {
 
   if (direction == _evasion) {
     ++_score;
-    platform::Guarded([this] { common::Extensions::SetText(UI->Score, static_cast<float>(_score)); });
-    PlayEffect(GetScene(), &AudioPlayer::Swing);
-    RunObserver::Current().OnDodge(kind, _score);
+    RunEvents::Of(*this).OnDodge(kind, _score);
     return;
   }
 
   _hearts -= kind == BallId::Rugby ? 2 : 1;
-  platform::Guarded([this] { UI->UpdateHearts(_hearts); });
-  RunObserver::Current().OnHit(kind, _hearts);
+  RunEvents::Of(*this).OnHit(kind, _hearts);
   ball->Recoil(-direction);
   // An object without sideways speed still marks the panda hit, or the fallen panda would
   // take further hits.
   _hit = direction != 0 ? -direction : 1;
-  platform::Guarded([this, direction] { SetReflection(-direction); });
+  SetReflection(-direction);
   common::TaskScheduler::Of(GetScene()).Kill({Id});
   if (_hearts >= 0) {
-    platform::Guarded([this] { Animator->Play(HitAnimation.Name()); });
-    PlayEffect(GetScene(), &AudioPlayer::Hit);
+    Animator->Play(HitAnimation.Name());
     Later(*this, HitAnimation.Length(), [](Panda& panda) { panda.Stand(); });
     return;
   }
   _item = kind;
-  RunObserver::Current().OnFall(kind);
-  platform::Guarded([this] { Animator->Play(FallAnimation.Name()); });
-  PlayEffect(GetScene(), &AudioPlayer::Fall);
-  platform::Guarded([this] { Beads->Fall(); });
-  Later(*this, StopDelay, [](Panda& panda) { panda.Engine->Stop(panda.Score()); });
+  Animator->Play(FallAnimation.Name());
+  Beads->Fall();
+  RunEvents::Of(*this).OnFall(kind);
 }
 
 const platform::MessageTable& Panda::Messages() const {
   static const auto table =
       platform::MessageTable::Of<Panda>({{"EvadeLeft", &Panda::EvadeLeft}, {"EvadeRight", &Panda::EvadeRight}});
   return table;
+}
+
+void Panda::CheckWiring(common::Wiring& wiring) const {
+  wiring.Needs("Panda.Stage", Stage)
+      .Needs("Panda.Colliders", Colliders, 1)
+      .Needs("Panda.Beads", Beads)
+      .Needs("Panda.Animator", Animator);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/runtime/Script.h"
+#include "common/runtime/Wired.h"
 #include "game/kinds/BallId.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
@@ -14,19 +15,17 @@
 namespace game {
 
 class Beads;
-class Engine;
-class UI;
 
 // The player's character. It dodges on the arrow keys and on EvadeLeft / EvadeRight (the
 // swipes), and judges every thrown object that reaches its hit areas: an object flying in the
 // direction of the dodge scores a point, anything else costs a heart (two for the rugby ball)
-// and bounces back. The hit that takes the hearts below zero makes it fall and, 2 s later,
-// ends the run through Engine.Stop; the kind of that object is the run's Item.
+// and bounces back. The hit that takes the hearts below zero makes it fall; the kind of that
+// object is the run's Item. Each dodge, hit and fall is announced on the scene's RunEvents.
 //
 // Busy while dodging or hit: no new dodge starts then, and while hit or fallen it ignores
-// thrown objects. Its returns to standing and the pending stop are TaskScheduler tasks under
-// its Id, in scaled game time.
-class Panda : public common::Script {
+// thrown objects. Its returns to standing are TaskScheduler tasks under its Id, in scaled game
+// time; so is the stop of the run that follows its fall (see Engine), which its Kill drops.
+class Panda : public common::Script, public common::Wired {
  public:
   // Set in the scene.
   // Mirrored left-right to turn the poses to either side.
@@ -34,10 +33,6 @@ class Panda : public common::Script {
   // The hit areas, switched on and off together; element 0 being off (after an abort) also
   // stops dodges.
   std::vector<platform::Ref<platform::Collider2D>> Colliders;
-  // Shows the score and the hearts.
-  platform::Ref<game::UI> UI;
-  // Hears Stop(score) after the fatal hit.
-  platform::Ref<game::Engine> Engine;
   // Falls with the panda.
   platform::Ref<game::Beads> Beads;
   platform::Ref<platform::Animator> Animator;
@@ -62,7 +57,8 @@ class Panda : public common::Script {
   void EvadeLeft();
   void EvadeRight();
   // Falls at once without ending the run (an abort ends it): hit areas off, pending work,
-  // including the stop of a fatal hit, dropped.
+  // including the stop of a fatal hit, dropped. It plays the fall's sound itself: the run
+  // announces an abort only when Engine.Abort ends it, two seconds later.
   void Fall();
   // Back to standing.
   void Stand();
@@ -75,6 +71,7 @@ class Panda : public common::Script {
   // A thrown object's trigger reached one of the hit areas (also forwarded by PandaCollider).
   void OnTriggerEnter2D(platform::Collider2D& other) override;
   const platform::MessageTable& Messages() const override;
+  void CheckWiring(common::Wiring& wiring) const override;
 
  private:
   void StartDodge(int direction);

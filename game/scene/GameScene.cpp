@@ -1,5 +1,9 @@
 #include "game/scene/GameScene.h"
 
+#include "common/runtime/Wiring.h"
+#include "game/flow/BackKey.h"
+#include "game/run/RunAnalytics.h"
+#include "game/run/RunSounds.h"
 #include "game/scene/AudioRig.h"
 #include "game/scene/BallTemplates.h"
 #include "game/scene/CollisionLayers.h"
@@ -26,6 +30,8 @@ GameScene GameScene::Build(platform::Scene& scene, const DebugSwitches& debug) {
   const platform::Scene::ConstructionScope scope(scene);
   Engine& engine = scene.CreateObject("Engine").AddComponent<Engine>();
   built.engine = &engine;
+  // Next in the update order, where Engine stood, before the panda reads its keys.
+  BackKey& backKey = engine.Owner().AddComponent<BackKey>();
   built.camera = &Sky::Build(scene);
   built.field = PlayField::Build(scene);
   built.audio = &AudioRig::Build(scene);
@@ -35,6 +41,10 @@ GameScene GameScene::Build(platform::Scene& scene, const DebugSwitches& debug) {
   root.AddComponent<platform::UIRoot>();
   game::UI& ui = root.AddComponent<game::UI>();
   built.ui = &ui;
+  // They hear the run's events after the screens: at a stop the item that the result flow
+  // unlocks is reported before the score.
+  engine.Owner().AddComponent<RunAnalytics>();
+  engine.Owner().AddComponent<RunSounds>();
   Widgets widgets(scene);
   ScreenKit kit{widgets, root, ui, engine};
   MenuScreen::Build(kit);
@@ -46,7 +56,6 @@ GameScene GameScene::Build(platform::Scene& scene, const DebugSwitches& debug) {
   DebugTools::Build(kit, debug);
 
   const PlayField& field = built.field;
-  engine.UI = ui;
   engine.Stage = *field.stage;
   engine.Branches = {*field.branches[0], *field.branches[1]};
   engine.Winds = {*field.winds[0], *field.winds[1]};
@@ -56,8 +65,10 @@ GameScene GameScene::Build(platform::Scene& scene, const DebugSwitches& debug) {
   shake.Watched = field.panda->Animator;
   shake.States = {field.panda->HitAnimation.Name(), field.panda->FallAnimation.Name()};
   ui.Engine = engine;
-  field.panda->UI = ui;
-  field.panda->Engine = engine;
+  ui.Panda = *field.panda;
+  ui.Stage = *field.stage;
+  backKey.UI = ui;
+  common::Wiring::Check(scene);
   return built;
 }
 

@@ -14,7 +14,8 @@ namespace game {
 // thrown objects' templates and collision layers, the audio player, the analytics set-up, the
 // screens, the small tools as `debug` switches them, and Engine and UI wired to all of it. The
 // components wake in creation order once it is built, Engine first, so that the localization
-// table is loaded before any text is shown.
+// table is loaded before any text is shown; the run's events reach their listeners in the same
+// order. A reference that the building leaves unset fails Build, named (common::Wiring).
 struct GameScene {
   Engine* engine = nullptr;
   game::UI* ui = nullptr;

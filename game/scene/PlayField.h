@@ -28,7 +28,7 @@ struct PlayField {
   // Where the thrown objects' parent stands: level with the panda's chest.
   static constexpr float BallsHeight = 0.1f;
 
-  // Builds it all; the panda's Engine and UI are set by whoever builds those.
+  // Builds it all.
   static PlayField Build(platform::Scene& scene);
 };
 

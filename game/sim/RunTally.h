@@ -3,22 +3,20 @@
 #include <vector>
 
 #include "game/run/Panda.h"
-#include "game/run/RunObserver.h"
+#include "game/run/RunEvents.h"
 #include "platform/time/GameClock.h"
 
 namespace game {
 
-// Keeps count of simulated runs as Engine and Panda report them: which run is on and since
-// when, whether the panda still plays, and how each run ended. Installed as the run observer
-// while it lives; every event is then passed on to the observer given to PassOn (a trace).
-class RunTally final : public RunObserver {
+// Keeps count of simulated runs as it hears their events: which run is on and since when,
+// whether the panda still plays, and how each run ended. It listens to `events` while it
+// lives.
+class RunTally final : public RunListener {
  public:
-  RunTally(const platform::GameClock& clock, const Panda& panda);
+  RunTally(RunEvents& events, const platform::GameClock& clock, const Panda& panda);
   ~RunTally() override;
   RunTally(const RunTally&) = delete;
   RunTally& operator=(const RunTally&) = delete;
-
-  void PassOn(RunObserver* next) noexcept { _next = next; }
 
   // The run on now or last, from 1; 0 before the first Play.
   int Run() const noexcept { return static_cast<int>(_scores.size()); }
@@ -35,22 +33,14 @@ class RunTally final : public RunObserver {
 
   void OnPlay() override;
   void OnContinue() override;
-  void OnWind(int side, bool silent) override { _next->OnWind(side, silent); }
-  void OnThrow(BallId kind, int side, bool followup, int progress) override {
-    _next->OnThrow(kind, side, followup, progress);
-  }
-  void OnDodge(BallId kind, int score) override { _next->OnDodge(kind, score); }
-  void OnHit(BallId kind, int hearts) override { _next->OnHit(kind, hearts); }
   void OnFall(BallId kind) override;
-  void OnStop(int score) override;
+  void OnStop(int score, bool continued) override;
   void OnAbort() override;
 
  private:
+  RunEvents& _events;
   const platform::GameClock& _clock;
   const Panda& _panda;
-  RunObserver* _previous;
-  RunObserver _ignoreAll;
-  RunObserver* _next = &_ignoreAll;
   double _runStart = 0;
   bool _fallen = false;
   bool _ended = false;

@@ -8,6 +8,7 @@
 #include "common/runtime/CRandom.h"
 #include "game/profile/Profile.h"
 #include "game/run/GameRandom.h"
+#include "game/run/RunEvents.h"
 #include "game/scene/GameScene.h"
 #include "game/sim/Bot.h"
 #include "game/sim/InstantVideo.h"
@@ -78,9 +79,10 @@ SimSummary Simulation::Run(const SimSettings& settings) {
   const GameScene parts = GameScene::Build(scene);
   const platform::GameClock& clock = scene.Clock();
   const Panda& panda = *parts.field.panda;
-  RunTally tally(clock, panda);
+  RunEvents& events = scene.System<RunEvents>();
+  RunTally tally(events, clock, panda);
   std::optional<TraceWriter> trace;
-  if (settings.trace) tally.PassOn(&trace.emplace(tally, *settings.trace));
+  if (settings.trace) trace.emplace(events, tally, *settings.trace);
   ScreenPilot pilot(scene, *parts.ui, backend.Script(), settings.takeContinue);
   const RunView view{clock, panda, parts.field.balls->GetTransform()};
   std::optional<SimStats> stats;

@@ -16,6 +16,13 @@ const char* Boolean(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
 
+TraceWriter::TraceWriter(RunEvents& events, const RunTally& tally, std::ostream& out)
+    : _events(events), _tally(tally), _out(out) {
+  _events.Listen(*this);
+}
+
+TraceWriter::~TraceWriter() { _events.Forget(*this); }
+
 void TraceWriter::OnWind(int side, bool silent) {
   Write("wind", Number("side", side) + ", \"silent\": " + Boolean(silent));
 }
@@ -32,7 +39,7 @@ void TraceWriter::OnHit(BallId kind, int hearts) { Write("hit", Kind(kind) + Num
 
 void TraceWriter::OnFall(BallId kind) { Write("fall", Kind(kind)); }
 
-void TraceWriter::OnStop(int score) { Write("stop", Number("score", score)); }
+void TraceWriter::OnStop(int score, bool /*continued*/) { Write("stop", Number("score", score)); }
 
 void TraceWriter::Write(std::string_view event, std::string_view fields) {
   _line = "{\"run\": " + std::to_string(_tally.Run()) +

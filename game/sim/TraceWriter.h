@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/run/RunObserver.h"
+#include "game/run/RunEvents.h"
 #include "game/sim/RunTally.h"
 
 namespace game {
@@ -14,10 +14,14 @@ namespace game {
 //   {"run": 1, "t": 3.500, "ev": "throw", "kind": "Tomato", "side": 0, "followup": false, "progress": 0}
 // The events: play, continue, wind (side, silent), throw (kind, side, followup, and progress,
 // the objects drawn before it in the run, for a drawn one), dodge (kind, score), hit (kind,
-// hearts), fall (kind), stop (score), abort.
-class TraceWriter final : public RunObserver {
+// hearts), fall (kind), stop (score), abort. It listens to `events` while it lives, after the
+// tally that numbers the runs.
+class TraceWriter final : public RunListener {
  public:
-  TraceWriter(const RunTally& tally, std::ostream& out) : _tally(tally), _out(out) {}
+  TraceWriter(RunEvents& events, const RunTally& tally, std::ostream& out);
+  ~TraceWriter() override;
+  TraceWriter(const TraceWriter&) = delete;
+  TraceWriter& operator=(const TraceWriter&) = delete;
 
   void OnPlay() override { Write("play", ""); }
   void OnContinue() override { Write("continue", ""); }
@@ -26,13 +30,14 @@ class TraceWriter final : public RunObserver {
   void OnDodge(BallId kind, int score) override;
   void OnHit(BallId kind, int hearts) override;
   void OnFall(BallId kind) override;
-  void OnStop(int score) override;
+  void OnStop(int score, bool continued) override;
   void OnAbort() override { Write("abort", ""); }
 
  private:
   // One line: the run, the time, the event's name, then `fields` (each led by ", ").
   void Write(std::string_view event, std::string_view fields);
 
+  RunEvents& _events;
   const RunTally& _tally;
   std::ostream& _out;
   std::string _line;

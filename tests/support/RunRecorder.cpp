@@ -4,10 +4,11 @@
 
 namespace gptest {
 
-RunRecorder::RunRecorder(const platform::GameClock& clock)
-    : _clock(clock), _previous(game::RunObserver::Install(this)) {}
+RunRecorder::RunRecorder(platform::Scene& scene) : _events(scene.System<game::RunEvents>()), _clock(scene.Clock()) {
+  _events.Listen(*this);
+}
 
-RunRecorder::~RunRecorder() { game::RunObserver::Install(_previous); }
+RunRecorder::~RunRecorder() { _events.Forget(*this); }
 
 std::vector<std::string> RunRecorder::Texts(const std::string& prefix) const {
   std::vector<std::string> texts;

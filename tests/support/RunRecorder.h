@@ -3,22 +3,24 @@
 #include <string>
 #include <vector>
 
-#include "game/run/RunObserver.h"
+#include "game/run/RunEvents.h"
+#include "platform/core/Scene.h"
 #include "platform/time/GameClock.h"
 
 namespace gptest {
 
-// Writes down the run's events with the game time they happened at, installed while it lives:
+// Writes down the run's events with the game time they happened at, listening to the scene's
+// RunEvents while it lives:
 //   "play", "continue", "wind 0", "wind 1 silent", "throw Tomato 0 #5" (drawn after 5 others),
 //   "followup Boomerang 1", "dodge Tomato 3", "hit Rugby 1", "fall Tomato", "stop 3", "abort".
-class RunRecorder final : public game::RunObserver {
+class RunRecorder final : public game::RunListener {
  public:
   struct Entry {
     float time;
     std::string text;
   };
 
-  explicit RunRecorder(const platform::GameClock& clock);
+  explicit RunRecorder(platform::Scene& scene);
   ~RunRecorder() override;
   RunRecorder(const RunRecorder&) = delete;
   RunRecorder& operator=(const RunRecorder&) = delete;
@@ -38,14 +40,14 @@ class RunRecorder final : public game::RunObserver {
   void OnDodge(game::BallId kind, int score) override;
   void OnHit(game::BallId kind, int hearts) override;
   void OnFall(game::BallId kind) override;
-  void OnStop(int score) override { Note("stop " + std::to_string(score)); }
+  void OnStop(int score, bool /*continued*/) override { Note("stop " + std::to_string(score)); }
   void OnAbort() override { Note("abort"); }
 
  private:
   void Note(std::string text) { _entries.push_back({_clock.Time(), std::move(text)}); }
 
+  game::RunEvents& _events;
   const platform::GameClock& _clock;
-  game::RunObserver* _previous;
   std::vector<Entry> _entries;
 };
 

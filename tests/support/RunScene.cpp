@@ -7,9 +7,13 @@
 
 #include "common/runtime/CRandom.h"
 #include "common/runtime/EnumMembers.h"
+#include "common/runtime/Wiring.h"
 #include "game/audio/AudioPlayer.h"
+#include "game/flow/BackKey.h"
 #include "game/run/GameRandom.h"
 #include "game/run/PandaCollider.h"
+#include "game/run/RunAnalytics.h"
+#include "game/run/RunSounds.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -21,9 +25,9 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "tests/support/InstalledClient.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TweenPosition.h"
+#include "tests/support/InstalledClient.h"
 
 namespace gptest {
 namespace {
@@ -50,18 +54,17 @@ void SetUpLayers(platform::Scene& scene) {
 void RegisterTemplates(platform::Scene& scene) {
   platform::Templates& templates = scene.System<platform::Templates>();
   for (const auto& [name, kind] : common::EnumMembers<game::BallId>::Values) {
-    templates.Register("Prefabs/Balls/" + std::string(name),
-                                          [](platform::Scene& scene) -> GameObject& {
-                                            GameObject& object = scene.CreateObject("Ball");
-                                            auto& body = object.AddComponent<platform::Rigidbody2D>();
-                                            body.SetMass(2);
-                                            body.SetGravityScale(0);
-                                            auto& area = object.AddComponent<platform::BoxCollider2D>();
-                                            area.SetIsTrigger(true);
-                                            area.SetSize({1, 1});
-                                            object.AddComponent<game::Ball>();
-                                            return object;
-                                          });
+    templates.Register("Prefabs/Balls/" + std::string(name), [](platform::Scene& scene) -> GameObject& {
+      GameObject& object = scene.CreateObject("Ball");
+      auto& body = object.AddComponent<platform::Rigidbody2D>();
+      body.SetMass(2);
+      body.SetGravityScale(0);
+      auto& area = object.AddComponent<platform::BoxCollider2D>();
+      area.SetIsTrigger(true);
+      area.SetSize({1, 1});
+      object.AddComponent<game::Ball>();
+      return object;
+    });
   }
 }
 
@@ -169,7 +172,8 @@ void RunScene::Build() {
   GameObject& audio = scene.CreateObject("Audio");
   auto& player = audio.AddComponent<game::AudioPlayer>();
   player.MusicAudioSource = audio.AddComponent<platform::AudioSource>();
-  player.EffectAudioSources.emplace_back(audio.AddComponent<platform::AudioSource>());
+  effects = &audio.AddComponent<platform::AudioSource>();
+  player.EffectAudioSources.emplace_back(effects);
   player.EffectAudioSourceReserved = audio.AddComponent<platform::AudioSource>();
   player.IngameMusic = {platform::AudioClip::Silence("Tune", 30)};
   player.Swing = {platform::AudioClip::Silence("Swing", 0.2f)};
@@ -178,14 +182,18 @@ void RunScene::Build() {
   player.ItemUnlocked = {platform::AudioClip::Silence("Unlocked", 0.2f)};
 
   engine = &scene.CreateObject("Engine").AddComponent<game::Engine>();
+  auto& backKey = engine->Owner().AddComponent<game::BackKey>();
   BuildStage();
   BuildScreens();
-  engine->UI = ui;
+  backKey.UI = ui;
+  engine->Owner().AddComponent<game::RunAnalytics>();
+  engine->Owner().AddComponent<game::RunSounds>();
   engine->Stage = stage;
   engine->Balls = balls;
   engine->Panda = panda;
   engine->Branches = {branches[0], branches[1]};
   engine->Winds = {winds[0], winds[1]};
+  common::Wiring::Check(scene);
 }
 
 void RunScene::BuildStage() {
@@ -206,7 +214,6 @@ void RunScene::BuildStage() {
   panda->Animator = &AnimatorWith(
       pandaObject, {panda->StandAnimation, panda->EvadeAnimation, panda->HitAnimation, panda->FallAnimation});
   panda->Stage = pose;
-  panda->Engine = engine;
 
   GameObject& beadsObject = scene.CreateObject("Beads", &pandaObject.GetTransform());
   beads = &beadsObject.AddComponent<game::Beads>();
@@ -241,7 +248,8 @@ void RunScene::BuildScreens() {
   GameObject& uiObject = scene.CreateObject("Screens");
   ui = &uiObject.AddComponent<game::UI>();
   ui->Engine = engine;
-  panda->UI = ui;
+  ui->Panda = panda;
+  ui->Stage = stage;
   const auto panel = [this](const char* name, bool shown) {
     GameObject& object = scene.CreateObject(name, &root.GetTransform());
     object.AddComponent<platform::Panel>();

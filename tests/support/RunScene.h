@@ -17,6 +17,7 @@
 #include "game/run/Panda.h"
 #include "game/run/Swipe.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -72,8 +73,10 @@ struct RunScene : UIWorld {
   platform::MemoryPreferences* prefs = nullptr;
   AnalyticsRecorder* analytics = nullptr;
   FakeRewardedVideo* video = nullptr;
-  RunRecorder recorder{scene.Clock()};
+  RunRecorder recorder{scene};
 
+  // The audio player's one effect source.
+  platform::AudioSource* effects = nullptr;
   game::Engine* engine = nullptr;
   game::Panda* panda = nullptr;
   game::UI* ui = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -178,6 +179,26 @@ TEST_F(UITest, HeartsShowTheCountAndTheWarningAtNone) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(world.hearts[i]->Enabled(), i < drawn) << hearts << " " << i;
     EXPECT_EQ(world.warning->ActiveSelf(), hearts <= 0) << hearts;
   }
+}
+
+// The in-game panel follows the run: a play shows the panda's score and three hearts, a hit
+// takes a heart away, a continue leaves none and the warning.
+TEST_F(UITest, TheScoreAndTheHeartsFollowTheRun) {
+  const auto drawn = [this] {
+    return std::count_if(world.hearts.begin(), world.hearts.end(), [](const auto* heart) { return heart->Enabled(); });
+  };
+  world.ui->UpdateScore(7);
+  world.ui->UpdateHearts(0);
+  world.engine->Play();
+  EXPECT_EQ(world.score->Text(), "0");
+  EXPECT_EQ(drawn(), 3);
+  EXPECT_FALSE(world.warning->ActiveSelf());
+  world.engine->CreateBall(BallId::Tomato, 0);
+  ASSERT_TRUE(world.RunUntil([this] { return world.recorder.Count("hit") == 1; }, 2));
+  EXPECT_EQ(drawn(), 2);
+  world.engine->Continue();
+  EXPECT_EQ(drawn(), 0);
+  EXPECT_TRUE(world.warning->ActiveSelf());
 }
 
 TEST_F(UITest, BackToTheMenuResetsThePandaAndSlidesTheStageHome) {

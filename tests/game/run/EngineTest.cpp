@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common/runtime/EnumMembers.h"
+#include "common/runtime/Wiring.h"
+#include "game/flow/BackKey.h"
 #include "game/profile/Profile.h"
+#include "game/run/PandaCollider.h"
 #include "platform/system/Application.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RunScene.h"
@@ -237,6 +241,12 @@ TEST_F(EngineTest, ALowerScoreLeavesTheBestScore) {
   EXPECT_EQ(world.maxScore->Text(), "MAX: 5");
 }
 
+// The screens hear the stop before the analytics do.
+TEST_F(EngineTest, AStopReportsTheItemItUnlocksBeforeTheScore) {
+  world.engine->Stop(3);
+  EXPECT_EQ(world.analytics->events, (Texts{"ItemUnlocked Item=Banana", "Score Score=3"}));
+}
+
 TEST_F(EngineTest, AnAbortRightAfterTheFatalHitShowsNoResultAndReturnsToTheMenu) {
   world.engine->Play();
   ASSERT_TRUE(world.RunUntil([&] { return world.recorder.Count("fall") == 1; }, 30));
@@ -299,29 +309,6 @@ TEST_F(EngineTest, ContinueKeepsThePaceAndPoolAndStartsTwoSecondsLaterWithNoHear
   EXPECT_EQ(world.analytics->events.back(), "Score Score=0") << "no new Play";
 }
 
-enum class Screen { Menu, Run, Result, Sliding };
-
-class BackKey : public EngineTest, public ::testing::WithParamInterface<Screen> {};
-
-// The menu quits, a run aborts, the result screen and panels on their way do nothing.
-TEST_P(BackKey, QuitsInTheMenuAbortsARunAndIsIgnoredElsewhere) {
-  const Screen screen = GetParam();
-  if (screen != Screen::Menu) world.engine->Play();
-  if (screen == Screen::Run || screen == Screen::Result) world.Seconds(1);
-  if (screen == Screen::Result) {
-    world.engine->Stop(0);
-    world.Seconds(1);
-  }
-  world.Input().Tap(platform::KeyCode::Escape);
-  const std::int64_t frames = world.loop.Run(3);
-  EXPECT_EQ(frames, screen == Screen::Menu ? 1 : 3) << "only the menu closes the game";
-  world.Seconds(2.1);
-  EXPECT_EQ(world.recorder.Count("abort"), screen == Screen::Run ? 1 : 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, BackKey,
-                         ::testing::Values(Screen::Menu, Screen::Run, Screen::Result, Screen::Sliding));
-
 TEST_F(EngineTest, PausingTheApplicationSavesTheProfileAndResumingDoesNot) {
   const int flushes = world.prefs->FlushCount();
   world.backend.SendPause(true);
@@ -334,30 +321,55 @@ TEST_F(EngineTest, PausingTheApplicationSavesTheProfileAndResumingDoesNot) {
   EXPECT_EQ(world.prefs->FlushCount(), flushes + 2) << "quitting saves";
 }
 
-// Whatever the scene lacks, the wind chain goes on and the run can end.
-class MissingPiece : public EngineTest, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(MissingPiece, CostsOnlyTheStepThatNeedsIt) {
-  const std::string piece = GetParam();
-  if (piece == "template") world.BreakTemplate(BallId::Beach);
-  if (piece == "branches") world.engine->Branches.clear();
-  if (piece == "winds") world.engine->Winds = {nullptr, nullptr};
-  if (piece == "stage") world.engine->Stage = nullptr;
-  if (piece == "in-game panels") world.ui->IngamePanels = {nullptr};
+// The wind chain goes on without the throws that fail.
+TEST_F(EngineTest, AKindWithoutItsTemplateCostsOnlyItsThrows) {
+  world.BreakTemplate(BallId::Beach);
   world.engine->Play();
   world.Seconds(15);
   EXPECT_GE(world.recorder.Count("wind"), 4);
-  EXPECT_GE(log.Count(platform::LogType::Exception), 1);
-  if (piece == "template") {
-    EXPECT_TRUE(log.Contains("Prefab not found: Balls/Beach"));
-    EXPECT_EQ(world.recorder.Count("throw"), 0);
-  } else {
-    EXPECT_EQ(world.recorder.Count("fall"), 1) << "objects were thrown and hit";
-    EXPECT_EQ(world.recorder.Count("stop"), 1);
+  EXPECT_TRUE(log.Contains("Prefab not found: Balls/Beach"));
+  EXPECT_EQ(world.recorder.Count("throw"), 0);
+}
+
+struct UnwiredCase {
+  const char* missing;
+  std::function<void(gptest::RunScene&)> unset;
+};
+
+class Unwired : public ::testing::TestWithParam<UnwiredCase> {};
+
+// The scene's check names what its building left out, for each of the run's components and
+// the screens'.
+TEST_P(Unwired, TheSceneCheckNamesTheMissingReference) {
+  gptest::RunScene world;
+  ASSERT_NO_THROW(common::Wiring::Check(world.scene));
+  GetParam().unset(world);
+  try {
+    common::Wiring::Check(world.scene);
+    FAIL() << "the check passed";
+  } catch (const platform::NullReferenceException& error) {
+    EXPECT_EQ(error.what(), std::string(GetParam().missing) + " is not set.");
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, MissingPiece,
-                         ::testing::Values("template", "branches", "winds", "stage", "in-game panels"));
+INSTANTIATE_TEST_SUITE_P(
+    References, Unwired,
+    ::testing::Values(
+        UnwiredCase{"Engine.Branches[1]", [](gptest::RunScene& w) { w.engine->Branches.pop_back(); }},
+        UnwiredCase{"Engine.Winds[0]", [](gptest::RunScene& w) { w.engine->Winds[0] = nullptr; }},
+        UnwiredCase{"Engine.Stage", [](gptest::RunScene& w) { w.engine->Stage = nullptr; }},
+        UnwiredCase{"Panda.Beads", [](gptest::RunScene& w) { w.panda->Beads = nullptr; }},
+        UnwiredCase{"Branch.Animator", [](gptest::RunScene& w) { w.branches[0]->Animator = nullptr; }},
+        UnwiredCase{"PandaCollider.Panda",
+                    [](gptest::RunScene& w) { w.scene.FindObjectOfType<game::PandaCollider>()->Panda = nullptr; }},
+        UnwiredCase{"UI.IngamePanels[0]", [](gptest::RunScene& w) { w.ui->IngamePanels.clear(); }},
+        UnwiredCase{"UI.Panda", [](gptest::RunScene& w) { w.ui->Panda = nullptr; }},
+        UnwiredCase{"BackKey.UI",
+                    [](gptest::RunScene& w) { w.engine->Owner().GetComponent<game::BackKey>()->UI = nullptr; }}),
+    [](const auto& info) {
+      std::string name = info.param.missing;
+      std::erase_if(name, [](char c) { return c == '.' || c == '[' || c == ']'; });
+      return name;
+    });
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "common/widgets/TweenPanel.h"
 #include "game/run/GameRandom.h"
 #include "game/run/Panda.h"
-#include "game/run/RunObserver.h"
+#include "game/run/RunEvents.h"
 #include "game/scene/GameScene.h"
 #include "platform/base/Log.h"
 #include "platform/services/RewardedVideoClient.h"
@@ -25,10 +25,10 @@
 #include "platform/system/DataFolder.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/UIRoot.h"
-#include "tests/support/InstalledClient.h"
 #include "tests/support/HeadlessWorld.h"
-#include "tests/support/TestSettings.h"
+#include "tests/support/InstalledClient.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSettings.h"
 
 namespace {
 
@@ -99,11 +99,13 @@ class Violations {
 // Hears the run's events and checks that each lost run is stopped once: a stop follows a fall,
 // two seconds later, and at most once; a fall is followed by its stop or, when the player
 // aborted within those two seconds, by the abort, before the next play or continue.
-class RunWatch final : public game::RunObserver {
+class RunWatch final : public game::RunListener {
  public:
-  RunWatch(const platform::GameClock& clock, const std::int64_t& frame, Violations& violations)
-      : _clock(clock), _frame(frame), _violations(violations), _previous(Install(this)) {}
-  ~RunWatch() override { Install(_previous); }
+  RunWatch(platform::Scene& scene, const std::int64_t& frame, Violations& violations)
+      : _events(scene.System<game::RunEvents>()), _clock(scene.Clock()), _frame(frame), _violations(violations) {
+    _events.Listen(*this);
+  }
+  ~RunWatch() override { _events.Forget(*this); }
   RunWatch(const RunWatch&) = delete;
   RunWatch& operator=(const RunWatch&) = delete;
 
@@ -123,7 +125,7 @@ class RunWatch final : public game::RunObserver {
     inRun = false;
     _fallAt = _clock.TimeAsDouble();
   }
-  void OnStop(int) override {
+  void OnStop(int, bool) override {
     ++stops;
     inRun = false;
     if (!_fallAt) {
@@ -168,10 +170,10 @@ class RunWatch final : public game::RunObserver {
   }
   void Violation(const std::string& what) { _violations.Add(_frame, what); }
 
+  game::RunEvents& _events;
   const platform::GameClock& _clock;
   const std::int64_t& _frame;
   Violations& _violations;
-  RunObserver* _previous;
   std::optional<double> _fallAt;
   bool _stopped = false;
   bool _aborted = false;
@@ -220,8 +222,7 @@ struct WatchedPanel {
 // error or exception.
 class InputStorm {
  public:
-  explicit InputStorm(std::uint64_t seed)
-      : _random(seed) {
+  explicit InputStorm(std::uint64_t seed) : _random(seed) {
     game::GameRandom::Of(_world.scene).Seed(seed + 1);
     common::CRandom::SetByteSource(common::CRandom::SeededBytes(seed + 2));
     for (const auto& object : _world.scene.Objects()) {
@@ -395,7 +396,7 @@ class InputStorm {
   gptest::HeadlessWorld _world;
   StormVideo& _video = gptest::InstallClient<StormVideo>(_world.scene.GetContext());
   game::GameScene _parts = StormScene(_world, _data);
-  RunWatch _runs{_world.scene.Clock(), _frame, _violations};
+  RunWatch _runs{_world.scene, _frame, _violations};
   std::vector<WatchedPanel> _panels;
   std::vector<platform::Ref<platform::GameObject>> _buttons;
   std::array<bool, platform::KeyCodeCount> _held{};

@@ -1,0 +1,51 @@
+#include "game/flow/BackKey.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "tests/support/RunScene.h"
+
+namespace {
+
+enum class Screen { Menu, Run, Result, Sliding };
+
+class BackKey : public ::testing::TestWithParam<Screen> {
+ protected:
+  void SetUp() override { world.Frames(1); }
+
+  gptest::RunScene world;
+};
+
+// The menu quits, a run aborts, the result screen and panels on their way do nothing.
+TEST_P(BackKey, QuitsInTheMenuAbortsARunAndIsIgnoredElsewhere) {
+  const Screen screen = GetParam();
+  if (screen != Screen::Menu) world.engine->Play();
+  if (screen == Screen::Run || screen == Screen::Result) world.Seconds(1);
+  if (screen == Screen::Result) {
+    world.engine->Stop(0);
+    world.Seconds(1);
+  }
+  world.Input().Tap(platform::KeyCode::Escape);
+  const std::int64_t frames = world.loop.Run(3);
+  EXPECT_EQ(frames, screen == Screen::Menu ? 1 : 3) << "only the menu closes the game";
+  world.Seconds(2.1);
+  EXPECT_EQ(world.recorder.Count("abort"), screen == Screen::Run ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BackKey,
+                         ::testing::Values(Screen::Menu, Screen::Run, Screen::Result, Screen::Sliding));
+
+// The abort comes before the panda reads the arrow of the same frame: it has fallen, with its
+// hit areas off, and turns to no dodge.
+TEST_F(BackKey, AnAbortAndAnArrowInOneFrameLeaveThePandaFallenWithoutADodge) {
+  world.engine->Play();
+  world.Seconds(1);
+  world.Input().Tap(platform::KeyCode::Escape);
+  world.Input().Tap(platform::KeyCode::RightArrow);
+  world.Frames(1);
+  EXPECT_EQ(world.panda->Animator->CurrentState(), "Fall");
+  EXPECT_EQ(world.pose->GetTransform().LocalScale().x, 1) << "not turned for a dodge to the right";
+}
+
+}  // namespace

@@ -2,10 +2,12 @@
 
 #include <csignal>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <optional>
 #include <thread>
 
+#include "game/art/SpriteTable.h"
 #include "game/profile/Profile.h"
 #include "game/scene/GameScene.h"
 #include "game/services/GameServiceIds.h"
@@ -25,6 +27,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/render/Png.h"
+#include "platform/render/SceneAtlas.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/system/Application.h"
@@ -75,21 +78,25 @@ void InstallAudio(bool headless) {
   }
 }
 
-// The game's scene; Engine in it saves the profile when the application is paused or quits.
-void Populate(platform::Scene& scene, const GameSettings& settings) {
+using Atlas = std::shared_future<platform::SpriteAtlas>;
+
+// The game's scene, drawn from `atlas`; Engine in it saves the profile when the application
+// is paused or quits.
+void Populate(platform::Scene& scene, const GameSettings& settings, const Atlas& atlas) {
+  scene.System<platform::SceneAtlas>().Use(atlas);
   GameScene::Build(scene, DebugSwitches::Read(platform::Settings::Current(), settings.debug));
 }
 
-int RunHeadless(const GameSettings& settings) {
+int RunHeadless(const GameSettings& settings, const Atlas& atlas) {
   platform::Scene scene;
-  Populate(scene, settings);
+  Populate(scene, settings, atlas);
   platform::HeadlessBackend backend;
   platform::GameLoop loop(scene, backend);
   loop.Run(settings.frames);
   return 0;
 }
 
-int RunInWindow(const GameSettings& settings) {
+int RunInWindow(const GameSettings& settings, const Atlas& atlas) {
   std::unique_ptr<platform::WindowBackend> window;
   std::optional<PlayScript> script;
   try {
@@ -116,7 +123,7 @@ int RunInWindow(const GameSettings& settings) {
   }
   platform::Backend& backend = scripted ? static_cast<platform::Backend&>(*scripted) : *suspending;
   platform::Scene scene;
-  Populate(scene, settings);
+  Populate(scene, settings, atlas);
   platform::GameLoop loop(scene, backend);
   loop.Run(settings.frames);
   if (!settings.screenshot) return 0;
@@ -135,9 +142,9 @@ int Game::Run(const GameSettings& settings) {
   // What the first frame needs and nothing else does: in a window the sprite atlas, and the
   // sounds (synthesised where the output is heard). Started first, they are made while the
   // game sets up and the window and its renderer come up (most of a start-up); the scene and
-  // the first drawing wait for them if need be.
-  const std::jthread atlas =
-      settings.headless ? std::jthread() : InBackground([] { platform::SpriteAtlas::Instance(); });
+  // the first drawing wait for them if need be. Without a window the atlas is made only if
+  // something draws.
+  const Atlas atlas = SpriteTable::MakeAtlas(settings.headless ? std::launch::deferred : std::launch::async);
   InstallAudio(settings.headless);
   const bool audible = platform::Audio::Output().Audible();
   const std::jthread sounds = InBackground([audible] { GameSounds::Shared(audible); });
@@ -148,12 +155,12 @@ int Game::Run(const GameSettings& settings) {
   platform::Settings::Load(platform::Application::DataFolder());
   InstallPreferences(platform::Application::DataFolder());
   platform::LocalServices::Install(platform::Application::DataFolder(), platform::Settings::Current(),
-                                   GameServiceIds::Current().Catalogue());
+                                   GameServiceIds::Current().Catalogue(), SpriteTable::ForServiceScreens());
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
   // The first read loads the stored profile, or keeps an undecodable one aside.
   Profile::Instance();
-  const int exitCode = settings.headless ? RunHeadless(settings) : RunInWindow(settings);
+  const int exitCode = settings.headless ? RunHeadless(settings, atlas) : RunInWindow(settings, atlas);
   // Closing the store writes what is still pending; a save that failed on quitting was
   // reported then and is not waited for again.
   platform::Prefs::Install(nullptr);

@@ -27,16 +27,19 @@ void AnswerLater(GamesServicesClient::Answer answer, bool success) {
 }  // namespace
 
 struct LocalGamesService::State {
-  State(std::filesystem::path file, std::string playerName, GamesCatalogue games, UnixClock unixClock)
+  State(std::filesystem::path file, std::string playerName, GamesCatalogue games, UnixClock unixClock,
+        std::string mascotSprite)
       : database(std::move(file)),
         player(std::move(playerName)),
         catalogue(std::move(games)),
-        clock(unixClock ? std::move(unixClock) : UnixNow) {}
+        clock(unixClock ? std::move(unixClock) : UnixNow),
+        mascot(std::move(mascotSprite)) {}
 
   GamesDatabase database;
   std::string player;
   GamesCatalogue catalogue;
   UnixClock clock;
+  std::string mascot;
   bool active = false;
   bool signedIn = false;
   bool debugLog = false;
@@ -67,8 +70,9 @@ struct LocalGamesService::State {
 };
 
 LocalGamesService::LocalGamesService(std::filesystem::path file, std::string playerName, GamesCatalogue catalogue,
-                                     UnixClock clock)
-    : _state(std::make_shared<State>(std::move(file), std::move(playerName), std::move(catalogue), std::move(clock))) {}
+                                     UnixClock clock, std::string mascot)
+    : _state(std::make_shared<State>(std::move(file), std::move(playerName), std::move(catalogue), std::move(clock),
+                                     std::move(mascot))) {}
 
 LocalGamesService::~LocalGamesService() = default;
 
@@ -115,7 +119,7 @@ void LocalGamesService::SignIn(Answer answer) {
   }
   state.Note("asking the local player to sign in.");
   state.prompt = &ServiceScreen::Open<SignInPrompt>(
-      *scene, "SignInPrompt", state.player,
+      *scene, "SignInPrompt", state.player, state.mascot,
       [weak = std::weak_ptr<State>(_state), answer = std::move(answer)](bool accepted) {
         const auto alive = weak.lock();
         if (alive && accepted) {

@@ -15,10 +15,12 @@
 
 namespace platform {
 
-void LocalServices::Install(const std::filesystem::path& dataFolder, const Settings& settings,
-                            GamesCatalogue catalogue) {
-  Services::Install(std::make_unique<HouseVideo>(settings.Flag(HouseVideoSetting, true)));
-  Services::Install(std::make_unique<LocalGamesService>(dataFolder / GamesFile, PlayerName(), std::move(catalogue)));
+void LocalServices::Install(const std::filesystem::path& dataFolder, const Settings& settings, GamesCatalogue catalogue,
+                            const ServiceArt& art) {
+  Services::Install(
+      std::make_unique<HouseVideo>(settings.Flag(HouseVideoSetting, true), HouseVideo::DefaultSeconds, art));
+  Services::Install(std::make_unique<LocalGamesService>(dataFolder / GamesFile, PlayerName(), std::move(catalogue),
+                                                        LocalGamesService::UnixClock(), art.mascot));
   Services::Install(
       std::make_unique<JsonLinesAnalytics>(dataFolder / AnalyticsFile, settings.Flag(AnalyticsSetting, true)));
 }

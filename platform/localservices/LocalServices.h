@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/localservices/ServiceArt.h"
 #include "platform/services/GamesServicesClient.h"
 
 namespace platform {
@@ -21,8 +22,10 @@ class LocalServices {
   static constexpr std::string_view HouseVideoSetting = "Ads.HouseVideo";
   static constexpr std::string_view AnalyticsSetting = "Analytics.Enabled";
 
-  // Installs the three clients; the games service offers `catalogue`.
-  static void Install(const std::filesystem::path& dataFolder, const Settings& settings, GamesCatalogue catalogue);
+  // Installs the three clients; the games service offers `catalogue`, and the screens show
+  // the game's `art`.
+  static void Install(const std::filesystem::path& dataFolder, const Settings& settings, GamesCatalogue catalogue,
+                      const ServiceArt& art);
   // Puts the default clients back.
   static void Uninstall();
   // The local player: the name the user logs in with.

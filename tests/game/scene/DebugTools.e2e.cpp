@@ -13,6 +13,7 @@
 #include "platform/render/Png.h"
 #include "platform/render/WindowBackend.h"
 #include "tests/support/FreshGameState.h"
+#include "tests/support/GameAtlas.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PixelCount.h"
 
@@ -46,6 +47,7 @@ TEST(DebugToolsWindow, TheConsoleOpensOverARunWithItsLogAndTheFrameRateBesideIt)
   platform::WindowBackend window(options);
   game::ScriptedWindow backend(window, game::PlayScript::Parse("0 seed 3\n1.5 key Return\n"));
   platform::Scene scene;
+  gptest::UseGameAtlas(scene);
   game::GameScene::Build(scene, {.fps = true, .console = true});
   platform::GameLoop loop(scene, backend);
 

@@ -18,6 +18,7 @@
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
 #include "tests/support/FreshGameState.h"
+#include "tests/support/GameAtlas.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -64,6 +65,7 @@ struct ToolsScene {
   explicit ToolsScene(const DebugSwitches& switches, int width = 540, int height = 960) {
     platform::Application::SetDataFolder(data.Path());
     world.backend.SetScreenSize(width, height);
+    gptest::UseGameAtlas(world.scene);
     parts = game::GameScene::Build(world.scene, switches);
     world.Frames(2);
   }

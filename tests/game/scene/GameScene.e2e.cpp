@@ -19,6 +19,7 @@
 #include "platform/render/Png.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/ui/UIRoot.h"
+#include "tests/support/GameAtlas.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ TEST(GameSceneWindow, AScriptedRunShowsTheMenuARunInFlightAndTheResult) {
                                                                "5.8 shot " +
                                                                (Shots / "run.png").string() + "\n"));
   platform::Scene scene;
+  gptest::UseGameAtlas(scene);
   const game::GameScene parts = game::GameScene::Build(scene);
   platform::GameLoop loop(scene, backend);
   const auto runUntil = [&](const std::function<bool()>& done, int limit) {

@@ -28,7 +28,7 @@ TEST(LocalServices, TheSettingsSwitchTheVideoAndTheAnalyticsFile) {
                             Switches{R"({"Ads.HouseVideo": false, "Analytics.Enabled": false})", false, false}}) {
     SCOPED_TRACE(c.settings);
     const gptest::TempFolder folder;
-    LocalServices::Install(folder.Path(), Settings::Parse(c.settings, "test"), {});
+    LocalServices::Install(folder.Path(), Settings::Parse(c.settings, "test"), {}, {});
     Services::Advertising().Initialize("1234567");
     EXPECT_EQ(Services::Advertising().IsReady("rewardedVideo"), c.videoReady);
     Services::Analytics().ReportEvent("Play");

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "bench/BenchWindow.h"
+#include "tests/support/GameAtlas.h"
 
 #include "common/runtime/CRandom.h"
 #include "game/run/GameRandom.h"
@@ -49,6 +50,7 @@ class BotRun {
   static game::GameScene Seeded(platform::Scene& scene, std::uint64_t seed) {
     game::GameRandom::Of(scene).Seed(seed);
     common::CRandom::SetByteSource(common::CRandom::SeededBytes(seed));
+    gptest::UseGameAtlas(scene);
     return game::GameScene::Build(scene);
   }
   game::RunView View() const { return {_scene.Clock(), *_parts.field.panda, _parts.field.balls->GetTransform()}; }

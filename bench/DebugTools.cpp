@@ -21,6 +21,7 @@
 #include "platform/render/Png.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/WindowBackend.h"
+#include "tests/support/GameAtlas.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void BM_GameSceneFrameWithTheToolsOpen(benchmark::State& state) {
   platform::Log::SetEcho(false);
   // The window with a key pressed by the benchmark.
   platform::Scene scene;
+  gptest::UseGameAtlas(scene);
   game::ScriptedWindow backend(*window, game::PlayScript::Parse(""), scene);
   const game::GameScene parts = game::GameScene::Build(scene, {.fps = true, .console = true});
   platform::GameLoop loop(scene, backend);
@@ -64,6 +66,7 @@ void BM_GameSceneFrameWithTheToolsOpen(benchmark::State& state) {
 void BM_ScreenshotOfTheGameScene(benchmark::State& state) {
   platform::Scene scene;
   platform::HeadlessBackend backend;
+  gptest::UseGameAtlas(scene);
   game::GameScene::Build(scene);
   platform::GameLoop loop(scene, backend);
   loop.RunFrames(3);

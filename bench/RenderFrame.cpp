@@ -14,12 +14,14 @@
 #include "platform/render/WindowBackend.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UIRoot.h"
+#include "tests/support/GameAtlas.h"
 
 namespace {
 
 const char* const Kinds[] = {"Banana", "Beach", "Boomerang", "Cactus", "Football", "Hammer", "Tomato", "Bread"};
 
 void BuildScene(platform::Scene& scene) {
+  gptest::UseGameAtlas(scene);
   scene.CreateObject("Camera").AddComponent<platform::Camera>();
   for (int i = 0; i < 200; ++i) {
     platform::GameObject& object = scene.CreateObject("Sprite");

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "game/art/SpriteTable.h"
 #include "platform/render/Png.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/text/NumberText.h"
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const platform::SpriteAtlas& atlas = platform::SpriteAtlas::Instance();
+    const platform::SpriteAtlas atlas = platform::SpriteAtlas::Build(game::SpriteTable::Entries());
     const platform::AtlasSprite* panda = atlas.Find("Panda");
     if (!panda) throw std::runtime_error("the atlas has no Panda sprite");
     const platform::Image art = Cut(atlas, *panda);

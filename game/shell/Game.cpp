@@ -2,10 +2,12 @@
 
 #include <csignal>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <optional>
 #include <thread>
 
+#include "game/art/SpriteTable.h"
 #include "game/profile/Profile.h"
 #include "game/scene/GameScene.h"
 #include "game/services/GameServiceIds.h"
@@ -16,16 +18,17 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudioOutput.h"
 #include "platform/base/Log.h"
+#include "platform/core/Context.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/HeadlessBackend.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/localservices/LocalServices.h"
 #include "platform/prefs/MemoryPreferences.h"
-#include "platform/core/Context.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/render/Png.h"
+#include "platform/render/SceneAtlas.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/system/Application.h"
@@ -77,21 +80,25 @@ void InstallAudio(platform::Audio& audio, bool headless) {
   }
 }
 
-// The game's scene; Engine in it saves the profile when the application is paused or quits.
-void Populate(platform::Scene& scene, const GameSettings& settings) {
+using Atlas = std::shared_future<platform::SpriteAtlas>;
+
+// The game's scene, drawn from `atlas`; Engine in it saves the profile when the application
+// is paused or quits.
+void Populate(platform::Scene& scene, const GameSettings& settings, const Atlas& atlas) {
+  scene.System<platform::SceneAtlas>().Use(atlas);
   GameScene::Build(scene, DebugSwitches::Read(scene.GetContext().Get<platform::Settings>(), settings.debug));
 }
 
-int RunHeadless(platform::Context& context, const GameSettings& settings) {
+int RunHeadless(platform::Context& context, const GameSettings& settings, const Atlas& atlas) {
   platform::Scene scene(context);
-  Populate(scene, settings);
+  Populate(scene, settings, atlas);
   platform::HeadlessBackend backend;
   platform::GameLoop loop(scene, backend);
   loop.Run(settings.frames);
   return 0;
 }
 
-int RunInWindow(platform::Context& context, const GameSettings& settings) {
+int RunInWindow(platform::Context& context, const GameSettings& settings, const Atlas& atlas) {
   std::unique_ptr<platform::WindowBackend> window;
   std::optional<PlayScript> script;
   try {
@@ -118,7 +125,7 @@ int RunInWindow(platform::Context& context, const GameSettings& settings) {
     suspending.emplace(*window);
   }
   platform::Backend& backend = scripted ? static_cast<platform::Backend&>(*scripted) : *suspending;
-  Populate(scene, settings);
+  Populate(scene, settings, atlas);
   platform::GameLoop loop(scene, backend);
   loop.Run(settings.frames);
   if (!settings.screenshot) return 0;
@@ -137,9 +144,9 @@ int Game::Run(const GameSettings& settings) {
   // What the first frame needs and nothing else does: in a window the sprite atlas, and the
   // sounds (synthesised where the output is heard). Started first, they are made while the
   // game sets up and the window and its renderer come up (most of a start-up); the scene and
-  // the first drawing wait for them if need be.
-  const std::jthread atlas =
-      settings.headless ? std::jthread() : InBackground([] { platform::SpriteAtlas::Instance(); });
+  // the first drawing wait for them if need be. Without a window the atlas is made only if
+  // something draws.
+  const Atlas atlas = SpriteTable::MakeAtlas(settings.headless ? std::launch::deferred : std::launch::async);
   // Everything the game keeps for the process, made here and handed to its scene.
   platform::Context context;
   platform::Audio& audio = context.Get<platform::Audio>();
@@ -153,12 +160,14 @@ int Game::Run(const GameSettings& settings) {
                       dataFolder.Path().string());
   context.Get<platform::Settings>() = platform::Settings::Load(dataFolder.Path());
   InstallPreferences(context.Get<platform::Prefs>(), dataFolder.Path());
-  platform::LocalServices::Install(context, context.Get<GameServiceIds>().Catalogue());
+  platform::LocalServices::Install(context, context.Get<GameServiceIds>().Catalogue(),
+                                   SpriteTable::ForServiceScreens());
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
   // Loads the stored profile, or keeps an undecodable one aside.
   context.Get<Profile>();
-  const int exitCode = settings.headless ? RunHeadless(context, settings) : RunInWindow(context, settings);
+  const int exitCode =
+      settings.headless ? RunHeadless(context, settings, atlas) : RunInWindow(context, settings, atlas);
   // Closing the store writes what is still pending; a save that failed on quitting was
   // reported then and is not waited for again.
   context.Get<platform::Prefs>().Install(nullptr);

@@ -13,8 +13,8 @@ namespace platform {
 // tasks) costs no allocation. Larger callables, and those that could throw while moved, live on
 // the heap. Copies copy the callable; a moved-from action is empty.
 //
-//   platform::InlineAction stand = [panda = platform::Ref<Panda>(this)] { if (panda) panda->Stand(); };
-//   stand();
+//   platform::InlineAction close = [door = platform::Ref<Door>(this)] { if (door) door->Close(); };
+//   close();
 class InlineAction {
  public:
   static constexpr std::size_t Capacity = 48;

@@ -9,8 +9,8 @@
 
 namespace platform {
 
-HouseVideo::HouseVideo(Context& context, bool available, float seconds)
-    : _context(context), _available(available), _seconds(seconds) {}
+HouseVideo::HouseVideo(Context& context, bool available, float seconds, ServiceArt art)
+    : _context(context), _available(available), _seconds(seconds), _art(std::move(art)) {}
 
 // The house video needs no identifier; it is not kept or written anywhere.
 void HouseVideo::Initialize(std::string_view) { _initialized = true; }
@@ -27,7 +27,8 @@ void HouseVideo::Show(std::string_view placement, std::function<void(ShowResult)
     });
     return;
   }
-  _showing = &ServiceScreen::Open<HouseVideoScreen>(*_context.CurrentScene(), "HouseVideo", _seconds, std::move(onResult));
+  _showing = &ServiceScreen::Open<HouseVideoScreen>(*_context.CurrentScene(), "HouseVideo", _seconds, _art,
+                                                    std::move(onResult));
 }
 
 }  // namespace platform

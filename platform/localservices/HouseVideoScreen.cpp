@@ -22,12 +22,11 @@ constexpr float ProgressWidth = 400;
 constexpr Color ProgressTrack{0.86f, 0.9f, 0.94f};
 
 // The juggling: each ball flies from one paw to the other and back in one period, the three
-// a third of a period apart; the panda sways with the throws.
+// a third of a period apart; the juggler sways with the throws.
 constexpr float JugglePeriod = 1.5f;
 constexpr float PawDistance = 62;
 constexpr float PawHeight = -20;
 constexpr float ThrowHeight = 210;
-constexpr std::array<const char*, 3> BallSprites{"Tomato", "Beach", "Football"};
 // Clouds drift across inside the clip and fade at its sides.
 constexpr float CloudSpeed = 14;
 constexpr float CloudFade = 50;
@@ -36,8 +35,8 @@ float Wrap(float value, float span) { return value - span * std::floor(value / s
 
 }  // namespace
 
-HouseVideoScreen::HouseVideoScreen(float seconds, std::function<void(ShowResult)> onResult)
-    : _seconds(std::max(seconds, 0.0f)), _onResult(std::move(onResult)) {}
+HouseVideoScreen::HouseVideoScreen(float seconds, ServiceArt art, std::function<void(ShowResult)> onResult)
+    : _seconds(std::max(seconds, 0.0f)), _art(std::move(art)), _onResult(std::move(onResult)) {}
 
 float HouseVideoScreen::Remaining() const noexcept { return static_cast<float>(std::max(0.0, _seconds - _elapsed)); }
 
@@ -53,12 +52,12 @@ void HouseVideoScreen::Build() {
   Picture(clip, "RoundedRect", {}, ClipSize, Sky);
   Picture(clip, "RoundedRect", {0, -150}, {ClipSize.x, 140}, SkyLow);
   for (std::size_t i = 0; i < _clouds.size(); ++i) {
-    _clouds[i] = &Picture(clip, "Cloud", {}, {110.0f - 30 * i, 70.0f - 20 * i}, {1, 1, 1, 0.9f}).GetTransform();
+    _clouds[i] = &Picture(clip, _art.cloud, {}, {110.0f - 30 * i, 70.0f - 20 * i}, {1, 1, 1, 0.9f}).GetTransform();
   }
-  Picture(clip, "Branch", {-20, -150}, {400, 110});
-  _panda = &Picture(clip, "Panda", {0, -95}, {150, 150}).GetTransform();
+  Picture(clip, _art.perch, {-20, -150}, {400, 110});
+  _mascot = &Picture(clip, _art.mascot, {0, -95}, {150, 150}).GetTransform();
   for (std::size_t i = 0; i < _balls.size(); ++i) {
-    _balls[i] = &Picture(clip, BallSprites[i], {}, {58, 58}).GetTransform();
+    _balls[i] = &Picture(clip, _art.balls[i], {}, {58, 58}).GetTransform();
   }
 
   _countdown = &Text(card, "", {0, -170}, {460, 50}, 32);
@@ -97,8 +96,8 @@ void HouseVideoScreen::Animate() {
     _balls[i]->SetLocalEulerAngles({0, 0, -360 * phase * (i % 2 ? 1 : -1)});
   }
   const float sway = std::sin(t / JugglePeriod * 4 * std::numbers::pi_v<float>);
-  _panda->SetLocalEulerAngles({0, 0, 5 * sway});
-  _panda->SetLocalPosition({0, -95 + 4 * std::abs(sway), 0});
+  _mascot->SetLocalEulerAngles({0, 0, 5 * sway});
+  _mascot->SetLocalPosition({0, -95 + 4 * std::abs(sway), 0});
   for (std::size_t i = 0; i < _clouds.size(); ++i) {
     Sprite& cloud = *_clouds[i]->Owner().GetComponent<Sprite>();
     const float span = ClipSize.x - cloud.Size().x;

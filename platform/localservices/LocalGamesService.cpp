@@ -27,12 +27,14 @@ void AnswerLater(Context& context, GamesServicesClient::Answer answer, bool succ
 }  // namespace
 
 struct LocalGamesService::State {
-  State(Context& owner, std::filesystem::path file, std::string playerName, GamesCatalogue games, UnixClock unixClock)
+  State(Context& owner, std::filesystem::path file, std::string playerName, GamesCatalogue games, UnixClock unixClock,
+        std::string mascotSprite)
       : context(owner),
         database(std::move(file)),
         player(std::move(playerName)),
         catalogue(std::move(games)),
-        clock(unixClock ? std::move(unixClock) : UnixNow) {}
+        clock(unixClock ? std::move(unixClock) : UnixNow),
+        mascot(std::move(mascotSprite)) {}
 
   // Where the answers come and the screens show: its current scene.
   Context& context;
@@ -40,6 +42,7 @@ struct LocalGamesService::State {
   std::string player;
   GamesCatalogue catalogue;
   UnixClock clock;
+  std::string mascot;
   bool active = false;
   bool signedIn = false;
   bool debugLog = false;
@@ -70,9 +73,9 @@ struct LocalGamesService::State {
 };
 
 LocalGamesService::LocalGamesService(Context& context, std::filesystem::path file, std::string playerName,
-                                     GamesCatalogue catalogue, UnixClock clock)
+                                     GamesCatalogue catalogue, UnixClock clock, std::string mascot)
     : _state(std::make_shared<State>(context, std::move(file), std::move(playerName), std::move(catalogue),
-                                     std::move(clock))) {}
+                                     std::move(clock), std::move(mascot))) {}
 
 LocalGamesService::~LocalGamesService() = default;
 
@@ -119,7 +122,7 @@ void LocalGamesService::SignIn(Answer answer) {
   }
   state.Note("asking the local player to sign in.");
   state.prompt = &ServiceScreen::Open<SignInPrompt>(
-      *scene, "SignInPrompt", state.player,
+      *scene, "SignInPrompt", state.player, state.mascot,
       [weak = std::weak_ptr<State>(_state), answer = std::move(answer)](bool accepted) {
         const auto alive = weak.lock();
         if (alive && accepted) {

@@ -19,14 +19,15 @@ class SignInPrompt;
 // signs in through SignInPrompt the first time (later sign-ins are silent), the best score
 // per leaderboard with its date, achievement progress, and its own leaderboard and
 // achievements screens over the game. Only the catalogue's leaderboards and achievements are
-// accepted. Answers come in a later frame; a database that cannot be used answers false.
+// accepted. Answers come in a later frame; a database that cannot be used answers false. The
+// sign-in prompt shows the game's sprite `mascot`.
 class LocalGamesService final : public GamesServicesClient {
  public:
   using UnixClock = std::function<std::int64_t()>;
 
   // Answers and shows its screens in the current scene of `context`.
   LocalGamesService(Context& context, std::filesystem::path file, std::string playerName, GamesCatalogue catalogue,
-                    UnixClock clock = {});
+                    UnixClock clock = {}, std::string mascot = {});
   ~LocalGamesService() override;
 
   bool IsSignedIn() const override;

@@ -18,13 +18,14 @@
 
 namespace platform {
 
-void LocalServices::Install(Context& context, GamesCatalogue catalogue) {
+void LocalServices::Install(Context& context, GamesCatalogue catalogue, const ServiceArt& art) {
   const Settings& settings = context.Get<Settings>();
   const std::filesystem::path& dataFolder = context.Get<DataFolder>().Path();
   Services& services = context.Get<Services>();
-  services.Install(std::make_unique<HouseVideo>(context, settings.Flag(PlatformSettingTable::HouseVideo)));
-  services.Install(
-      std::make_unique<LocalGamesService>(context, dataFolder / GamesFile, PlayerName(), std::move(catalogue)));
+  services.Install(std::make_unique<HouseVideo>(context, settings.Flag(PlatformSettingTable::HouseVideo),
+                                                HouseVideo::DefaultSeconds, art));
+  services.Install(std::make_unique<LocalGamesService>(
+      context, dataFolder / GamesFile, PlayerName(), std::move(catalogue), LocalGamesService::UnixClock(), art.mascot));
   services.Install(
       std::make_unique<JsonLinesAnalytics>(dataFolder / AnalyticsFile, settings.Flag(PlatformSettingTable::Analytics)));
 }

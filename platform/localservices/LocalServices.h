@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/localservices/ServiceArt.h"
 #include "platform/services/GamesServicesClient.h"
 
 namespace platform {
@@ -19,8 +20,8 @@ class LocalServices {
   static constexpr std::string_view AnalyticsFile = "analytics.jsonl";
 
   // Installs the three clients in `context`, by its settings and in its data folder; the games
-  // service offers `catalogue`.
-  static void Install(Context& context, GamesCatalogue catalogue);
+  // service offers `catalogue`, and the screens show the game's `art`.
+  static void Install(Context& context, GamesCatalogue catalogue, const ServiceArt& art);
   // Puts the default clients back.
   static void Uninstall(Context& context);
   // The local player: the name the user logs in with.

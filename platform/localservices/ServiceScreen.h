@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,11 @@ class ServiceScreen : public Component {
   static constexpr Color PrimaryColor{1, 0.761f, 0.2f};
   static constexpr Color PrimaryTextColor{0.227f, 0.165f, 0};
   static constexpr Color FaintTextColor{0.45f, 0.52f, 0.58f};
+  // The sprites that the screens draw of their own, besides those their callers name (the
+  // game's ServiceArt, the achievements' sprites): the atlas of the scene they open over holds
+  // them.
+  static constexpr std::array<std::string_view, 5> SpriteNames{"White", "RoundedRect", "Leaderboard", "Achievements",
+                                                               "Lock"};
 
   enum class ButtonStyle { Primary, Secondary };
 

@@ -7,11 +7,12 @@
 
 namespace platform {
 
-// The local games service's sign-in: a small card that names the player and asks to sign in,
-// with "Sign in" and "Not now". `onAnswer` hears the choice once; the back key is "Not now".
+// The local games service's sign-in: a small card with the game's `mascot` that names the
+// player and asks to sign in, with "Sign in" and "Not now". `onAnswer` hears the choice once;
+// the back key is "Not now".
 class SignInPrompt final : public ServiceScreen {
  public:
-  SignInPrompt(std::string playerName, std::function<void(bool accepted)> onAnswer);
+  SignInPrompt(std::string playerName, std::string mascot, std::function<void(bool accepted)> onAnswer);
 
   void Answer(bool accepted);
 
@@ -21,6 +22,7 @@ class SignInPrompt final : public ServiceScreen {
 
  private:
   std::string _playerName;
+  std::string _mascot;
   std::function<void(bool)> _onAnswer;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SceneAtlas.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRasterizer.h"
@@ -214,6 +216,10 @@ struct Canvas::State {
 
   SDL_Renderer* renderer;
   QuadBatch quads;
+  // The atlas of the scene drawn last (nullptr: it has none), kept alive by `atlasSource` for
+  // as long as `atlas` holds a copy of its pixels.
+  const SpriteAtlas* sprites = nullptr;
+  std::shared_future<SpriteAtlas> atlasSource;
   TexturePtr atlas;
   TextRasterizer text;
   std::map<std::pair<std::uint32_t, std::uint32_t>, LabelImage> labels;
@@ -247,8 +253,20 @@ struct Canvas::State {
     quads.Add(texture, source, at, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
   }
 
+  // Draws from the atlas of `scene`, waiting for it to be made; another atlas than the last
+  // one is copied into the renderer's memory anew.
+  void UseAtlasOf(const Scene& scene) {
+    const SceneAtlas* sceneAtlas = scene.FindSystem<SceneAtlas>();
+    const SpriteAtlas* now = sceneAtlas && sceneAtlas->Atlas().valid() ? &sceneAtlas->Atlas().get() : nullptr;
+    if (now == sprites) return;
+    sprites = now;
+    atlasSource = sceneAtlas ? sceneAtlas->Atlas() : std::shared_future<SpriteAtlas>();
+    atlas.reset();
+    unknownSprites.clear();
+  }
+
   const AtlasSprite* FindSprite(std::string_view name) {
-    const AtlasSprite* sprite = SpriteAtlas::Instance().Find(name);
+    const AtlasSprite* sprite = sprites ? sprites->Find(name) : nullptr;
     if (!sprite && !name.empty() && unknownSprites.emplace(name).second) {
       Log::Warning("The atlas has no sprite named " + std::string(name) + ".");
     }
@@ -256,7 +274,7 @@ struct Canvas::State {
   }
 
   SDL_Texture* Atlas() {
-    if (!atlas) atlas.reset(MakeTexture(renderer, SpriteAtlas::Instance().Pixels()));
+    if (!atlas) atlas.reset(MakeTexture(renderer, sprites->Pixels()));
     return atlas.get();
   }
 
@@ -446,6 +464,7 @@ void Canvas::Draw(Scene& scene, const Camera* camera) {
   const auto height = static_cast<float>(Height());
   _state->outputWidth = width;
   _state->outputHeight = height;
+  _state->UseAtlasOf(scene);
   // An opaque gradient covers every pixel: clearing first would only fill them twice.
   if (camera && camera->BackgroundBottomColor()) {
     _state->DrawGradient(background, *camera->BackgroundBottomColor(), width, height);

@@ -11,9 +11,9 @@ class Scene;
 
 // Draws scenes with one SDL renderer (handed over as `nativeRenderer`, an SDL_Renderer that
 // outlives the canvas): the world as a camera sees it, sprites and particles by sorting
-// order, then every UI tree over it. It keeps its own copies of the atlas and of the label
-// images in the renderer's memory; a label's image is made again only when its revision,
-// size in pixels or colour changes.
+// order, then every UI tree over it, their sprites from the scene's atlas (SceneAtlas). It
+// keeps its own copies of the atlas and of the label images in the renderer's memory; a
+// label's image is made again only when its revision, size in pixels or colour changes.
 class Canvas {
  public:
   explicit Canvas(void* nativeRenderer);

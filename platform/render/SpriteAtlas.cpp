@@ -6,11 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
 #include "platform/render/Font.h"
 #include "platform/render/FontFiles.h"
-#include "platform/render/ShapePainter.h"
 
 namespace platform {
 namespace {
@@ -40,10 +38,6 @@ Image GlyphArt(const Font& font, const SpriteArt& art) {
 }
 
 }  // namespace
-const SpriteAtlas& SpriteAtlas::Instance() {
-  static const SpriteAtlas atlas = Build(SpriteTable::Entries());
-  return atlas;
-}
 
 SpriteAtlas SpriteAtlas::Build(std::span<const SpriteArt> entries) {
   std::optional<Font> font;
@@ -54,13 +48,11 @@ SpriteAtlas SpriteAtlas::Build(std::span<const SpriteArt> entries) {
   };
   std::vector<Piece> pieces;
   for (const SpriteArt& art : entries) {
-    int border = 0;
-    if (art.shape == SpriteShape::Glyph) {
+    if (art.paint) {
+      pieces.push_back({std::string(art.name), art.paint(), art.border});
+    } else {
       if (!font) font.emplace(FontFiles::Emoji(), EmojiPointSize);
       pieces.push_back({std::string(art.name), GlyphArt(*font, art), 0});
-    } else {
-      Image image = ShapePainter::Paint(art.shape, border);
-      pieces.push_back({std::string(art.name), std::move(image), border});
     }
   }
   // Shelves: left to right, a new shelf when a row is full.

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "platform/base/Image.h"
-#include "platform/render/SpriteTable.h"
+#include "platform/render/SpriteArt.h"
 
 namespace platform {
 
@@ -22,14 +22,12 @@ struct AtlasSprite {
   int border = 0;
 };
 
-// Every sprite of the game in one image, drawn once: the emoji glyphs of the sprite table
-// rendered from the emoji font, and its shapes drawn here. A glyph the font lacks is drawn
-// as a grey disc, and logged.
+// The sprites of a table in one image, drawn once: its emoji glyphs rendered from the emoji
+// font, its pictures painted by their painters. A glyph the font lacks is drawn as a grey
+// disc, and logged.
 class SpriteAtlas {
  public:
-  // The game's atlas, made on first use from SpriteTable. Throws IOException when the emoji
-  // font cannot be read.
-  static const SpriteAtlas& Instance();
+  // Throws IOException when the table has glyphs and the emoji font cannot be read.
   static SpriteAtlas Build(std::span<const SpriteArt> entries);
 
   const AtlasSprite* Find(std::string_view name) const;

@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/ui/UIRoot.h"
+#include "tests/support/GameAtlas.h"
 
 namespace gptest {
 
@@ -31,8 +32,8 @@ class ScriptedWindow final : public platform::Backend {
   platform::ScriptedInput _script;
 };
 
-// A scene with a camera and a UI root in a real 540 x 960 window without vsync that keeps
-// every frame's pixels (window.LastFrame()), driven by a script.
+// A scene drawn from the game's atlas, with a camera and a UI root, in a real 540 x 960 window
+// without vsync that keeps every frame's pixels (window.LastFrame()), driven by a script.
 struct WindowWorld {
   platform::WindowBackend window{Options()};
   ScriptedWindow backend{window};
@@ -40,6 +41,8 @@ struct WindowWorld {
   platform::Camera& camera = scene.CreateObject("Camera").AddComponent<platform::Camera>();
   platform::GameObject& ui = MakeRoot(scene);
   platform::GameLoop loop{scene, backend};
+
+  WindowWorld() { UseGameAtlas(scene); }
 
   static platform::WindowOptions Options() {
     platform::WindowOptions options;

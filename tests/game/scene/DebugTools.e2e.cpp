@@ -12,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Png.h"
 #include "platform/render/WindowBackend.h"
+#include "tests/support/GameAtlas.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PixelCount.h"
 
@@ -43,6 +44,7 @@ TEST(DebugToolsWindow, TheConsoleOpensOverARunWithItsLogAndTheFrameRateBesideIt)
   options.vsync = false;
   platform::WindowBackend window(options);
   platform::Scene scene;
+  gptest::UseGameAtlas(scene);
   game::ScriptedWindow backend(window, game::PlayScript::Parse("0 seed 3\n1.5 key Return\n"), scene);
   game::GameScene::Build(scene, {.fps = true, .console = true});
   platform::GameLoop loop(scene, backend);

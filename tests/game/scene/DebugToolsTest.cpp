@@ -18,6 +18,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
+#include "tests/support/GameAtlas.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -64,6 +65,7 @@ struct ToolsScene {
     world.scene.GetContext().Get<platform::DataFolder>().Set(data.Path());
     game::GameRandom::Of(world.scene).Seed(1);
     world.backend.SetScreenSize(width, height);
+    gptest::UseGameAtlas(world.scene);
     parts = game::GameScene::Build(world.scene, switches);
     world.Frames(2);
   }

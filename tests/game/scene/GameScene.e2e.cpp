@@ -19,6 +19,7 @@
 #include "platform/render/Png.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/ui/UIRoot.h"
+#include "tests/support/GameAtlas.h"
 
 namespace {
 
@@ -48,15 +49,17 @@ TEST(GameSceneWindow, AScriptedRunShowsTheMenuARunInFlightAndTheResult) {
   options.vsync = false;
   platform::WindowBackend window(options);
   platform::Scene scene;
-  game::ScriptedWindow backend(window, game::PlayScript::Parse("0 seed 3\n"
-                                                               "1.4 shot " +
-                                                               (Shots / "menu.png").string() +
-                                                               "\n"
-                                                               "1.5 key Return\n"
-                                                               "5.7 key Right\n"
-                                                               "5.8 shot " +
-                                                               (Shots / "run.png").string() + "\n"),
+  game::ScriptedWindow backend(window,
+                               game::PlayScript::Parse("0 seed 3\n"
+                                                       "1.4 shot " +
+                                                       (Shots / "menu.png").string() +
+                                                       "\n"
+                                                       "1.5 key Return\n"
+                                                       "5.7 key Right\n"
+                                                       "5.8 shot " +
+                                                       (Shots / "run.png").string() + "\n"),
                                scene);
+  gptest::UseGameAtlas(scene);
   const game::GameScene parts = game::GameScene::Build(scene);
   platform::GameLoop loop(scene, backend);
   const auto runUntil = [&](const std::function<bool()>& done, int limit) {

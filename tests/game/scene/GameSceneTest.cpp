@@ -8,6 +8,7 @@
 #include "common/services/GamesServices.h"
 #include "common/widgets/GameButton.h"
 #include "common/widgets/TweenPanel.h"
+#include "game/art/SpriteTable.h"
 #include "game/profile/Profile.h"
 #include "game/run/Ball.h"
 #include "game/run/GameRandom.h"
@@ -25,7 +26,6 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/Services.h"
 #include "platform/system/Application.h"
@@ -106,7 +106,8 @@ TEST_F(SceneFixture, EveryKindHasATemplateWithItsSpriteABodyATriggerAndABall) {
     const auto* sprite = ball.GetComponent<platform::SpriteRenderer>();
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->SpriteName(), name);
-    EXPECT_NE(platform::SpriteAtlas::Instance().Find(name), nullptr);
+    const auto art = game::SpriteTable::Entries();
+    EXPECT_TRUE(std::any_of(art.begin(), art.end(), [&](const platform::SpriteArt& a) { return a.name == name; }));
   }
 }
 
@@ -281,7 +282,8 @@ TEST_F(SceneFixture, KeysReachOnlyButtonsOfPanelsThatStandOpen) {
 struct DesktopServices {
   explicit DesktopServices(platform::Scene& scene) : context(scene.GetContext()) {
     context.Get<platform::DataFolder>().Set(folder.Path());
-    platform::LocalServices::Install(context, context.Get<game::GameServiceIds>().Catalogue());
+    platform::LocalServices::Install(context, context.Get<game::GameServiceIds>().Catalogue(),
+                                     game::SpriteTable::ForServiceScreens());
     common::GamesServices::Of(scene).SetWallClock(&clock);
   }
 

@@ -33,7 +33,7 @@ TEST(LocalServices, TheSettingsSwitchTheVideoAndTheAnalyticsFile) {
     const gptest::TempFolder folder;
     context.Get<Settings>() = Settings::Parse(c.settings, "test");
     context.Get<platform::DataFolder>().Set(folder.Path());
-    LocalServices::Install(context, {});
+    LocalServices::Install(context, {}, {});
     services.Advertising().Initialize("1234567");
     EXPECT_EQ(services.Advertising().IsReady("rewardedVideo"), c.videoReady);
     services.Analytics().ReportEvent("Play");

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game/art/SpriteTable.h"
 #include "game/services/GameServiceIds.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/Resources.h"
@@ -57,7 +58,7 @@ class ServiceScreensTest : public testing::Test {
 };
 
 TEST_F(ServiceScreensTest, TheHouseVideoPlaysItsClipUntilItIsSkipped) {
-  HouseVideo video(world.scene.GetContext());
+  HouseVideo video(world.scene.GetContext(), true, HouseVideo::DefaultSeconds, game::SpriteTable::ForServiceScreens());
   video.Initialize("1234567");
   std::optional<ShowResult> result;
   video.Show("rewardedVideo", [&](ShowResult r) { result = r; });
@@ -83,7 +84,9 @@ TEST_F(ServiceScreensTest, TheGamesServiceAsksForTheSignInAndShowsTheBoardAndThe
       others.RecordScore(ids.leaderboard_player_scores, scores[i].first, scores[i].second, Noon - Day * (i + 2));
   }
   std::int64_t now = Noon;
-  LocalGamesService service(world.scene.GetContext(), folder / "games.sqlite", "panda", ids.Catalogue(), [&] { return now; });
+  LocalGamesService service(
+      world.scene.GetContext(), folder / "games.sqlite", "panda", ids.Catalogue(), [&] { return now; },
+      game::SpriteTable::ForServiceScreens().mascot);
   service.Activate();
   std::optional<bool> signedIn;
   service.SignIn([&](bool accepted) { signedIn = accepted; });

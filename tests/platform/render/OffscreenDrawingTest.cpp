@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <future>
+#include <vector>
 
 #include "platform/anim/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/Painter.h"
 #include "platform/render/Png.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/SceneAtlas.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/render/SpriteArt.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/system/DataFolder.h"
@@ -17,6 +23,8 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SmallAtlas.h"
 
 namespace {
 
@@ -30,6 +38,7 @@ struct DrawingFixture : ::testing::Test {
   Camera& camera = world.scene.CreateObject("Camera").AddComponent<Camera>();
   GameObject& ui = world.scene.CreateObject("UI");
   DrawingFixture() {
+    gptest::UseSmallAtlas(world.scene);
     camera.SetBackgroundColor(Color::Clear());
     camera.SetTargetTexture(&target);
     ui.AddComponent<UIRoot>();
@@ -223,31 +232,92 @@ TEST(Png, APictureThatCannotBeWrittenSaysWhy) {
   std::filesystem::remove_all(folder);
 }
 
-TEST(SpriteAtlas, HoldsEveryKindAndTheScreensSprites) {
-  const SpriteAtlas& atlas = SpriteAtlas::Instance();
-  for (const char* name :
-       {"Banana",      "Beach",        "Boomerang", "Cactus",   "Flowerpot",   "Football", "Grenade", "Hammer",
-        "Icecream",    "LightBeer",    "Pikachu",   "Pokeball", "PremiumBeer", "Rugby",    "Shoe",    "Tennis",
-        "ToiletPaper", "Tomato",       "Lifebuoy",  "Bread",    "Pause",       "Resume",   "Sound",   "NoSound",
-        "Heart",       "PandaStand",   "PandaHit",  "Streak",   "RoundedRect", "Cloud",    "Leaf",    "Star",
-        "Glow",        "PandaBody",    "Card",      "Button",   "RoundButton", "Branch",   "Bough",   "Rate",
-        "Leaderboard", "Achievements", "Abort"}) {
-    const AtlasSprite* sprite = atlas.Find(name);
-    ASSERT_NE(sprite, nullptr) << name;
-    // Something is drawn along its middle row.
-    float opaque = 0;
-    for (int x = sprite->x; x < sprite->x + sprite->width; ++x) {
-      opaque = std::max(opaque, atlas.Pixels().GetPixel(x, sprite->y + sprite->height / 2).a);
-    }
-    EXPECT_GT(opaque, 0.9f) << name;
-  }
+// A picture of `width` x `height` pixels, each coloured by where it lies, so that a copy out
+// of place shows.
+platform::Image Gradient(int width, int height) {
+  return Painter::Paint(width, height, [=](float x, float y) { return Color(x / width, y / height, 0.5f, 1); });
+}
+
+TEST(SpriteAtlas, HoldsEachPictureOnceWhereItsSpriteSaysWithItsBorder) {
+  const gptest::LogCapture log;
+  static constexpr std::array table{
+      SpriteArt::Painted(
+          "Wide", [] { return Gradient(700, 40); }, 12),
+      SpriteArt::Painted("Tall", [] { return Gradient(30, 90); }),
+      SpriteArt::Painted("Next", [] { return Gradient(500, 20); }),
+      SpriteArt::Glyph("Tomato", "\U0001F345"),
+      SpriteArt::GlyphWithOverlay("Dizzy", "\U0001F345", "\U0001F4AB", 0.3f, 0, 0.45f),
+      SpriteArt::Glyph("Private", "\uE000"),
+  };
+  const SpriteAtlas atlas = SpriteAtlas::Build(table);
+  const Image& pixels = atlas.Pixels();
   EXPECT_EQ(atlas.Find("Nothing"), nullptr);
-  // The tomato is red.
+
+  std::vector<const AtlasSprite*> sprites;
+  for (const SpriteArt& art : table) {
+    const AtlasSprite* sprite = atlas.Find(art.name);
+    ASSERT_NE(sprite, nullptr) << art.name;
+    EXPECT_GE(sprite->x, 0) << art.name;
+    EXPECT_GE(sprite->y, 0) << art.name;
+    EXPECT_LE(sprite->x + sprite->width, pixels.Width()) << art.name;
+    EXPECT_LE(sprite->y + sprite->height, pixels.Height()) << art.name;
+    EXPECT_EQ(sprite->border, art.border) << art.name;
+    for (const AtlasSprite* other : sprites) {
+      const bool apart = sprite->x >= other->x + other->width || other->x >= sprite->x + sprite->width ||
+                         sprite->y >= other->y + other->height || other->y >= sprite->y + sprite->height;
+      EXPECT_TRUE(apart) << art.name << " overlaps another sprite";
+    }
+    sprites.push_back(sprite);
+    if (!art.paint) continue;
+    const Image picture = art.paint();
+    ASSERT_EQ(sprite->width, picture.Width()) << art.name;
+    ASSERT_EQ(sprite->height, picture.Height()) << art.name;
+    for (int y = 0; y < picture.Height(); y += 7) {
+      for (int x = 0; x < picture.Width(); x += 7) {
+        ASSERT_EQ(pixels.GetPixel(sprite->x + x, sprite->y + y), picture.GetPixel(x, y))
+            << art.name << " " << x << " " << y;
+      }
+    }
+  }
+
+  // The glyph is drawn from the emoji font (the tomato is red), the overlay over it.
   const AtlasSprite& tomato = *atlas.Find("Tomato");
-  const Color middle = atlas.Pixels().GetPixel(tomato.x + tomato.width / 2, tomato.y + tomato.height * 2 / 3);
+  const Color middle = pixels.GetPixel(tomato.x + tomato.width / 2, tomato.y + tomato.height * 2 / 3);
   EXPECT_GT(middle.r, 0.7f);
   EXPECT_LT(middle.g, 0.4f);
-  Png::Write(GP_BINARY_DIR "/atlas.png", atlas.Pixels());
+  const AtlasSprite& dizzy = *atlas.Find("Dizzy");
+  int differing = 0;
+  for (int y = 0; y < tomato.height; ++y) {
+    for (int x = 0; x < tomato.width; ++x) {
+      differing += pixels.GetPixel(tomato.x + x, tomato.y + y) == pixels.GetPixel(dizzy.x + x, dizzy.y + y) ? 0 : 1;
+    }
+  }
+  EXPECT_GT(differing, 100) << "the overlay is drawn";
+  // A glyph the font lacks is a grey disc, and said.
+  const AtlasSprite& missing = *atlas.Find("Private");
+  EXPECT_NEAR(pixels.GetPixel(missing.x + missing.width / 2, missing.y + missing.height / 2).r, 0.6f, 0.01f);
+  EXPECT_TRUE(log.Contains("no glyph for the sprite Private"));
+}
+
+TEST_F(DrawingFixture, EachSceneIsDrawnFromTheAtlasItIsGiven) {
+  auto& sprite = world.scene.CreateObject("Square").AddComponent<SpriteRenderer>();
+  sprite.SetSpriteName("White");
+  sprite.SetSize({4, 4});
+  ExpectColor(Draw().GetPixel(100, 50), Color::White());
+
+  static constexpr std::array redTable{
+      SpriteArt::Painted("White", [] { return Painter::Paint(8, 8, [](float, float) { return Color(1, 0, 0, 1); }); })};
+  world.scene.System<SceneAtlas>().Use(
+      std::async(std::launch::deferred, [] { return SpriteAtlas::Build(redTable); }).share());
+  ExpectColor(Draw().GetPixel(100, 50), {1, 0, 0, 1});
+
+  const gptest::LogCapture log;
+  world.scene.System<SceneAtlas>().Use({});
+  ExpectColor(Draw().GetPixel(100, 50), Color::Clear());
+  Draw();
+  int said = 0;
+  for (const auto& entry : log.Entries()) said += entry.message == "The atlas has no sprite named White." ? 1 : 0;
+  EXPECT_EQ(said, 1) << "once";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UIRoot.h"
 #include "tests/support/PixelCount.h"
+#include "tests/support/SmallAtlas.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ TEST(WindowBackend, DrawsASpriteAndAMarkedUpLabelInARealWindow) {
   EXPECT_EQ(Screen::Height(), 960);
 
   Scene scene;
+  gptest::UseSmallAtlas(scene);
   scene.CreateObject("Camera").AddComponent<Camera>();
   // The tomato in the upper half: the view is 10 units high, so 4 units are 384 pixels.
   GameObject& tomato = scene.CreateObject("Tomato");

@@ -1,0 +1,87 @@
+#include "game/art/SpriteTable.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "game/art/IconArt.h"
+#include "game/art/KindArt.h"
+#include "game/art/PandaArt.h"
+#include "game/art/SceneryArt.h"
+#include "game/art/ScreenArt.h"
+
+namespace game {
+namespace {
+
+using platform::SpriteArt;
+
+// Everything but the thrown kinds, in the order of the atlas.
+constexpr std::array OtherArt{
+    // Buttons: white icons, tinted where they are shown.
+    SpriteArt::Painted("Pause", IconArt::Pause),
+    SpriteArt::Painted("Resume", IconArt::Play),
+    SpriteArt::Painted("Play", IconArt::Play),
+    SpriteArt::Painted("Sound", IconArt::Sound),
+    SpriteArt::Painted("NoSound", IconArt::NoSound),
+    SpriteArt::Painted("Abort", IconArt::Cross),
+    SpriteArt::Painted("Rate", IconArt::Star),
+    SpriteArt::Painted("Leaderboard", IconArt::Podium),
+    SpriteArt::Painted("Achievements", IconArt::Medal),
+    SpriteArt::Painted("Card", ScreenArt::Card, ScreenArt::CardBorder),
+    SpriteArt::Painted("Button", ScreenArt::Button, ScreenArt::ButtonBorder),
+    SpriteArt::Painted("RoundButton", ScreenArt::RoundButton),
+    // The screens.
+    SpriteArt::Glyph("Heart", "\u2764"),
+    SpriteArt::Glyph("HeartEmpty", "\U0001F90D"),
+    SpriteArt::Glyph("Warning", "\u26A0"),
+    SpriteArt::Glyph("Video", "\U0001F3AC"),
+    SpriteArt::Glyph("Lock", "\U0001F512"),
+    SpriteArt::Glyph("Swipe", "\U0001F446"),
+    SpriteArt::Painted("Star", ScreenArt::Star),
+    SpriteArt::Painted("Glow", ScreenArt::Glow),
+    // The scenery.
+    SpriteArt::Painted("Cloud", SceneryArt::Cloud),
+    SpriteArt::Painted("Leaf", SceneryArt::Leaf),
+    SpriteArt::Painted("Branch", SceneryArt::Branch),
+    SpriteArt::Painted("Bough", SceneryArt::Bough),
+    SpriteArt::Painted("Limb", SceneryArt::Limb),
+    SpriteArt::Painted("Bead", PandaArt::Bead),
+    // The panda: its body, and its face in each pose.
+    SpriteArt::Painted("PandaBody", PandaArt::Body),
+    SpriteArt::Glyph("Panda", "\U0001F43C"),
+    SpriteArt::Glyph("PandaStand", "\U0001F43C"),
+    SpriteArt::GlyphWithOverlay("PandaEvade", "\U0001F43C", "\U0001F4A8", 0.55f, 0.55f, 0.45f),
+    SpriteArt::GlyphWithOverlay("PandaHit", "\U0001F43C", "\U0001F4AB", 0.3f, 0.0f, 0.45f),
+    SpriteArt::GlyphWithOverlay("PandaFall", "\U0001F43C", "\U0001F4A5", 0.5f, 0.5f, 0.5f),
+    // Plain shapes.
+    SpriteArt::Painted("White", ScreenArt::Square),
+    SpriteArt::Painted("Circle", ScreenArt::Circle),
+    SpriteArt::Painted("RoundedRect", ScreenArt::RoundedRect, ScreenArt::RoundedRectBorder),
+    SpriteArt::Painted("Streak", SceneryArt::Streak),
+};
+
+template <std::size_t First, std::size_t Second>
+constexpr std::array<SpriteArt, First + Second> Joined(const std::array<SpriteArt, First>& first,
+                                                       const std::array<SpriteArt, Second>& second) {
+  std::array<SpriteArt, First + Second> joined{};
+  std::copy(first.begin(), first.end(), joined.begin());
+  std::copy(second.begin(), second.end(), joined.begin() + First);
+  return joined;
+}
+
+// The thrown kinds first.
+constexpr std::array Table = Joined(KindArt, OtherArt);
+
+}  // namespace
+
+std::span<const platform::SpriteArt> SpriteTable::Entries() { return Table; }
+
+std::shared_future<platform::SpriteAtlas> SpriteTable::MakeAtlas(std::launch when) {
+  return std::async(when, [] { return platform::SpriteAtlas::Build(Table); }).share();
+}
+
+platform::ServiceArt SpriteTable::ForServiceScreens() {
+  return {.mascot = "Panda", .perch = "Branch", .cloud = "Cloud", .balls = {"Tomato", "Beach", "Football"}};
+}
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#include "game/art/SpriteTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/runtime/EnumMembers.h"
+#include "game/art/KindArt.h"
+#include "game/kinds/BallId.h"
+#include "game/services/GameServiceIds.h"
+#include "platform/localservices/ServiceScreen.h"
+#include "platform/render/Png.h"
+#include "platform/system/Settings.h"
+
+namespace {
+
+using game::SpriteTable;
+
+bool InTable(std::string_view name) {
+  const auto table = SpriteTable::Entries();
+  return std::any_of(table.begin(), table.end(), [name](const platform::SpriteArt& art) { return art.name == name; });
+}
+
+TEST(SpriteTable, StartsWithTheArtOfEveryKindInTheKindsOrderByItsName) {
+  const auto table = SpriteTable::Entries();
+  const auto& kinds = common::EnumMembers<game::BallId>::Values;
+  ASSERT_EQ(game::KindArt.size(), kinds.size());
+  ASSERT_GT(table.size(), kinds.size());
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    EXPECT_EQ(game::KindArt[i].name, kinds[i].first);
+    EXPECT_EQ(table[i].name, kinds[i].first);
+  }
+  std::set<std::string_view> names;
+  for (const platform::SpriteArt& art : table) EXPECT_TRUE(names.insert(art.name).second) << art.name << " twice";
+}
+
+TEST(SpriteTable, HoldsEverySpriteTheServiceScreensDraw) {
+  for (const std::string_view name : platform::ServiceScreen::SpriteNames) EXPECT_TRUE(InTable(name)) << name;
+  const platform::ServiceArt art = SpriteTable::ForServiceScreens();
+  std::vector<std::string> named{art.mascot, art.perch, art.cloud};
+  named.insert(named.end(), art.balls.begin(), art.balls.end());
+  const platform::Settings defaults = platform::Settings::Parse("{}", "defaults");
+  for (const platform::AchievementEntry& entry : game::GameServiceIds::Read(defaults).Catalogue().achievements)
+    named.push_back(entry.spriteName);
+  for (const std::string& name : named) {
+    EXPECT_FALSE(name.empty());
+    EXPECT_TRUE(InTable(name)) << name;
+  }
+}
+
+TEST(SpriteTable, EverySpriteOfTheGamesAtlasShowsSomething) {
+  const platform::SpriteAtlas atlas = SpriteTable::MakeAtlas(std::launch::deferred).get();
+  const platform::Image& pixels = atlas.Pixels();
+  for (const platform::SpriteArt& art : SpriteTable::Entries()) {
+    const platform::AtlasSprite* sprite = atlas.Find(art.name);
+    ASSERT_NE(sprite, nullptr) << art.name;
+    // Something is drawn along its middle row.
+    float opaque = 0;
+    for (int x = sprite->x; x < sprite->x + sprite->width; ++x) {
+      opaque = std::max(opaque, pixels.GetPixel(x, sprite->y + sprite->height / 2).a);
+    }
+    EXPECT_GT(opaque, 0.9f) << art.name;
+  }
+  // The tomato is red.
+  const platform::AtlasSprite& tomato = *atlas.Find("Tomato");
+  const platform::Color middle = pixels.GetPixel(tomato.x + tomato.width / 2, tomato.y + tomato.height * 2 / 3);
+  EXPECT_GT(middle.r, 0.7f);
+  EXPECT_LT(middle.g, 0.4f);
+  platform::Png::Write(GP_BINARY_DIR "/atlas.png", pixels);
+}
+
+}  // namespace

@@ -70,6 +70,7 @@ void Profile::Load() {
                            " used, and the stored text is kept under the preferences key " + key + ".");
   }
   TakeValues(std::move(loaded));
+  Changed.Raise();
 }
 
 void Profile::TakeValues(Profile&& loaded) {
@@ -79,6 +80,7 @@ void Profile::TakeValues(Profile&& loaded) {
 }
 
 bool Profile::Save() {
+  Changed.Raise();
   try {
     if (!_prefs) throw platform::InvalidOperationException("A profile that was only read has no preferences.");
     _prefs->SetString(ProfileKey, ProfileText::Encode(ToJson()));

@@ -52,6 +52,9 @@ class Profile {
   bool Save();
   // Raised once for every failed Save, so that the player can be told (see SaveNotice).
   common::Event SaveFailed;
+  // Raised when a Save begins and after a Load. Every change the game makes to the profile is
+  // saved at once, so what listens shows what the profile holds (the menu's best score).
+  common::Event Changed;
 
   common::ProtectedValue BestScore;
   common::ProtectedValue Sound;

@@ -5,6 +5,7 @@
 
 #include "common/runtime/EnumMembers.h"
 #include "game/run/Ball.h"
+#include "game/scene/Look.h"
 #include "platform/base/Exceptions.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Scene.h"
@@ -14,10 +15,6 @@
 
 namespace game {
 namespace {
-
-// Drawn over the perch but behind the panda: a dodged object passes behind it, one that hits
-// bounces off it.
-constexpr int BallSortingOrder = 15;
 
 // Masses for the drags used (see BallArt): the push of 40 / m units a second, damped by the
 // drag every step, covers the 18.7 units to the panda's hit area in 50 steps. Drags stay low
@@ -42,7 +39,7 @@ platform::GameObject& Build(platform::Scene& scene, const BallArt& art) {
   auto& sprite = object.AddComponent<platform::SpriteRenderer>();
   sprite.SetSpriteName(name);
   sprite.SetSize({art.size, art.size});
-  sprite.SetSortingOrder(BallSortingOrder);
+  sprite.SetSortingOrder(Look::ThrownOrder);
   auto& body = object.AddComponent<platform::Rigidbody2D>();
   body.SetMass(art.mass);
   body.SetGravityScale(art.gravityScale);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scene/Look.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Vector3.h"
@@ -18,7 +19,7 @@ class HitShake final : public platform::Component {
   platform::Ref<platform::Animator> Watched;
   std::vector<std::string> States;
   float Amplitude = 0.14f;
-  float Duration = 0.12f;
+  float Duration = Look::HitShake;
 
   void Start() override;
   void Update() override;

@@ -8,7 +8,7 @@
 namespace game {
 
 // Keeps the Label on its object showing what `Source` says, while it is active: for texts made
-// of a localized pattern and a value (the best score, the name of an unlocked item). The label
+// of a localized pattern and a value (the name of an unlocked item). The label
 // is drawn anew only when the text changes.
 class LiveText final : public platform::Component {
  public:

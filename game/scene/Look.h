@@ -9,7 +9,8 @@ constexpr platform::Color RgbHex(unsigned rgb, float alpha = 1) {
   return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, alpha};
 }
 
-// The game's one palette and its type sizes (UI units on a screen 1000 units high).
+// The game's look in one place: its palette, its type sizes (UI units on a screen 1000 units
+// high), the order in which the world is drawn and the timings of what moves for show.
 struct Look {
   static constexpr platform::Color SkyTop = RgbHex(0x5DB7F0);
   static constexpr platform::Color SkyBottom = RgbHex(0xBFE6FF);
@@ -32,6 +33,32 @@ struct Look {
   static constexpr float Button = 40;
   static constexpr float Body = 32;
   static constexpr float Small = 24;
+
+  // The world's drawing order, back to front: the UI is drawn over all of it. A dodged object
+  // passes behind the panda's body, one that hits bounces off it.
+  static constexpr int CloudOrder = -90;
+  static constexpr int BoughOrder = 5;
+  static constexpr int PerchOrder = 10;
+  static constexpr int ThrownOrder = 15;
+  static constexpr int TorsoOrder = 20;
+  static constexpr int HeadOrder = 22;
+  static constexpr int BeadOrder = 24;
+  static constexpr int WindOrder = 40;
+
+  // Seconds: a panel's slide, a button's squash and its release, the swipe hint's slide, the
+  // stars of a new item (after the card's slide), the camera's shake at a hit, the warning's
+  // pulse, the save notice's fade in, stay and fade out.
+  static constexpr float PanelSlide = 0.45f;
+  static constexpr float ButtonPress = 0.06f;
+  static constexpr float ButtonRelease = 0.12f;
+  static constexpr float SwipeHintSlide = 0.9f;
+  static constexpr float StarBurst = 1.2f;
+  static constexpr float StarBurstDelay = 0.35f;
+  static constexpr float HitShake = 0.12f;
+  static constexpr float WarningPulse = 1.1f;
+  static constexpr float NoticeFadeIn = 0.25f;
+  static constexpr float NoticeShown = 2.5f;
+  static constexpr float NoticeFadeOut = 0.6f;
 };
 
 }  // namespace game

@@ -1,12 +1,8 @@
 #include "game/scene/MenuScreen.h"
 
-#include "common/values/TextExtensions.h"
-#include "game/profile/Profile.h"
+#include "game/scene/BestScoreText.h"
 #include "game/scene/KeyShortcut.h"
-#include "game/scene/LiveText.h"
 #include "game/scene/Look.h"
-#include "platform/core/Scene.h"
-#include "platform/ui/LocalizationTable.h"
 #include "platform/ui/TweenPosition.h"
 
 namespace game {
@@ -27,12 +23,7 @@ void BuildTitle(ScreenKit& kit, platform::GameObject& panel) {
   platform::Label& best = w.Label("Best", panel, {0, -300}, 420, Look::Body, Look::OnSky);
   best.SetEffect(platform::TextEffect::Shadow);
   best.SetEffectColor(Look::SoftShadow);
-  platform::Context& context = panel.GetScene().GetContext();
-  const platform::LocalizationTable& table = context.Get<platform::LocalizationTable>();
-  const Profile& profile = context.Get<Profile>();
-  best.Owner().AddComponent<LiveText>().Source = [&table, &profile] {
-    return common::Extensions::LocalizedFormat(table, "Result.Best", profile.BestScore.Long());
-  };
+  best.Owner().AddComponent<BestScoreText>();
 }
 
 void BuildSwipeHint(ScreenKit& kit, platform::GameObject& panel) {
@@ -48,7 +39,7 @@ void BuildSwipeHint(ScreenKit& kit, platform::GameObject& panel) {
   auto& slide = hand.Owner().AddComponent<platform::TweenPosition>();
   slide.From = {-90, 146, 0};
   slide.To = {90, 146, 0};
-  slide.SetDuration(0.9f);
+  slide.SetDuration(Look::SwipeHintSlide);
   slide.SetCurve(platform::AnimationCurve::EaseInOut(0, 0, 1, 1));
   slide.SetEnabled(false);
   kit.ui.SwipeTip = hand.Owner();

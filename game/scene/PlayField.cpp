@@ -6,6 +6,7 @@
 #include "game/run/PandaCollider.h"
 #include "game/scene/Clips.h"
 #include "game/scene/CollisionLayers.h"
+#include "game/scene/Look.h"
 #include "game/scene/Sky.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Screen.h"
@@ -15,15 +16,6 @@
 
 namespace game {
 namespace {
-
-// Drawing order of the world, back to front (the sky and clouds lie further back, thrown
-// objects at 15: see BallTemplates).
-constexpr int BranchOrder = 5;
-constexpr int PerchOrder = 10;
-constexpr int TorsoOrder = 20;
-constexpr int HeadOrder = 22;
-constexpr int BeadOrder = 24;
-constexpr int WindOrder = 40;
 
 // The corner branches' size in world units.
 constexpr float BoughSize = 4.6f;
@@ -50,7 +42,7 @@ Beads& BuildBeads(platform::Scene& scene, platform::GameObject& body) {
   for (int i = 0; i < Clips::BeadCount; ++i) {
     const platform::Vector2 at = Clips::BeadPosition(i);
     platform::GameObject& bead = Child(scene, "Bead" + std::to_string(i), string, {at.x, at.y, 0});
-    AddSprite(bead, "Bead", {0.2f, 0.2f}, BeadOrder);
+    AddSprite(bead, "Bead", {0.2f, 0.2f}, Look::BeadOrder);
   }
   auto& animator = string.AddComponent<platform::Animator>();
   auto& beads = string.AddComponent<Beads>();
@@ -66,9 +58,9 @@ Panda& BuildPanda(platform::Scene& scene, platform::GameObject& stage, PlayField
   platform::GameObject& root = Child(scene, "Panda", stage);
   platform::GameObject& pose = Child(scene, "Pose", root);
   platform::GameObject& body = Child(scene, "Body", pose);
-  AddSprite(Child(scene, "Torso", body, {0, -0.42f, 0}), "PandaBody", {2.5f, 2.5f}, TorsoOrder);
+  AddSprite(Child(scene, "Torso", body, {0, -0.42f, 0}), "PandaBody", {2.5f, 2.5f}, Look::TorsoOrder);
   platform::GameObject& head = Child(scene, "Head", body, {0, 0.92f, 0});
-  AddSprite(head, "PandaStand", {2.14f, 2.0f}, HeadOrder);
+  AddSprite(head, "PandaStand", {2.14f, 2.0f}, Look::HeadOrder);
   field.beads = &BuildBeads(scene, body);
 
   // Hit areas: the body on the panda's own object, which stays put while the pose moves, and
@@ -106,7 +98,7 @@ Branch& BuildBranch(platform::Scene& scene, float side) {
   object.GetTransform().SetPosition({x, Sky::HalfHeight - BoughSize / 2 + 0.2f, 0});
   // The art grows from the left edge; the right one is its mirror image.
   object.GetTransform().SetLocalScale({side < 0 ? 1.0f : -1.0f, 1, 1});
-  AddSprite(object, "Bough", {BoughSize, BoughSize}, BranchOrder);
+  AddSprite(object, "Bough", {BoughSize, BoughSize}, Look::BoughOrder);
   auto& animator = object.AddComponent<platform::Animator>();
   auto& branch = object.AddComponent<Branch>();
   branch.Animator = animator;
@@ -144,7 +136,7 @@ platform::ParticleSystem& BuildWind(platform::Scene& scene, float side) {
                                                  .LifetimeMax = 0.9f,
                                                  .ParticleSize = {2.4f, 0.16f},
                                                  .StartColor = {1, 1, 1, 1},
-                                                 .SortingOrder = WindOrder},
+                                                 .SortingOrder = Look::WindOrder},
                                                 seed);
   AddParticles(Child(scene, "Leaves", object),
                {.Duration = 0.5f,
@@ -159,7 +151,7 @@ platform::ParticleSystem& BuildWind(platform::Scene& scene, float side) {
                 .StartColor = {1, 1, 1, 1},
                 .SpriteName = "Leaf",
                 .Spin = 420,
-                .SortingOrder = WindOrder},
+                .SortingOrder = Look::WindOrder},
                seed + 10);
   return wind;
 }
@@ -170,9 +162,9 @@ PlayField PlayField::Build(platform::Scene& scene) {
   PlayField field;
   field.stage = &scene.CreateObject("Stage");
   platform::GameObject& perch = Child(scene, "Perch", *field.stage, {-2.4f, -1.72f, 0});
-  AddSprite(perch, "Branch", {12, 2.25f}, PerchOrder);
+  AddSprite(perch, "Branch", {12, 2.25f}, Look::PerchOrder);
   // The limb goes on to the left beyond the widest view, over the perch's plain left end.
-  AddSprite(Child(scene, "Limb", perch, {-11.0f, 0, 0}), "Limb", {12, 2.25f}, PerchOrder + 1);
+  AddSprite(Child(scene, "Limb", perch, {-11.0f, 0, 0}), "Limb", {12, 2.25f}, Look::PerchOrder + 1);
   field.panda = &BuildPanda(scene, *field.stage, field);
 
   field.branches = {&BuildBranch(scene, -1), &BuildBranch(scene, 1)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/scene/Look.h"
 #include "platform/core/Component.h"
 
 namespace game {
@@ -8,7 +9,7 @@ namespace game {
 // asks to be seen without flashing.
 class Pulse final : public platform::Component {
  public:
-  float Period = 1.1f;
+  float Period = Look::WarningPulse;
   float ScaleAmplitude = 0.06f;
   float LowestAlpha = 0.55f;
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/scene/Look.h"
 #include "game/scene/Widgets.h"
 #include "platform/base/Ref.h"
 #include "platform/core/Component.h"
@@ -16,9 +17,9 @@ namespace game {
 // pause nor a slow frame holds it on screen.
 class SaveNotice final : public platform::Component {
  public:
-  static constexpr float FadeInSeconds = 0.25f;
-  static constexpr float ShownSeconds = 2.5f;
-  static constexpr float FadeOutSeconds = 0.6f;
+  static constexpr float FadeInSeconds = Look::NoticeFadeIn;
+  static constexpr float ShownSeconds = Look::NoticeShown;
+  static constexpr float FadeOutSeconds = Look::NoticeFadeOut;
 
   // The notice's card and text, with the Panel whose alpha fades them; active only while shown.
   platform::Ref<platform::Panel> Notice;

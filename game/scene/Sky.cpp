@@ -7,8 +7,6 @@
 namespace game {
 namespace {
 
-constexpr int CloudOrder = -90;
-
 struct CloudPlace {
   float x, y, width, speed, alpha;
 };
@@ -37,7 +35,7 @@ platform::Camera& Sky::Build(platform::Scene& scene) {
     sprite.SetSpriteName("Cloud");
     sprite.SetSize({place.width, place.width / 2});
     sprite.SetColor({1, 1, 1, place.alpha});
-    sprite.SetSortingOrder(CloudOrder);
+    sprite.SetSortingOrder(Look::CloudOrder);
     auto& drift = cloud.AddComponent<CloudDrift>();
     drift.Speed = place.speed;
     drift.HalfWidth = place.width / 2;

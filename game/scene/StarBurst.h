@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/scene/Look.h"
 #include "platform/base/Ref.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Sprite.h"
@@ -14,11 +15,11 @@ namespace game {
 class StarBurst final : public platform::Component {
  public:
   std::vector<platform::Ref<platform::Sprite>> Stars;
-  float Duration = 1.2f;
+  float Duration = Look::StarBurst;
   // How far the stars fly, in UI units.
   float Reach = 260;
   // Seconds before the burst, once active (the panel's slide).
-  float Delay = 0.35f;
+  float Delay = Look::StarBurstDelay;
 
   void OnEnable() override;
   void Update() override;

@@ -45,7 +45,7 @@ common::TweenPanel& Widgets::Panel(std::string name, platform::GameObject& paren
   object.AddComponent<platform::Panel>();
   auto& panel = object.AddComponent<common::TweenPanel>();
   panel.TweenDirection = direction;
-  panel.DefaultTimeout = 0.45f;
+  panel.DefaultTimeout = Look::PanelSlide;
   panel.Transparency = true;
   panel.AnimationCurve = platform::AnimationCurve::EaseInOut(0, 0, 1, 1);
   if (!shownAtStart) object.AddComponent<StartsHidden>();
@@ -67,8 +67,8 @@ common::GameButton& Widgets::Button(platform::GameObject& object, platform::Vect
   button.ColorDown = down;
   button.ColorDisabled = {up.r, up.g, up.b, 0.4f};
   button.ScaleDown = 0.94f;
-  button.TweenTimeDown = 0.06f;
-  button.TweenTimeUp = 0.12f;
+  button.TweenTimeDown = Look::ButtonPress;
+  button.TweenTimeUp = Look::ButtonRelease;
   return button;
 }
 

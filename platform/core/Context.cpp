@@ -7,9 +7,4 @@ Context::~Context() {
   while (!_entries.empty()) _entries.pop_back();
 }
 
-std::size_t Context::NextSlot() noexcept {
-  static std::size_t slots = 0;
-  return slots++;
-}
-
 }  // namespace platform

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <vector>
+
+#include "platform/core/ClassIndex.h"
 
 namespace platform {
 
@@ -41,16 +42,13 @@ class Context {
       made = std::make_unique<T>();
     }
     T& entry = *made;
-    const std::size_t slot = Slot<T>();
-    if (_entriesBySlot.size() <= slot) _entriesBySlot.resize(slot + 1, nullptr);
-    _entriesBySlot[slot] = &entry;
+    _byClass.Add(entry);
     _entries.emplace_back(std::move(made));
     return entry;
   }
   template <class T>
   T* Find() const noexcept {
-    const std::size_t slot = Slot<T>();
-    return slot < _entriesBySlot.size() ? static_cast<T*>(_entriesBySlot[slot]) : nullptr;
+    return _byClass.Find<T>();
   }
 
   // The scene being played with this context: the last one made current (see GameLoop), else
@@ -60,17 +58,9 @@ class Context {
  private:
   friend class Scene;
 
-  template <class T>
-  static std::size_t Slot() noexcept {
-    static const std::size_t slot = NextSlot();
-    return slot;
-  }
-  static std::size_t NextSlot() noexcept;
-
   // Each deleted as its own class.
   std::vector<std::shared_ptr<void>> _entries;
-  // The same entries by their class's slot; nullptr where there is none of that class.
-  std::vector<void*> _entriesBySlot;
+  ClassIndex _byClass;
   Scene* _currentScene = nullptr;
 };
 

@@ -22,11 +22,6 @@ Scene::Scene(Context& context) : _context(context) {
 
 Scene::Scene() : _ownContext(std::make_unique<Context>()), _context(*_ownContext) { _context._currentScene = this; }
 
-std::size_t Scene::NextSystemSlot() noexcept {
-  static std::size_t slots = 0;
-  return slots++;
-}
-
 Scene::~Scene() {
   _tearingDown = true;
   // Roots first, in creation order; each takes its subtree with it.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/Ref.h"
+#include "platform/core/ClassIndex.h"
 #include "platform/core/Context.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneSystem.h"
@@ -83,23 +84,20 @@ class Scene {
   const Input& GetInput() const noexcept { return _input; }
   RoutineScheduler& Routines() noexcept { return _routines; }
 
-  // The scene's system of class S, made on first use. Looked up by a number given to each
-  // class once, so that a look-up every frame (the main camera, say) costs an index.
+  // The scene's system of class S, made on first use; a look-up every frame (the main camera,
+  // say) costs an index (ClassIndex).
   template <class S>
   S& System() {
     if (S* existing = FindSystem<S>()) return *existing;
     auto made = std::make_unique<S>(*this);
     S& system = *made;
-    const std::size_t slot = SystemSlot<S>();
-    if (_systemsBySlot.size() <= slot) _systemsBySlot.resize(slot + 1, nullptr);
-    _systemsBySlot[slot] = &system;
+    _systemsByClass.Add(system);
     _systems.push_back(std::move(made));
     return system;
   }
   template <class S>
   S* FindSystem() const noexcept {
-    const std::size_t slot = SystemSlot<S>();
-    return slot < _systemsBySlot.size() ? static_cast<S*>(_systemsBySlot[slot]) : nullptr;
+    return _systemsByClass.Find<S>();
   }
   const std::vector<std::unique_ptr<SceneSystem>>& Systems() const noexcept { return _systems; }
 
@@ -120,13 +118,6 @@ class Scene {
     Ref<Component> component;
   };
 
-  template <class S>
-  static std::size_t SystemSlot() noexcept {
-    static const std::size_t slot = NextSystemSlot();
-    return slot;
-  }
-  static std::size_t NextSystemSlot() noexcept;
-
   void Register(Component& component);
   void NotifyParentChanged(GameObject& object);
   void Awaken(Component& component);
@@ -140,8 +131,8 @@ class Scene {
   GameClock _clock;
   Input _input;
   std::vector<std::unique_ptr<SceneSystem>> _systems;
-  // The same systems by their class's slot; nullptr where the scene has none of that class.
-  std::vector<SceneSystem*> _systemsBySlot;
+  // The same systems by their class.
+  ClassIndex _systemsByClass;
   RoutineScheduler _routines{_clock};
   std::vector<std::unique_ptr<GameObject>> _objects;
   // Every live component in creation order; destroyed ones leave nullptr until compaction.

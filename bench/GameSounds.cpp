@@ -8,6 +8,10 @@ namespace {
 void SynthesizeAllSounds(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(game::GameSounds::Synthesize());
 }
-BENCHMARK(SynthesizeAllSounds)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(SynthesizeAllSounds)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

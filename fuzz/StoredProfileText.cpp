@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game::Profile& profile = context.Get<game::Profile>();
   const std::span<const std::uint8_t> input(data, size);
   if (!input.empty() && input[0] == 0) {
-    prefs.SetString(game::Profile::ProfileKey, common::Base64::EncodeBytes(platform::Bzip2::Compress(input.subspan(1))));
+    prefs.SetString(game::Profile::ProfileKey,
+                    common::Base64::EncodeBytes(platform::Bzip2::Compress(input.subspan(1))));
   } else {
     prefs.SetString(game::Profile::ProfileKey, std::string_view(reinterpret_cast<const char*>(data), size));
   }

@@ -17,7 +17,7 @@ std::size_t KeyBytes() {
 }  // namespace
 
 std::string AES::Encrypt(const platform::Settings& settings, std::span<const std::uint8_t> value,
-                          std::string_view password) {
+                         std::string_view password) {
   return PasswordCipher::Encrypt(settings, value, password, KeyBytes());
 }
 

@@ -11,7 +11,8 @@ class Settings;
 
 namespace common {
 
-// Password-based AES in CBC mode (see PasswordCipher; the salt and the initialisation vector come from `settings`) with a key of KeyLength bits.
+// Password-based AES in CBC mode (see PasswordCipher; the salt and the initialisation vector come from `settings`) with
+// a key of KeyLength bits.
 class AES {
  public:
   // 128, 192 or 256.

@@ -5,7 +5,7 @@
 namespace common {
 
 std::string Rfc2898::Encrypt(const platform::Settings& settings, std::span<const std::uint8_t> value,
-                          std::string_view password) {
+                             std::string_view password) {
   return PasswordCipher::Encrypt(settings, value, password, KeyBytes);
 }
 
@@ -14,7 +14,7 @@ std::string Rfc2898::Encrypt(const platform::Settings& settings, std::string_vie
 }
 
 std::string Rfc2898::Decrypt(const platform::Settings& settings, std::string_view encryptedText,
-                          std::string_view password) {
+                             std::string_view password) {
   return PasswordCipher::Decrypt(settings, encryptedText, password, KeyBytes);
 }
 

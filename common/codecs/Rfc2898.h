@@ -11,7 +11,8 @@ class Settings;
 
 namespace common {
 
-// Password-based AES-256 in CBC mode (see PasswordCipher; the salt and the initialisation vector come from `settings`), the salt taken as ASCII bytes.
+// Password-based AES-256 in CBC mode (see PasswordCipher; the salt and the initialisation vector come from `settings`),
+// the salt taken as ASCII bytes.
 class Rfc2898 {
  public:
   static std::string Encrypt(const platform::Settings& settings, std::span<const std::uint8_t> value,

@@ -2,11 +2,11 @@
 
 #include "common/time/LocalClock.h"
 #include "platform/base/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Png.h"
 #include "platform/render/RenderTexture.h"
-#include "platform/core/Scene.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/NewFile.h"
 #include "platform/text/CompositeFormat.h"

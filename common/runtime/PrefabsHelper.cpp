@@ -6,7 +6,8 @@
 
 namespace common {
 
-platform::GameObject& PrefabsHelper::Instantiate(platform::Scene& scene, std::string name, platform::Transform* parent) {
+platform::GameObject& PrefabsHelper::Instantiate(platform::Scene& scene, std::string name,
+                                                 platform::Transform* parent) {
   if (name == "Buildings/Lighthouse/Lighthouse2A") name = "Buildings/Lighthouse/Lighthouse1A";
   platform::GameObject* copy = nullptr;
   try {

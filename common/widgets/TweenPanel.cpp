@@ -90,11 +90,12 @@ platform::Vector3 TweenPanel::GetHiddenPosition(common::TweenDirection tweenDire
 
 void TweenPanel::Later(float delay, std::function<void(TweenPanel&)> step) {
   const platform::Ref<TweenPanel> self(this);
-  TaskScheduler::Of(GetScene()).CreateTask(
-      [self, step = std::move(step)] {
-        if (TweenPanel* panel = self.Get()) step(*panel);
-      },
-      Id, delay);
+  TaskScheduler::Of(GetScene())
+      .CreateTask(
+          [self, step = std::move(step)] {
+            if (TweenPanel* panel = self.Get()) step(*panel);
+          },
+          Id, delay);
 }
 
 void TweenPanel::PlaceAt(platform::Vector3 position) {

@@ -38,11 +38,12 @@ void AudioPlayer::Start() {
 void AudioPlayer::ContiniousPlay() {
   if (!MusicAudioSource->IsPlaying() && MusicAudioSource->Clip()) PlayMusicNext(GameMusic::Ingame);
   // The player may be gone by the time the task runs; then the watchdog ends with it.
-  common::TaskScheduler::Of(GetScene()).CreateTask(
-      [player = platform::Ref<AudioPlayer>(this)] {
-        if (player) player->ContiniousPlay();
-      },
-      static_cast<std::int64_t>(Id), 2);
+  common::TaskScheduler::Of(GetScene())
+      .CreateTask(
+          [player = platform::Ref<AudioPlayer>(this)] {
+            if (player) player->ContiniousPlay();
+          },
+          static_cast<std::int64_t>(Id), 2);
 }
 
 int AudioPlayer::CurrentIngameIndex() const {

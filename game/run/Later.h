@@ -15,11 +15,12 @@ namespace game {
 template <class Owner, class Step>
 void Later(Owner& owner, float delay, Step step) {
   const platform::Ref<Owner> self(owner);
-  common::TaskScheduler::Of(owner.GetScene()).CreateTask(
-      [self, step = std::move(step)] {
-        if (Owner* alive = self.Get()) step(*alive);
-      },
-      owner.Id, delay);
+  common::TaskScheduler::Of(owner.GetScene())
+      .CreateTask(
+          [self, step = std::move(step)] {
+            if (Owner* alive = self.Get()) step(*alive);
+          },
+          owner.Id, delay);
 }
 
 }  // namespace game

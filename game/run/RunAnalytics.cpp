@@ -13,7 +13,8 @@ void RunAnalytics::Awake() { RunEvents::Of(*this).Listen(*this); }
 void RunAnalytics::OnPlay() { GetContext().Get<platform::Services>().Analytics().ReportEvent("Play"); }
 
 void RunAnalytics::OnStop(int score, bool /*continued*/) {
-  GetContext().Get<platform::Services>().Analytics().ReportEvent("Score", {{"Score", static_cast<std::int32_t>(score)}});
+  GetContext().Get<platform::Services>().Analytics().ReportEvent("Score",
+                                                                 {{"Score", static_cast<std::int32_t>(score)}});
 }
 
 }  // namespace game

@@ -289,8 +289,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
   std::vector<b2Body*> moved;
 };
 
-PhysicsWorld::PhysicsWorld(Scene& scene)
-    : _impl(std::make_unique<Impl>(_gravity, scene.System<PhysicsLayers>())) {}
+PhysicsWorld::PhysicsWorld(Scene& scene) : _impl(std::make_unique<Impl>(_gravity, scene.System<PhysicsLayers>())) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Png.h"
 #include "platform/render/RenderTexture.h"
-#include "platform/core/Scene.h"
 #include "platform/system/DataFolder.h"
 
 namespace platform {

@@ -21,9 +21,13 @@ void OfflineGamesServices::SignIn(Answer answer) {
   Refuse(_context, std::move(answer));
 }
 
-void OfflineGamesServices::ReportScore(std::string_view, std::int64_t, Answer answer) { Refuse(_context, std::move(answer)); }
+void OfflineGamesServices::ReportScore(std::string_view, std::int64_t, Answer answer) {
+  Refuse(_context, std::move(answer));
+}
 
-void OfflineGamesServices::ReportProgress(std::string_view, double, Answer answer) { Refuse(_context, std::move(answer)); }
+void OfflineGamesServices::ReportProgress(std::string_view, double, Answer answer) {
+  Refuse(_context, std::move(answer));
+}
 
 void OfflineGamesServices::LoadAchievements(RecordsAnswer answer) {
   ServiceAnswers::Later(_context, [answer = std::move(answer)] {

@@ -12,7 +12,6 @@ int main() {
   platform::LocalizationTable& table = context.Get<platform::LocalizationTable>();
   game::Localizer::Initialize(table);
   const platform::Culture& culture = platform::SystemInfo::NumberCulture();
-  std::printf("%s %s\n", table.Language().c_str(),
-              culture.name.empty() ? "invariant" : culture.name.c_str());
+  std::printf("%s %s\n", table.Language().c_str(), culture.name.empty() ? "invariant" : culture.name.c_str());
   return 0;
 }

@@ -4,8 +4,8 @@
 
 #include <typeinfo>
 
-#include "platform/core/Templates.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Templates.h"
 
 namespace {
 

@@ -146,8 +146,7 @@ TEST_F(TaskSchedulerTest, WhatATaskCapturedEndsOnceItIsDone) {
 
 TEST_F(TaskSchedulerTest, AThrowingActionIsLoggedAndStaysPendingUntilKilled) {
   const gptest::LogCapture log;
-  _tasks.CreateTask([] { throw platform::InvalidOperationException("wind failed"); }, 3, 1.0f,
-                            Note("callback"));
+  _tasks.CreateTask([] { throw platform::InvalidOperationException("wind failed"); }, 3, 1.0f, Note("callback"));
   _world.Seconds(1.5);
   EXPECT_TRUE(log.Contains("InvalidOperationException: wind failed"));
   EXPECT_TRUE(_ran.empty()) << "the callback does not run";

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "platform/base/Exceptions.h"
-#include "tests/support/LogCapture.h"
 #include "platform/system/Settings.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/UdpResponder.h"
 
 namespace {

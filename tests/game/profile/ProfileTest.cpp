@@ -10,9 +10,9 @@
 #include "game/profile/ProfileText.h"
 #include "platform/base/Exceptions.h"
 #include "platform/compression/Bzip2.h"
+#include "platform/core/Context.h"
 #include "platform/json/BinaryJsonWriter.h"
 #include "platform/json/JsonText.h"
-#include "platform/core/Context.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferences.h"
@@ -107,7 +107,7 @@ TEST_F(ProfileStore, ItemsLoadFromNumbersAndNamesAndForgiveAMissingList) {
   };
   for (const auto& c : cases) {
     prefs.SetString("T",
-                     StoredText(std::string(R"({"BestScore": ["5", "1"], "Sound": ["True", "0"])") + c.items + "}"));
+                    StoredText(std::string(R"({"BestScore": ["5", "1"], "Sound": ["True", "0"])") + c.items + "}"));
     EXPECT_EQ(Loaded().UnlockedItems, c.loaded) << c.items;
   }
 }
@@ -212,7 +212,7 @@ TEST_F(ProfileStore, AFieldOfTheWrongKindGetsItsDefaultAndTheStoredTextIsKeptAsi
 
 TEST_F(ProfileStore, ItemsOutsideTheTwentyKindsAreKeptButNotKnown) {
   prefs.SetString("T", StoredText(R"({"BestScore": ["5", "1"], "Sound": ["True", "0"],)"
-                                   R"( "UnlockedItems": ["7", "25", "19", "-1", "0"]})"));
+                                  R"( "UnlockedItems": ["7", "25", "19", "-1", "0"]})"));
   Profile& profile = Loaded();
   const std::vector<BallId> stored{BallId::Hammer, static_cast<BallId>(25), BallId::Bread, static_cast<BallId>(-1),
                                    BallId::Banana};

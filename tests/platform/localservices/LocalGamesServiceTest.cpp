@@ -32,7 +32,8 @@ class LocalGamesServiceTest : public testing::Test {
  protected:
   // A client on the test's database as a new process of the game would make it, activated.
   std::unique_ptr<LocalGamesService> NewService() {
-    auto service = std::make_unique<LocalGamesService>(world.scene.GetContext(), file, "panda", Catalogue, [this] { return now; });
+    auto service =
+        std::make_unique<LocalGamesService>(world.scene.GetContext(), file, "panda", Catalogue, [this] { return now; });
     service->Initialize(service->DefaultConfiguration());
     service->Activate();
     return service;

@@ -26,8 +26,7 @@ TEST(DataFolder, TheDefaultFollowsTheXdgRules) {
       {nullptr, "/home/ann", "/home/ann/.local/share/gustpanda"},
   };
   for (const FolderCase& c : cases) {
-    EXPECT_EQ(DataFolder::Default(c.xdgDataHome, c.home), c.folder)
-        << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
+    EXPECT_EQ(DataFolder::Default(c.xdgDataHome, c.home), c.folder) << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
   }
 }
 

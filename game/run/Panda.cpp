@@ -105,6 +105,7 @@ void Panda::Judge(platform::Collider2D& other) {
   Ball* ball = other.Owner().GetComponent<Ball>();
   if (!ball) throw platform::NullReferenceException(other.Owner().Name() + " has no Ball.");
   const BallId kind = ball->Kind;
+  const int damage = ThrownKind::Of(kind).damage;
 
   if (direction == _evasion) {
     ++_score;
@@ -112,7 +113,7 @@ void Panda::Judge(platform::Collider2D& other) {
     return;
   }
 
-  _hearts -= ThrownKind::Of(kind).damage;
+  _hearts -= damage;
   RunEvents::Of(*this).OnHit(kind, _hearts);
   ball->Recoil(-direction);
   // An object without sideways speed still marks the panda hit, or the fallen panda would

@@ -16,8 +16,9 @@ namespace game {
 
 // The identifiers the online game service issued for this game: one leaderboard and one
 // achievement per item, 18 characters each. Each is the setting of its row of GameSettingTable
-// (Leaderboard, Achievements()). They are never written to the log.
-struct GameServiceIds {
+// (Leaderboard, Achievement(kind)). They are never written to the log.
+class GameServiceIds {
+ public:
   static constexpr std::size_t IdLength = 18;
 
   std::string leaderboard_player_scores;

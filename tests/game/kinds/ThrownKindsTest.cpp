@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <set>
 #include <string>
 #include <string_view>
@@ -33,9 +34,12 @@ TEST(ThrownKinds, EachRowNamesItsOwnKindTextAndAchievement) {
   EXPECT_THROW(ThrownKind::Of(static_cast<BallId>(game::KindCount)), platform::ArgumentOutOfRangeException);
 }
 
-TEST(ThrownKinds, TheAchievementsOrderHoldsEveryKindOnce) {
+// Each place holds the kind whose place it is: none is taken twice, none left empty.
+TEST(ThrownKinds, TheAchievementsOrderHoldsEveryKindAtItsPlace) {
   const auto order = ThrownKind::InAchievementOrder();
-  EXPECT_EQ(std::set<BallId>(order.begin(), order.end()).size(), ThrownKinds.size());
+  ASSERT_EQ(order.size(), ThrownKinds.size());
+  for (std::size_t i = 0; i < order.size(); ++i)
+    EXPECT_EQ(ThrownKind::Of(order[i]).achievement.place, static_cast<int>(i) + 1) << i;
 }
 
 }  // namespace

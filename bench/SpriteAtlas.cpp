@@ -2,7 +2,7 @@
 // painted in code, and each painted shape on its own.
 #include <benchmark/benchmark.h>
 
-#include "game/art/SpriteTable.h"
+#include "game/scene/SpriteTable.h"
 #include "platform/render/SpriteAtlas.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "game/art/SpriteTable.h"
+#include "game/scene/SpriteTable.h"
 #include "platform/render/Png.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/text/NumberText.h"

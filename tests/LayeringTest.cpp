@@ -39,7 +39,8 @@ const std::vector<std::vector<std::string_view>> CommonFloors = {
 };
 
 const std::vector<std::vector<std::string_view>> GameFloors = {
-    {"kinds", "art"}, {"profile", "text", "services", "audio"}, {"sound", "run"}, {"flow"}, {"scene"}, {"shell", "sim"},
+    {"art"},   {"kinds"},        {"profile", "text", "services", "audio"}, {"sound", "run"}, {"flow"},
+    {"scene"}, {"shell", "sim"},
 };
 
 struct FolderFloors {
@@ -214,9 +215,11 @@ TEST(Layering, AnIncludeAgainstTheOrderIsNamedWithItsFileAndLine) {
       {"common/Loose.cpp", "\"common/runtime/Script.h\"", "common/ is on no floor of common/"},
       {"game/flow/UI.cpp", "\"game/run/Engine.h\"", ""},
       {"game/run/Engine.cpp", "\"game/flow/UI.h\"",
-       "game/run (floor 2) includes game/flow (floor 3), which is not below it"},
-      {"game/sound/EffectSynth.cpp", "\"game/run/Panda.h\"", "game/sound (floor 2) includes game/run (floor 2)"},
-      {"game/kinds/BallId.h", "\"game/art/Atlas.h\"", "game/kinds (floor 0) includes game/art (floor 0)"},
+       "game/run (floor 3) includes game/flow (floor 4), which is not below it"},
+      {"game/sound/EffectSynth.cpp", "\"game/run/Panda.h\"", "game/sound (floor 3) includes game/run (floor 3)"},
+      {"game/kinds/ThrownKinds.h", "\"game/art/BallArt.h\"", ""},
+      {"game/art/BallArt.cpp", "\"game/kinds/BallId.h\"",
+       "game/art (floor 0) includes game/kinds (floor 1), which is not below it"},
       {"platform/render/Canvas.cpp", "<SDL.h>", ""},
       {"platform/render/Canvas.h", "<SDL.h>", "is a platform header and includes the SDL2 header <SDL.h>"},
       {"platform/json/JsonText.cpp", "\"common/codecs/Md5.h\"", "platform/ includes common/, which stands above it"},

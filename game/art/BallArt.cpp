@@ -28,7 +28,7 @@ platform::Image Ball(const Surface& surface) {
 
 }  // namespace
 
-platform::Image BallArt::Beach() {
+platform::Image BallArt::Segmented() {
   static constexpr Color segments[] = {{0.90f, 0.15f, 0.15f}, {1, 1, 1}, {0.15f, 0.45f, 0.90f}, {1, 1, 1},
                                        {1.0f, 0.85f, 0.10f},  {1, 1, 1}};
   return Ball([](float dx, float dy, float d) {

@@ -11,6 +11,7 @@
 #include "common/values/TextExtensions.h"
 #include "common/widgets/GameButton.h"
 #include "game/audio/AudioPlayer.h"
+#include "game/kinds/ThrownKinds.h"
 #include "game/profile/Profile.h"
 #include "game/run/Engine.h"
 #include "game/run/Later.h"
@@ -241,8 +242,8 @@ void UI::OpenAchievements() {
   const GameServiceIds& ids = GetContext().Get<GameServiceIds>();
   const std::vector<BallId>& unlocked = GetContext().Get<Profile>().UnlockedItems;
   auto achievements = std::make_shared<common::GamesServices::Achievements>();
-  for (const GameServiceIds::Achievement& achievement : GameServiceIds::Achievements()) {
-    if (Holds(unlocked, achievement.item)) achievements->push_back(ids.*achievement.id);
+  for (const BallId item : ThrownKind::InAchievementOrder()) {
+    if (Holds(unlocked, item)) achievements->push_back(ids.Achievement(item));
   }
   platform::Services& services = GetContext().Get<platform::Services>();
   common::GamesServices::Of(GetScene())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -9,8 +10,9 @@
 
 namespace game {
 
-// The kinds of thrown objects, which are also the unlockable items. The member name appears
-// in template paths, object names and sprite names; the number is what the profile stores.
+// The kinds of thrown objects, which are also the unlockable items; each has its row in
+// ThrownKinds. The member name appears in template paths, object names and sprite names; the
+// number is what the profile stores.
 enum class BallId : std::int32_t {
   Banana = 0,
   Beach = 1,
@@ -34,31 +36,13 @@ enum class BallId : std::int32_t {
   Bread = 19,
 };
 
+// How many kinds there are: the members number 0 to KindCount - 1.
+inline constexpr std::size_t KindCount = 20;
+
 }  // namespace game
 
+// The members' names are the names of the kinds' rows (ThrownKinds).
 template <>
 struct common::EnumMembers<game::BallId> {
-  using B = game::BallId;
-  static constexpr std::array Values{
-      std::pair{std::string_view("Banana"), B::Banana},
-      std::pair{std::string_view("Beach"), B::Beach},
-      std::pair{std::string_view("Boomerang"), B::Boomerang},
-      std::pair{std::string_view("Cactus"), B::Cactus},
-      std::pair{std::string_view("Flowerpot"), B::Flowerpot},
-      std::pair{std::string_view("Football"), B::Football},
-      std::pair{std::string_view("Grenade"), B::Grenade},
-      std::pair{std::string_view("Hammer"), B::Hammer},
-      std::pair{std::string_view("Icecream"), B::Icecream},
-      std::pair{std::string_view("LightBeer"), B::LightBeer},
-      std::pair{std::string_view("Pikachu"), B::Pikachu},
-      std::pair{std::string_view("Pokeball"), B::Pokeball},
-      std::pair{std::string_view("PremiumBeer"), B::PremiumBeer},
-      std::pair{std::string_view("Rugby"), B::Rugby},
-      std::pair{std::string_view("Shoe"), B::Shoe},
-      std::pair{std::string_view("Tennis"), B::Tennis},
-      std::pair{std::string_view("ToiletPaper"), B::ToiletPaper},
-      std::pair{std::string_view("Tomato"), B::Tomato},
-      std::pair{std::string_view("Lifebuoy"), B::Lifebuoy},
-      std::pair{std::string_view("Bread"), B::Bread},
-  };
+  static const std::array<std::pair<std::string_view, game::BallId>, game::KindCount> Values;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/kinds/ThrownKinds.h"
 #include "platform/core/Component.h"
 #include "platform/physics/Collider2D.h"
 
@@ -11,7 +12,8 @@ namespace game {
 // it back when it hits the panda.
 class Ball final : public platform::Component {
  public:
-  // Set on the template: the spin given at launch.
+  // Set on the template: the object's kind, and the spin given at launch.
+  BallId Kind = ThrownKinds.front().id;
   float Torque = 0;
 
   // The object has struck the panda (Recoil ran).

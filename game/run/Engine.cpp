@@ -1,6 +1,7 @@
 #include "game/run/Engine.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "common/runtime/CRandom.h"
@@ -8,6 +9,8 @@
 #include "common/runtime/Wiring.h"
 #include "common/tasks/TaskScheduler.h"
 #include "game/audio/AudioPlayer.h"
+#include "game/kinds/BallPool.h"
+#include "game/kinds/ThrownKinds.h"
 #include "game/profile/Profile.h"
 #include "game/run/Ball.h"
 #include "game/run/Branch.h"
@@ -21,23 +24,6 @@
 
 namespace game {
 namespace {
-
-// A kind that brings a second object one second after it.
-struct FollowUpRule {
-  BallId drawn;
-  BallId followUp;
-  // From the opposite side, else from the same one.
-  bool opposite;
-  // Only if the first object has not hit the panda.
-  bool onlyIfMissed;
-};
-
-constexpr std::array<FollowUpRule, 4> FollowUpRules{{
-    {BallId::Boomerang, BallId::Boomerang, true, true},
-    {BallId::Pokeball, BallId::Pikachu, true, true},
-    {BallId::Football, BallId::Shoe, false, false},
-    {BallId::Cactus, BallId::Flowerpot, false, false},
-}};
 
 constexpr float FirstWindDelay = 3;
 constexpr float ContinueWindDelay = 2;
@@ -164,17 +150,16 @@ void Engine::CreateBall(int side) {
 }
 
 bool Engine::ScheduleFollowUp(BallId kind, int side, const Ball& first) {
-  const auto rule = std::find_if(FollowUpRules.begin(), FollowUpRules.end(),
-                                 [kind](const FollowUpRule& candidate) { return candidate.drawn == kind; });
-  if (rule == FollowUpRules.end()) return false;
-  const FollowUpRule followUp = *rule;
+  const std::optional<FollowUp>& rule = ThrownKind::Of(kind).followUp;
+  if (!rule) return false;
+  const FollowUp followUp = *rule;
   Later(*this, FollowUpDelay, [followUp, side, first = platform::Ref<const Ball>(first)](Engine& engine) {
     if (engine.Panda->Hearts() < 0) return;
     // A first object that is gone can no longer hit the panda: it counts as missed.
     if (followUp.onlyIfMissed && first && first->Hit()) return;
     const int followUpSide = followUp.opposite ? Opposite(side) : side;
-    engine.CreateBall(followUp.followUp, followUpSide);
-    RunEvents::Of(engine).OnThrow(followUp.followUp, followUpSide, true, -1);
+    engine.CreateBall(followUp.kind, followUpSide);
+    RunEvents::Of(engine).OnThrow(followUp.kind, followUpSide, true, -1);
   });
   return true;
 }

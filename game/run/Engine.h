@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "common/runtime/Script.h"
@@ -22,10 +21,10 @@ class Panda;
 // pace. A run is a chain of winds: each sways the branches, plays the wind effect of its side
 // and half a second later throws an object from there, then schedules the next wind after a
 // delay that shrinks with the number of objects thrown. Kinds come from a weighted pool that
-// widens every five throws; four kinds bring a second object one second later, and winds in
-// that second are silent. The panda counts score and hearts; 2 s after it has fallen the run
-// stops. What happens is announced on the scene's RunEvents (play, continue, wind, throw, stop,
-// abort), where the screens and the rest hear it.
+// widens every five throws (BallPoolTable); a kind with a follow-up (ThrownKinds) brings a
+// second object one second later, and winds in that second are silent. The panda counts score
+// and hearts; 2 s after it has fallen the run stops. What happens is announced on the scene's
+// RunEvents (play, continue, wind, throw, stop, abort), where the screens and the rest hear it.
 //
 // Winds, throws and follow-ups are TaskScheduler tasks under this component's Id, so one Kill
 // ends every pending one; the stop after a fall waits as a task of the panda's. Also: the
@@ -33,13 +32,6 @@ class Panda;
 // when the application is paused or quits.
 class Engine : public common::Script, public common::Wired, public RunListener {
  public:
-  // The kinds of the pool in the order they join it; a kind listed twice gains weight.
-  static constexpr std::array<BallId, 20> BallPoolTable{
-      BallId::Beach,    BallId::Tennis,      BallId::Tomato,   BallId::Boomerang, BallId::Rugby,
-      BallId::Football, BallId::Banana,      BallId::Lifebuoy, BallId::Boomerang, BallId::ToiletPaper,
-      BallId::Cactus,   BallId::LightBeer,   BallId::Bread,    BallId::Icecream,  BallId::Football,
-      BallId::Hammer,   BallId::PremiumBeer, BallId::Pokeball, BallId::Grenade,   BallId::Cactus,
-  };
   // How long the stage takes to slide out of view or back.
   static constexpr float StageSlideSeconds = 0.5f;
 
@@ -94,7 +86,7 @@ class Engine : public common::Script, public common::Wired, public RunListener {
   void OnFall(BallId kind) override;
 
   void SlideStage(float y);
-  // Schedules the second object of a drawn `kind` whose rule has one; says whether it did.
+  // Schedules the follow-up of a drawn `kind` that has one; says whether it did.
   bool ScheduleFollowUp(BallId kind, int side, const Ball& first);
 
   // Objects drawn from the pool in this run; follow-ups do not count. Kept across Continue.

@@ -2,12 +2,11 @@
 
 #include <cmath>
 #include <string>
-#include <string_view>
 
-#include "common/runtime/EnumMembers.h"
 #include "common/runtime/Wiring.h"
 #include "common/tasks/TaskScheduler.h"
 #include "game/audio/AudioPlayer.h"
+#include "game/kinds/ThrownKinds.h"
 #include "game/run/Ball.h"
 #include "game/run/Beads.h"
 #include "game/run/Later.h"
@@ -19,21 +18,6 @@ namespace game {
 namespace {
 
 int Sign(float value) { return (value > 0) - (value < 0); }
-
-// The kind named by the second "/"-separated field of a thrown object's name ("Balls/Tomato").
-// Only a member name counts: a number would let any value, even one that names no kind, into
-// the item that the profile stores.
-BallId KindOfObjectNamed(std::string_view name) {
-  const std::size_t slash = name.find('/');
-  if (slash == std::string_view::npos) {
-    throw platform::IndexOutOfRangeException("The object " + std::string(name) + " is not named like a thrown object.");
-  }
-  const std::string_view field = name.substr(slash + 1, name.find('/', slash + 1) - slash - 1);
-  for (const auto& [member, kind] : common::EnumMembers<BallId>::Values) {
-    if (member == field) return kind;
-  }
-  throw platform::ArgumentException("The object " + std::string(name) + " names no kind of thrown object.");
-}
 
 }  // namespace
 
@@ -118,9 +102,10 @@ void Panda::Judge(platform::Collider2D& other) {
   const platform::Rigidbody2D* body = other.AttachedRigidbody();
   if (!body) throw platform::NullReferenceException(other.Owner().Name() + " has no Rigidbody2D.");
   const int direction = Sign(body->Velocity().x);
-  const BallId kind = KindOfObjectNamed(other.Owner().Name());
   Ball* ball = other.Owner().GetComponent<Ball>();
   if (!ball) throw platform::NullReferenceException(other.Owner().Name() + " has no Ball.");
+  const BallId kind = ball->Kind;
+  const int damage = ThrownKind::Of(kind).damage;
 
   if (direction == _evasion) {
     ++_score;
@@ -128,7 +113,7 @@ void Panda::Judge(platform::Collider2D& other) {
     return;
   }
 
-  _hearts -= kind == BallId::Rugby ? 2 : 1;
+  _hearts -= damage;
   RunEvents::Of(*this).OnHit(kind, _hearts);
   ball->Recoil(-direction);
   // An object without sideways speed still marks the panda hit, or the fallen panda would

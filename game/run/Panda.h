@@ -4,7 +4,7 @@
 
 #include "common/runtime/Script.h"
 #include "common/runtime/Wired.h"
-#include "game/kinds/BallId.h"
+#include "game/kinds/ThrownKinds.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Ref.h"
@@ -18,9 +18,9 @@ class Beads;
 
 // The player's character. It dodges on the arrow keys and on EvadeLeft / EvadeRight (the
 // swipes), and judges every thrown object that reaches its hit areas: an object flying in the
-// direction of the dodge scores a point, anything else costs a heart (two for the rugby ball)
-// and bounces back. The hit that takes the hearts below zero makes it fall; the kind of that
-// object is the run's Item. Each dodge, hit and fall is announced on the scene's RunEvents.
+// direction of the dodge scores a point, anything else costs its kind's damage in hearts
+// (ThrownKind) and bounces back. The hit that takes the hearts below zero makes it fall; the
+// kind of that object is the run's Item. Each dodge, hit and fall is announced on the scene's RunEvents.
 //
 // Busy while dodging or hit: no new dodge starts then, and while hit or fallen it ignores
 // thrown objects. Its returns to standing are TaskScheduler tasks under its Id, in scaled game
@@ -83,7 +83,7 @@ class Panda : public common::Script, public common::Wired {
   int _hit = 0;
   int _score = 0;
   int _hearts = 3;
-  BallId _item = BallId::Banana;
+  BallId _item = ThrownKinds.front().id;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/values/TextExtensions.h"
+#include "game/kinds/ThrownKinds.h"
 #include "game/scene/KeyShortcut.h"
 #include "game/scene/LiveText.h"
 #include "game/scene/Look.h"
@@ -28,7 +29,7 @@ void ItemUnlockedScreen::Build(ScreenKit& kit) {
   w.Sprite("Glow", burst, {0, 0}, {300, 300}, "Glow", RgbHex(0xFFE27A, 0.8f));
   auto& stars = burst.AddComponent<StarBurst>();
   for (int i = 0; i < StarCount; ++i) stars.Stars.push_back(w.Sprite("Star", burst, {0, 0}, {44, 44}, "Star"));
-  platform::Sprite& item = w.Sprite("Item", card, {0, 50}, {190, 190}, "Banana");
+  platform::Sprite& item = w.Sprite("Item", card, {0, 50}, {190, 190}, std::string(ThrownKinds.front().name));
   kit.ui.UnlockedItem = item;
 
   // The item's name and, on a second line, that it joins the collection.
@@ -37,8 +38,9 @@ void ItemUnlockedScreen::Build(ScreenKit& kit) {
   const platform::Ref<platform::Sprite> shown = item;
   const platform::LocalizationTable& table = kit.root.GetScene().GetContext().Get<platform::LocalizationTable>();
   name.Owner().AddComponent<LiveText>().Source = [&table, shown] {
-    if (!shown) return std::string();
-    const std::string itemName = Localizer::Get(table, "%Item." + shown->SpriteName() + "%");
+    const ThrownKind* kind = shown ? ThrownKind::Named(shown->SpriteName()) : nullptr;
+    if (!kind) return std::string();
+    const std::string itemName = Localizer::Get(table, kind->textKey);
     return common::Extensions::LocalizedFormat(table, "ItemUnlocked.Text", itemName);
   };
   common::GameButton& close =

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/runtime/EnumMembers.h"
+#include "game/kinds/ThrownKinds.h"
 #include "game/services/GameServiceIds.h"
 
 namespace game {
@@ -57,19 +57,22 @@ constexpr platform::SettingCheck<std::string_view> ApiKeyCheck{IsApiKey, "a key 
 constexpr platform::SettingCheck<std::string_view> ServiceIdCheck{IsServiceId,
                                                                   "an identifier of 18 letters, digits, '-' or '_'"};
 
-// The rows of the achievements, made once from GameServiceIds' list; they view the names and
-// help lines kept here.
+// The rows of the achievements, made once from the kinds' rows in the order of the
+// achievements button; they view the names and help lines kept here.
 class AchievementRows {
  public:
   AchievementRows() {
-    for (const GameServiceIds::Achievement& achievement : GameServiceIds::Achievements()) {
-      _names.push_back(std::string(ServiceIdPrefix) + std::string(achievement.name));
-      _helps.push_back("the games service's id of the achievement of the item " + common::EnumName(achievement.item));
+    const std::span<const BallId> order = ThrownKind::InAchievementOrder();
+    for (const BallId item : order) {
+      const ThrownKind& kind = ThrownKind::Of(item);
+      _names.push_back(std::string(ServiceIdPrefix) + std::string(kind.achievement.setting));
+      _helps.push_back("the games service's id of the achievement of the item " + std::string(kind.name));
     }
     // Made once the texts stand still: the rows view them.
-    for (std::size_t i = 0; i < _names.size(); ++i)
+    for (std::size_t i = 0; i < order.size(); ++i) {
       _rows.push_back(
-          SettingRow::Text(_names[i], GameServiceIds::Achievements()[i].defaultId, ServiceIdCheck, _helps[i]));
+          SettingRow::Text(_names[i], ThrownKind::Of(order[i]).achievement.defaultId, ServiceIdCheck, _helps[i]));
+    }
   }
   AchievementRows(const AchievementRows&) = delete;
   AchievementRows& operator=(const AchievementRows&) = delete;
@@ -109,6 +112,10 @@ constinit const SettingRow GameSettingTable::Leaderboard =
 std::span<const SettingRow> GameSettingTable::Achievements() {
   static const AchievementRows rows;
   return rows.Rows();
+}
+
+const SettingRow& GameSettingTable::Achievement(BallId kind) {
+  return Achievements()[static_cast<std::size_t>(ThrownKind::Of(kind).achievement.place - 1)];
 }
 
 std::span<const SettingRow> GameSettingTable::Rows() {

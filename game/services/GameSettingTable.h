@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "game/kinds/BallId.h"
 #include "platform/system/SettingRow.h"
 
 namespace game {
@@ -19,10 +20,11 @@ struct GameSettingTable {
   // The developer's tools (DebugSwitches).
   static const platform::SettingRow DebugFps;
   static const platform::SettingRow DebugConsole;
-  // The games service's ids (GameServiceIds): the leaderboard's, and one row per achievement
-  // of GameServiceIds::Achievements(), in its order.
+  // The games service's ids (GameServiceIds): the leaderboard's, and one row per kind's
+  // achievement (its row of ThrownKinds), in the order of the achievements button.
   static const platform::SettingRow Leaderboard;
   static std::span<const platform::SettingRow> Achievements();
+  static const platform::SettingRow& Achievement(BallId kind);
 
   // Every row above.
   static std::span<const platform::SettingRow> Rows();

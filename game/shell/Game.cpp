@@ -7,9 +7,9 @@
 #include <optional>
 #include <thread>
 
-#include "game/art/SpriteTable.h"
 #include "game/profile/Profile.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/SpriteTable.h"
 #include "game/services/GameServiceIds.h"
 #include "game/shell/PlayScript.h"
 #include "game/shell/ScriptedWindow.h"

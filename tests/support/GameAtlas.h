@@ -2,7 +2,7 @@
 
 #include <future>
 
-#include "game/art/SpriteTable.h"
+#include "game/scene/SpriteTable.h"
 #include "platform/core/Scene.h"
 #include "platform/render/SceneAtlas.h"
 

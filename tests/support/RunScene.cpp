@@ -10,6 +10,7 @@
 #include "common/runtime/Wiring.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/flow/BackKey.h"
+#include "game/kinds/ThrownKinds.h"
 #include "game/run/GameRandom.h"
 #include "game/run/PandaCollider.h"
 #include "game/run/RunAnalytics.h"
@@ -53,8 +54,8 @@ void SetUpLayers(platform::Scene& scene) {
 
 void RegisterTemplates(platform::Scene& scene) {
   platform::Templates& templates = scene.System<platform::Templates>();
-  for (const auto& [name, kind] : common::EnumMembers<game::BallId>::Values) {
-    templates.Register("Prefabs/Balls/" + std::string(name), [](platform::Scene& scene) -> GameObject& {
+  for (const game::ThrownKind& kind : game::ThrownKinds) {
+    templates.Register("Prefabs/Balls/" + std::string(kind.name), [&kind](platform::Scene& scene) -> GameObject& {
       GameObject& object = scene.CreateObject("Ball");
       auto& body = object.AddComponent<platform::Rigidbody2D>();
       body.SetMass(2);
@@ -62,7 +63,7 @@ void RegisterTemplates(platform::Scene& scene) {
       auto& area = object.AddComponent<platform::BoxCollider2D>();
       area.SetIsTrigger(true);
       area.SetSize({1, 1});
-      object.AddComponent<game::Ball>();
+      object.AddComponent<game::Ball>().Kind = kind.id;
       return object;
     });
   }

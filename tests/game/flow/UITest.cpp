@@ -17,8 +17,8 @@
 #include "tests/support/InstalledClient.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RunScene.h"
-#include "tests/support/TestSettings.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSettings.h"
 
 namespace {
 
@@ -307,8 +307,8 @@ TEST_F(ServiceButtonsTest, TheAchievementsGoInTheTablesOrderBeforeTheScreenOpens
   world.Profile().UnlockedItems = {BallId::Hammer, BallId::Beach};
   world.ui->OpenAchievements();
   world.Frames(4);
-  EXPECT_EQ(CallsSignedIn(), (Texts{"ReportProgress " + ids.achievement_beach_ball + " 100",
-                                    "ReportProgress " + ids.achievement_hammer + " 100", "ShowAchievements"}));
+  EXPECT_EQ(CallsSignedIn(), (Texts{"ReportProgress " + ids.Achievement(BallId::Beach) + " 100",
+                                    "ReportProgress " + ids.Achievement(BallId::Hammer) + " 100", "ShowAchievements"}));
   EXPECT_EQ(world.analytics->events, Texts{"PostAchievements"});
 }
 
@@ -335,7 +335,7 @@ TEST_P(ServiceButton, ShowsItsScreenAndReportsItOnlyWhenEveryReportWasAccepted) 
   Texts expected;
   for (std::string call : c.calls) {
     for (const auto& [name, id] :
-         {std::pair{"{board}", ids.leaderboard_player_scores}, {"{grenade}", ids.achievement_grenade}}) {
+         {std::pair{"{board}", ids.leaderboard_player_scores}, {"{grenade}", ids.Achievement(BallId::Grenade)}}) {
       if (const auto at = call.find(name); at != std::string::npos) call.replace(at, std::string_view(name).size(), id);
     }
     expected.push_back(call);

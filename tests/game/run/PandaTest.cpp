@@ -166,25 +166,14 @@ TEST_F(PandaTest, FallingOnAbortSwitchesTheHitAreasOffAndKeepsTheDodgesOffUntilR
   EXPECT_EQ(State(), "Evade");
 }
 
-// A trigger whose object is not a thrown object costs nothing: no score, no heart, no recoil.
-class OddObjects : public PandaTest, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(OddObjects, AreIgnoredWithAMessage) {
-  game::Ball& ball = world.engine->CreateBall(BallId::Tomato, Left);
-  ball.Owner().SetName(GetParam());
+// The kind is the one its template gave the Ball: the object's name is never read back.
+TEST_F(PandaTest, JudgesAnObjectByItsBallsKindWhateverItsName) {
+  game::Ball& ball = world.engine->CreateBall(BallId::Rugby, Left);
+  ball.Owner().SetName("Balls/Tomato");
   world.Seconds(1);
-  EXPECT_EQ(world.panda->Hearts(), 3);
-  EXPECT_EQ(world.panda->Score(), 0);
-  EXPECT_FALSE(ball.Hit());
-  EXPECT_GT(ball.Owner().GetComponent<platform::Rigidbody2D>()->Velocity().x, 0) << "it flies on";
-  EXPECT_GE(log.Count(platform::LogType::Exception), 1);
+  EXPECT_EQ(world.recorder.Texts("hit"), Texts{"hit Rugby 1"});
+  EXPECT_TRUE(ball.Hit());
 }
-
-// "Balls/17" and "Balls/99" are numbers, which would put a kind (or a value that names none)
-// into the item the profile stores; "Balls/Beach,Tennis" an OR of two kinds.
-INSTANTIATE_TEST_SUITE_P(Names, OddObjects,
-                         ::testing::Values("Tomato", "Balls/", "Balls/Nothing", "Balls/17", "Balls/99",
-                                           "Balls/Beach,Tennis"));
 
 // Found missing only after the hearts had been taken, it would leave a fallen panda that never
 // ends the run.

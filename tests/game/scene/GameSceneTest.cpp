@@ -8,13 +8,13 @@
 #include "common/services/GamesServices.h"
 #include "common/widgets/GameButton.h"
 #include "common/widgets/TweenPanel.h"
-#include "game/art/SpriteTable.h"
+#include "game/kinds/ThrownKinds.h"
 #include "game/profile/Profile.h"
 #include "game/run/Ball.h"
 #include "game/run/GameRandom.h"
-#include "game/scene/BallTemplates.h"
 #include "game/scene/CollisionLayers.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/SpriteTable.h"
 #include "game/services/GameServiceIds.h"
 #include "platform/core/Templates.h"
 #include "platform/localservices/AchievementsScreen.h"
@@ -87,26 +87,30 @@ std::vector<BallId> AllKinds() {
   return kinds;
 }
 
-TEST_F(SceneFixture, EveryKindHasATemplateWithItsSpriteABodyATriggerAndABall) {
-  ASSERT_EQ(game::BallTemplates::Table().size(), 20u);
-  for (const BallId kind : AllKinds()) {
-    const std::string name = common::EnumName(kind);
+TEST_F(SceneFixture, EveryKindHasATemplateWithItsSpriteItsFlightATriggerAndABallOfItsKind) {
+  const auto art = game::SpriteTable::Entries();
+  for (const game::ThrownKind& kind : game::ThrownKinds) {
+    const std::string name(kind.name);
     SCOPED_TRACE(name);
     ASSERT_TRUE(world.scene.System<platform::Templates>().Has("Prefabs/Balls/" + name));
-    platform::GameObject& ball =
+    platform::GameObject& object =
         common::PrefabsHelper::Instantiate(world.scene, "Balls/" + name, &parts.field.balls->GetTransform());
-    EXPECT_EQ(ball.Name(), "Balls/" + name);
-    EXPECT_NE(ball.GetComponent<game::Ball>(), nullptr);
-    const auto* body = ball.GetComponent<platform::Rigidbody2D>();
+    EXPECT_EQ(object.Name(), "Balls/" + name);
+    const auto* ball = object.GetComponent<game::Ball>();
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->Kind, kind.id);
+    EXPECT_EQ(ball->Torque, kind.flight.torque);
+    const auto* body = object.GetComponent<platform::Rigidbody2D>();
     ASSERT_NE(body, nullptr);
-    EXPECT_GT(body->Mass(), 0);
-    const auto* trigger = ball.GetComponent<platform::Collider2D>();
+    EXPECT_EQ(body->Mass(), kind.flight.mass);
+    EXPECT_EQ(body->GravityScale(), kind.flight.gravityScale);
+    EXPECT_EQ(body->Drag(), kind.flight.drag);
+    const auto* trigger = object.GetComponent<platform::Collider2D>();
     ASSERT_NE(trigger, nullptr);
     EXPECT_TRUE(trigger->IsTrigger());
-    const auto* sprite = ball.GetComponent<platform::SpriteRenderer>();
+    const auto* sprite = object.GetComponent<platform::SpriteRenderer>();
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->SpriteName(), name);
-    const auto art = game::SpriteTable::Entries();
     EXPECT_TRUE(std::any_of(art.begin(), art.end(), [&](const platform::SpriteArt& a) { return a.name == name; }));
   }
 }

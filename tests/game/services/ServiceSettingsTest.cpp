@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/EnumMembers.h"
+#include "game/kinds/ThrownKinds.h"
 #include "game/services/AnalyticsSetup.h"
 #include "game/services/GameServiceIds.h"
+#include "game/services/GameSettingTable.h"
 #include "game/services/PlanformDependedSettings.h"
 #include "platform/system/Settings.h"
 #include "tests/support/AnalyticsRecorder.h"
@@ -24,22 +25,23 @@ using platform::Settings;
 
 const Settings Defaults = Settings::Parse("{}", "defaults");
 
-TEST(GameServiceIds, TheTableFollowsTheAchievementsOrderAndEveryIdIsDistinct) {
+TEST(GameServiceIds, TheAchievementsFollowTheButtonsOrderAndEveryIdIsDistinct) {
   const std::vector<BallId> order{BallId::Beach,       BallId::Tennis,      BallId::Tomato,   BallId::Boomerang,
                                   BallId::Rugby,       BallId::Football,    BallId::Shoe,     BallId::Banana,
                                   BallId::Lifebuoy,    BallId::ToiletPaper, BallId::Cactus,   BallId::Flowerpot,
                                   BallId::LightBeer,   BallId::Bread,       BallId::Icecream, BallId::Hammer,
                                   BallId::PremiumBeer, BallId::Pokeball,    BallId::Pikachu,  BallId::Grenade};
+  const auto inOrder = game::ThrownKind::InAchievementOrder();
+  EXPECT_EQ(std::vector<BallId>(inOrder.begin(), inOrder.end()), order);
+  const auto rows = game::GameSettingTable::Achievements();
+  ASSERT_EQ(rows.size(), order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(&game::GameSettingTable::Achievement(order[i]), &rows[i]);
+  EXPECT_EQ(game::GameSettingTable::Achievement(BallId::Shoe).name, "GameServiceIds.achievement_sneaker");
+
   const GameServiceIds ids = GameServiceIds::Read(Defaults);
   std::set<std::string> distinct{ids.leaderboard_player_scores};
-  ASSERT_EQ(GameServiceIds::Achievements().size(), order.size());
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    const auto& achievement = GameServiceIds::Achievements()[i];
-    EXPECT_EQ(achievement.item, order[i]) << achievement.name;
-    distinct.insert(ids.*achievement.id);
-  }
-  EXPECT_EQ(GameServiceIds::Achievements()[6].name, "achievement_sneaker");
-  EXPECT_EQ(ids.*GameServiceIds::Achievements()[18].id, ids.achievement_pookachu);
+  for (const BallId kind : order) distinct.insert(ids.Achievement(kind));
+  EXPECT_EQ(ids.Achievement(BallId::Pikachu), "CgkIq7Xw5dYbEAIQFA");
   EXPECT_EQ(distinct.size(), 21u);
   for (const std::string& id : distinct) EXPECT_EQ(id.size(), GameServiceIds::IdLength) << id;
 }
@@ -52,9 +54,9 @@ TEST(GameServiceIds, ASettingReplacesAnIdUnlessItIsNoIdentifier) {
       "GameServiceIds.leaderboard_player_scores": "tooShort-secret",
       "GameServiceIds.achievement_loaf": "has space in it 18"})",
                                                                   "test"));
-  EXPECT_EQ(ids.achievement_hammer, "Hammer_Board-01234");
+  EXPECT_EQ(ids.Achievement(BallId::Hammer), "Hammer_Board-01234");
   EXPECT_EQ(ids.leaderboard_player_scores, defaults.leaderboard_player_scores);
-  EXPECT_EQ(ids.achievement_loaf, defaults.achievement_loaf);
+  EXPECT_EQ(ids.Achievement(BallId::Bread), defaults.Achievement(BallId::Bread));
   EXPECT_EQ(log.Count(platform::LogType::Warning), 2);
   EXPECT_TRUE(log.Contains("The setting GameServiceIds.leaderboard_player_scores in test is not an identifier"));
   EXPECT_FALSE(log.Contains("secret"));
@@ -65,7 +67,7 @@ TEST(GameServiceIds, TheCatalogueShowsEachAchievementByItsItemsSpriteAndName) {
   const platform::GamesCatalogue catalogue = ids.Catalogue();
   EXPECT_EQ(catalogue.leaderboards, std::vector<std::string>{ids.leaderboard_player_scores});
   ASSERT_EQ(catalogue.achievements.size(), 20u);
-  EXPECT_EQ(catalogue.achievements[0].id, ids.achievement_beach_ball);
+  EXPECT_EQ(catalogue.achievements[0].id, ids.Achievement(BallId::Beach));
   EXPECT_EQ(catalogue.achievements[0].spriteName, "Beach");
   EXPECT_EQ(catalogue.achievements[0].nameKey, "%Item.Beach%");
   EXPECT_EQ(catalogue.achievements[9].spriteName, "ToiletPaper");
@@ -113,7 +115,8 @@ TEST(PlanformDependedSettings, OnlyASecureWebLinkIsOpenedForTheStorePage) {
 TEST(AnalyticsSetup, TheSceneSetsTheClientsKeyToTheGooglePlayKeyWithoutLoggingIt) {
   const gptest::LogCapture log;
   gptest::HeadlessWorld world;
-  const gptest::AnalyticsRecorder& analytics = gptest::InstallClient<gptest::AnalyticsRecorder>(world.scene.GetContext());
+  const gptest::AnalyticsRecorder& analytics =
+      gptest::InstallClient<gptest::AnalyticsRecorder>(world.scene.GetContext());
   {
     platform::Scene::ConstructionScope building(world.scene);
     auto& setup = world.scene.CreateObject("Analytics").AddComponent<game::AnalyticsSetup>(Defaults);

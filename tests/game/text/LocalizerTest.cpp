@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/kinds/BallId.h"
+#include "game/kinds/ThrownKinds.h"
 #include "platform/base/Exceptions.h"
 #include "platform/core/Context.h"
 #include "platform/core/Resources.h"
@@ -115,10 +115,7 @@ TEST_F(LocalizerTest, TheGameTableIsCompleteInBothLanguages) {
     EXPECT_NE(record->cells[2].find_first_of("\xD0\xD1"), std::string::npos) << record->cells[0];
   }
   Localizer::Initialize(table, SystemLanguage::Russian);
-  for (const auto& [name, item] : common::EnumMembers<game::BallId>::Values) {
-    const std::string key = "%Item." + std::string(name) + "%";
-    EXPECT_NE(Localizer::Get(table, key), key);
-  }
+  for (const game::ThrownKind& kind : game::ThrownKinds) EXPECT_NE(Localizer::Get(table, kind.textKey), kind.textKey);
 }
 
 // The language as a started game picks it from the locale settings of its process. The exit

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/art/SpriteTable.h"
+#include "game/scene/SpriteTable.h"
 #include "game/services/GameServiceIds.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/Resources.h"
@@ -94,11 +94,8 @@ TEST_F(ServiceScreensTest, TheGamesServiceAsksForTheSignInAndShowsTheBoardAndThe
   Tap({0, -145});
   EXPECT_EQ(signedIn, true);
 
-  for (const auto item : {game::BallId::Hammer, game::BallId::Beach, game::BallId::ToiletPaper, game::BallId::Bread}) {
-    for (const auto& achievement : game::GameServiceIds::Achievements()) {
-      if (achievement.item == item) service.ReportProgress(ids.*achievement.id, 100, {});
-    }
-  }
+  for (const auto item : {game::BallId::Hammer, game::BallId::Beach, game::BallId::ToiletPaper, game::BallId::Bread})
+    service.ReportProgress(ids.Achievement(item), 100, {});
   service.ReportScore(ids.leaderboard_player_scores, 777, {});
   world.loop.RunFrames(2);
   service.ShowLeaderboard(ids.leaderboard_player_scores);

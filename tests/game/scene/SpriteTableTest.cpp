@@ -1,4 +1,4 @@
-#include "game/art/SpriteTable.h"
+#include "game/scene/SpriteTable.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/runtime/EnumMembers.h"
-#include "game/art/KindArt.h"
-#include "game/kinds/BallId.h"
+#include "game/kinds/ThrownKinds.h"
 #include "game/services/GameServiceIds.h"
 #include "platform/localservices/ServiceScreen.h"
 #include "platform/render/Png.h"
@@ -27,12 +25,12 @@ bool InTable(std::string_view name) {
 
 TEST(SpriteTable, StartsWithTheArtOfEveryKindInTheKindsOrderByItsName) {
   const auto table = SpriteTable::Entries();
-  const auto& kinds = common::EnumMembers<game::BallId>::Values;
-  ASSERT_EQ(game::KindArt.size(), kinds.size());
-  ASSERT_GT(table.size(), kinds.size());
-  for (std::size_t i = 0; i < kinds.size(); ++i) {
-    EXPECT_EQ(game::KindArt[i].name, kinds[i].first);
-    EXPECT_EQ(table[i].name, kinds[i].first);
+  ASSERT_GT(table.size(), game::ThrownKinds.size());
+  for (std::size_t i = 0; i < game::ThrownKinds.size(); ++i) {
+    const game::ThrownKind& kind = game::ThrownKinds[i];
+    EXPECT_EQ(table[i].name, kind.name);
+    EXPECT_EQ(table[i].glyph, kind.art.glyph) << kind.name;
+    EXPECT_EQ(table[i].paint, kind.art.paint) << kind.name;
   }
   std::set<std::string_view> names;
   for (const platform::SpriteArt& art : table) EXPECT_TRUE(names.insert(art.name).second) << art.name << " twice";

@@ -1,14 +1,16 @@
-#include "game/art/SpriteTable.h"
+#include "game/scene/SpriteTable.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
+#include <tuple>
 
 #include "game/art/IconArt.h"
-#include "game/art/KindArt.h"
 #include "game/art/PandaArt.h"
 #include "game/art/SceneryArt.h"
 #include "game/art/ScreenArt.h"
+#include "game/kinds/ThrownKinds.h"
 
 namespace game {
 namespace {
@@ -69,7 +71,13 @@ constexpr std::array<SpriteArt, First + Second> Joined(const std::array<SpriteAr
   return joined;
 }
 
-// The thrown kinds first.
+constexpr std::array<SpriteArt, KindCount> KindArt = [] {
+  std::array<SpriteArt, KindCount> art{};
+  for (std::size_t i = 0; i < art.size(); ++i) art[i] = ThrownKinds[i].Sprite();
+  return art;
+}();
+
+// The thrown kinds first, in the kinds' order.
 constexpr std::array Table = Joined(KindArt, OtherArt);
 
 }  // namespace
@@ -81,7 +89,9 @@ std::shared_future<platform::SpriteAtlas> SpriteTable::MakeAtlas(std::launch whe
 }
 
 platform::ServiceArt SpriteTable::ForServiceScreens() {
-  return {.mascot = "Panda", .perch = "Branch", .cloud = "Cloud", .balls = {"Tomato", "Beach", "Football"}};
+  static_assert(JuggledKinds.size() == std::tuple_size_v<decltype(platform::ServiceArt::balls)>);
+  const auto ball = [](std::size_t i) { return std::string(ThrownKind::Of(JuggledKinds[i]).name); };
+  return {.mascot = "Panda", .perch = "Branch", .cloud = "Cloud", .balls = {ball(0), ball(1), ball(2)}};
 }
 
 }  // namespace game

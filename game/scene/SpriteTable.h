@@ -9,7 +9,7 @@
 
 namespace game {
 
-// Every sprite of the game and what each one is drawn from: the thrown kinds (KindArt), the
+// Every sprite of the game and what each one is drawn from: the thrown kinds (ThrownKinds), the
 // buttons' icons, the screens' pieces, the scenery and the panda, the plain shapes; among them
 // those the engine's service screens draw (ServiceScreen::SpriteNames).
 class SpriteTable {

@@ -132,8 +132,13 @@ TEST(Settings, WhatTheJsonLibraryCannotTakeGivesTheDefaultsWithAWarning) {
     EXPECT_NO_THROW(read = Settings::Read(file));
     EXPECT_EQ(read.Text(Name), "d");
     ASSERT_EQ(log.Count(platform::LogType::Warning), 1);
-    EXPECT_TRUE(log.Contains(c.warning)) << log.Entries()[0].message;
-    EXPECT_FALSE(log.Contains("1e")) << "no value is quoted";
+    std::string message = log.Entries()[0].message;
+    EXPECT_NE(message.find(c.warning), std::string::npos) << message;
+    // The file's name, a temporary folder's, may hold anything: only the rest counts.
+    for (std::size_t at = message.find(file.string()); at != std::string::npos; at = message.find(file.string())) {
+      message.erase(at, file.string().size());
+    }
+    EXPECT_EQ(message.find("1e"), std::string::npos) << "no value is quoted: " << message;
   }
 }
 

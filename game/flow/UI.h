@@ -19,16 +19,10 @@ namespace game {
 class Engine;
 class Panda;
 
-// Decides which screen panels are on screen: the menu, the in-game panels, the continue offer,
-// the item-unlocked announcement and the result. It hears the run's events: a play or a
-// continue opens the in-game panels, a stop the result flow, and the score and the hearts
-// follow the dodges and hits. Buttons call the operations without arguments by name. It also
-// pauses the game by the time scale, aborts a run, loops the swipe hint on the menu and
-// initialises the rewarded-video client at start-up. Behind the menu's round buttons and the
-// continue offer's are the sound switch, the store page, the games service's leaderboard and
-// achievements, and the rewarded video.
-//
-// Every panel is a TweenPanel that ignores a show while shown and a hide while hidden, so no
+// The screen flow: which panels are up (the menu, the in-game panels, the continue offer, the
+// item card, the result), moved by the run's events and by the buttons, which call the
+// operations below by name; and the score and the hearts as the run announces them. Every
+// panel is a TweenPanel that ignores a show while shown and a hide while hidden, so no
 // operation tests a panel's state first. Delayed steps are TaskScheduler tasks under this
 // component's Id, which nothing cancels.
 class UI : public common::Script, public common::Wired, public RunListener {

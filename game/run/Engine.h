@@ -17,19 +17,12 @@ class Ball;
 class Branch;
 class Panda;
 
-// Runs the game: starts, continues, stops and aborts a run, and while a run is on keeps its
-// pace. A run is a chain of winds: each sways the branches, plays the wind effect of its side
-// and half a second later throws an object from there, then schedules the next wind after a
-// delay that shrinks with the number of objects thrown. Kinds come from a weighted pool that
-// widens every five throws (BallPoolTable); a kind with a follow-up (ThrownKinds) brings a
-// second object one second later, and winds in that second are silent. The panda counts score
-// and hearts; 2 s after it has fallen the run stops. What happens is announced on the scene's
-// RunEvents (play, continue, wind, throw, stop, abort), where the screens and the rest hear it.
-//
-// Winds, throws and follow-ups are TaskScheduler tasks under this component's Id, so one Kill
-// ends every pending one; the stop after a fall waits as a task of the panda's. Also: the
-// localization table at creation, the volumes and the music at start, and the profile saved
-// when the application is paused or quits.
+// The run driver: starts, continues, stops and aborts a run, and while one is on keeps its pace
+// with a chain of winds, each throwing an object (CreateWind, CreateBall). It announces the
+// run's events on the scene's RunEvents, where the screens, the sounds and the analytics hear
+// them. Its delayed work is TaskScheduler tasks under its Id, so one Kill ends every pending
+// wind, throw and follow-up. Also: the localization table at creation, the volumes and the
+// music at start, and the profile saved when the application is paused or quits.
 class Engine : public common::Script, public common::Wired, public RunListener {
  public:
   // How long the stage takes to slide out of view or back.

@@ -11,8 +11,10 @@ namespace common {
 // The named members of an enumeration, for parsing names and writing them back. An
 // enumeration opts in with a specialisation next to its definition:
 //
-//   template <> struct common::EnumMembers<game::BallId> {
-//     static constexpr std::array Values{std::pair{std::string_view("Banana"), game::BallId::Banana}, ...};
+//   enum class Weather { Calm, Gust };
+//   template <> struct common::EnumMembers<Weather> {
+//     static constexpr std::array Values{std::pair{std::string_view("Calm"), Weather::Calm},
+//                                        std::pair{std::string_view("Gust"), Weather::Gust}};
 //   };
 template <class T>
 struct EnumMembers;

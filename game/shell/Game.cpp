@@ -104,6 +104,7 @@ int RunInWindow(platform::Context& context, const GameSettings& settings, const 
   try {
     if (settings.script) script = PlayScript::Load(*settings.script);
     platform::WindowOptions options;
+    options.title = "Gust Panda";
     options.width = settings.windowWidth;
     options.height = settings.windowHeight;
     options.keepLastFrame = settings.screenshot.has_value();

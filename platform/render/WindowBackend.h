@@ -20,7 +20,8 @@ struct WindowOptions {
   std::string renderDriver;
   // Keep a copy of every frame's pixels, for LastFrame().
   bool keepLastFrame = false;
-  std::string title = "Gust Panda";
+  // The window's caption.
+  std::string title;
 };
 
 // The game's window on SDL2: a resizable window, its renderer and its input. F11 toggles full

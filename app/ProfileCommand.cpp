@@ -9,6 +9,7 @@
 #include "common/runtime/EnumMembers.h"
 #include "game/profile/Profile.h"
 #include "game/profile/ProfileText.h"
+#include "game/shell/Game.h"
 #include "platform/base/Exceptions.h"
 #include "platform/json/JsonText.h"
 #include "platform/prefs/MemoryPreferences.h"
@@ -45,7 +46,7 @@ std::string ShowProfile(const game::Profile& profile) {
 // Opens the data folder's database for reading only: looking sets nothing aside, makes no
 // database or table and writes nothing.
 int Show(const platform::DataFolder& dataFolder, std::ostream& out, std::ostream& err) {
-  const std::filesystem::path file = dataFolder.Path() / "prefs.sqlite";
+  const std::filesystem::path file = dataFolder.Path() / game::Game::PreferencesFile;
   std::unique_ptr<platform::PreferencesStore> store;
   try {
     if (std::filesystem::exists(file)) {

@@ -30,9 +30,9 @@ namespace common {
 //
 //   auto scores = std::make_shared<common::GamesServices::Scores>();
 //   (*scores)[leaderboardId] = bestScore;
-//   common::GamesServices::Of(GetScene()).PostScores(scores, [this, leaderboardId](bool success, const
-//   common::GamesServices::Error&) {
-//     if (success) Games().ShowLeaderboard(leaderboardId);
+//   platform::GamesServicesClient& games = GetContext().Get<platform::Services>().Games();
+//   common::GamesServices::Of(GetScene()).PostScores(scores, [&games, leaderboardId](bool success, const auto&) {
+//     if (success) games.ShowLeaderboard(leaderboardId);
 //   });
 //
 // The collections belong to the caller and are consumed: an entry leaves them once the service

@@ -61,7 +61,7 @@ extern "C" void RequestQuit(int) { platform::Application::Quit(); }
 // written over a stored profile that was never read.
 void InstallPreferences(platform::Prefs& prefs, const std::filesystem::path& dataFolder) {
   try {
-    prefs.Install(std::make_unique<platform::SqlitePreferences>(dataFolder / "prefs.sqlite"));
+    prefs.Install(std::make_unique<platform::SqlitePreferences>(dataFolder / Game::PreferencesFile));
   } catch (const std::exception& error) {
     platform::Log::Error(std::string(error.what()) + " (progress made now will not be kept)");
     auto standIn = std::make_unique<platform::MemoryPreferences>();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace game {
 
@@ -27,6 +28,9 @@ struct GameSettings {
 // Starts the game: the data folder, the stored preferences, the scene and the game loop.
 class Game {
  public:
+  // The stored preferences' database, in the data folder.
+  static constexpr std::string_view PreferencesFile = "prefs.sqlite";
+
   // Returns the process exit code.
   static int Run(const GameSettings& settings);
 };

@@ -16,8 +16,10 @@ class Scene;
 // it on demand.
 //
 //   platform::Templates& templates = scene.System<platform::Templates>();
-//   templates.Register("Prefabs/Cloud", [](platform::Scene& s) -> platform::GameObject& { return
-//   s.CreateObject("Cloud"); }); platform::GameObject& cloud = templates.Instantiate("Prefabs/Cloud");
+//   templates.Register("Prefabs/Cloud", [](platform::Scene& scene) -> platform::GameObject& {
+//     return scene.CreateObject("Cloud");
+//   });
+//   platform::GameObject& cloud = templates.Instantiate("Prefabs/Cloud");
 class Templates final : public SceneSystem {
  public:
   // Builds one live copy of a template in `scene` (at the template's own position, rotation

@@ -11,8 +11,8 @@ namespace platform {
 // Analytics kept on the desktop: every event appended to a file (analytics.jsonl in the data
 // folder) as one line of JSON with its time in UTC, its name and its parameters:
 //   {"time":"2026-12-23T07:18:00.123Z","name":"Score","parameters":{"Score":12}}
-// Switched off, it writes nothing. A file that cannot be written
-// is reported once; its events are lost until it can be written again.
+// Switched off, it writes nothing. A file that cannot be written is reported once; its events
+// are lost until it can be written again.
 class JsonLinesAnalytics final : public AnalyticsClient {
  public:
   using Clock = std::function<DateTime()>;

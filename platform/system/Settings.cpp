@@ -98,6 +98,13 @@ std::optional<Value> Accepted(std::optional<Value> value, const std::string& ori
   return std::nullopt;
 }
 
+// The file's value of `row`'s setting when it is of the row's kind and the row's check, which
+// takes a `Checked`, accepts it; else nothing (reported), so that the default is used.
+template <class Checked, class Value>
+std::optional<Value> Usable(const nlohmann::json& values, const std::string& origin, const SettingRow& row) {
+  return Accepted<Checked>(Found<Value>(values, origin, row), origin, row, DefaultUsed);
+}
+
 void ReportUnusable(std::string_view origin, const std::string& reason) {
   Log::Warning("The settings file " + std::string(origin) + " " + reason + "; the defaults are used.");
 }
@@ -155,22 +162,18 @@ bool Settings::Flag(const SettingRow& row) const {
 }
 
 std::int64_t Settings::WholeNumber(const SettingRow& row) const {
-  return Accepted<std::int64_t>(Found<std::int64_t>(_document->values, _document->origin, row), _document->origin, row,
-                                DefaultUsed)
+  return Usable<std::int64_t, std::int64_t>(_document->values, _document->origin, row)
       .value_or(std::get<std::int64_t>(row.fallback));
 }
 
 std::string Settings::Text(const SettingRow& row) const {
-  return Accepted<std::string_view>(Found<std::string>(_document->values, _document->origin, row), _document->origin,
-                                    row, DefaultUsed)
+  return Usable<std::string_view, std::string>(_document->values, _document->origin, row)
       .value_or(std::string(std::get<std::string_view>(row.fallback)));
 }
 
 std::vector<std::string> Settings::Texts(const SettingRow& row) const {
   const auto fallback = std::get<std::span<const std::string_view>>(row.fallback);
-  return Accepted<std::span<const std::string>>(
-             Found<std::vector<std::string>>(_document->values, _document->origin, row), _document->origin, row,
-             DefaultUsed)
+  return Usable<std::span<const std::string>, std::vector<std::string>>(_document->values, _document->origin, row)
       .value_or(std::vector<std::string>(fallback.begin(), fallback.end()));
 }
 

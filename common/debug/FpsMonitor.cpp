@@ -1,5 +1,7 @@
 #include "common/debug/FpsMonitor.h"
 
+#include <cmath>
+
 #include "platform/text/CompositeFormat.h"
 #include "platform/time/GameClock.h"
 
@@ -19,7 +21,10 @@ void FpsMonitor::Update() {
   const float fps = _accum / static_cast<float>(_frames);
   if (Text) {
     Text->SetText(platform::Format("{0:F2} FPS ", fps));
-    Text->SetColor(fps < 10 ? Red : (fps < 30 ? Yellow : Green));
+    // The level of the rate as shown: a steady 30 frames a second averages a hair below 30
+    // in floats and must not show "30.00" in yellow.
+    const float shown = std::round(fps * 100) / 100;
+    Text->SetColor(shown < 10 ? Red : (shown < 30 ? Yellow : Green));
   }
   _timeleft = UpdateInterval;
   _accum = 0;

@@ -48,6 +48,7 @@ struct RateCase {
 TEST_F(FpsMonitorTest, ShowsTheAverageRateInItsLevelsColourOncePerWindow) {
   const RateCase cases[] = {
       {60, 1, Culture::Invariant(), "60.00 FPS ", FpsMonitor::Green},
+      {30, 1, Culture::Invariant(), "30.00 FPS ", FpsMonitor::Green},
       {25, 1, Culture::Invariant(), "25.00 FPS ", FpsMonitor::Yellow},
       {9, 1, Culture::Invariant(), "9.00 FPS ", FpsMonitor::Red},
       {10, 1, Culture::Invariant(), "10.00 FPS ", FpsMonitor::Yellow},

@@ -43,7 +43,8 @@ TEST(Base64, EncodesAndDecodesRfc4648Vectors) {
 }
 
 TEST(Base64, DecodingIsStrict) {
-  for (const char* text : {"YWJ", "YW=j", "YWJj\n", " YWJj", "Y===", "YR==", "YWJ!", "YWJ=", "====", "YWJj===="}) {
+  for (const char* text :
+       {"YWJ", "YW=j", "YWJj\n", " YWJj", "Y===", "YR==", "AE==", "AI==", "AAC=", "YWJ!", "YWJ=", "====", "YWJj===="}) {
     EXPECT_THROW(Base64::DecodeBytes(text), platform::FormatException) << text;
   }
 }

@@ -66,12 +66,25 @@ TEST_F(DebugConsoleTest, ALongRunKeepsOnlyTheNewestWholeLinesWithinEachLimit) {
   console.FullLogLimit = 500;
   std::size_t longestShown = 0;
   std::size_t longestFull = 0;
+  // A trim keeps the newest whole lines that fit in three quarters of the limit: no more, and
+  // short of it by less than one message with its trace.
+  constexpr std::size_t LongestMessage = sizeof("message 4999\nat Frame()\n");
+  std::size_t previousShown = 0;
+  int trims = 0;
   constexpr int Messages = 5000;
   for (int i = 0; i < Messages; ++i) {
     console.HandleLog("message " + std::to_string(i), platform::LogTrace("at Frame()"), LogType::Log);
-    longestShown = std::max(longestShown, console.ShownLog().size());
+    const std::size_t shown = console.ShownLog().size();
+    if (shown < previousShown) {
+      ++trims;
+      EXPECT_LE(shown, 150u) << "after message " << i;
+      EXPECT_GT(shown + LongestMessage, 150u) << "after message " << i;
+    }
+    previousShown = shown;
+    longestShown = std::max(longestShown, shown);
     longestFull = std::max(longestFull, console.GetLogs().size());
   }
+  EXPECT_GT(trims, 100);
   EXPECT_LE(longestShown, 200u);
   EXPECT_LE(longestFull, 500u);
   for (const auto& [text, limit] : {std::pair{console.ShownLog(), 200u}, {console.GetLogs(), 500u}}) {

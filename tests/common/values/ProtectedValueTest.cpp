@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/base/Exceptions.h"
 #include "platform/text/Culture.h"
@@ -159,7 +161,11 @@ TEST(ProtectedValue, ArithmeticFollowsTheKinds) {
 
   ProtectedValue counter = 1;
   EXPECT_EQ((counter++).Long(), 1);
+  EXPECT_EQ(counter.Long(), 2);
   EXPECT_EQ((++counter).Long(), 3);
+  EXPECT_EQ((counter--).Long(), 3) << "postfix gives the value before";
+  EXPECT_EQ(counter.Long(), 2);
+  EXPECT_EQ((--counter).Long(), 1);
   EXPECT_EQ(counter.Type(), ProtectedValue::ValueType::Int64);
   ProtectedValue real = 1.5;
   --real;
@@ -172,6 +178,28 @@ TEST(ProtectedValue, ArithmeticFollowsTheKinds) {
 }
 
 TEST(ProtectedValue, OrderingIsForNumbersOnly) {
+  // Each pair below, less, equal (across kinds too) and greater, through both overloads.
+  struct Order {
+    ProtectedValue a;
+    double b;
+    int sign;
+  };
+  const Order orders[] = {{1, 2.5, -1}, {2, 2.0, 0}, {2.5, 2.5, 0}, {-3, -3, 0}, {3, 2.5, 1}, {0.5, -1, 1}};
+  for (const auto& [a, b, sign] : orders) {
+    SCOPED_TRACE(std::to_string(b) + " sign " + std::to_string(sign));
+    std::vector<ProtectedValue> others{ProtectedValue(b)};
+    if (b == std::floor(b)) others.emplace_back(static_cast<std::int64_t>(b));
+    for (const ProtectedValue& other : others) {
+      EXPECT_EQ(a < other, sign < 0);
+      EXPECT_EQ(a <= other, sign <= 0);
+      EXPECT_EQ(a > other, sign > 0);
+      EXPECT_EQ(a >= other, sign >= 0);
+    }
+    EXPECT_EQ(a < b, sign < 0);
+    EXPECT_EQ(a <= b, sign <= 0);
+    EXPECT_EQ(a > b, sign > 0);
+    EXPECT_EQ(a >= b, sign >= 0);
+  }
   EXPECT_LT(ProtectedValue(1), ProtectedValue(2.5));
   EXPECT_GT(ProtectedValue(std::int64_t{9007199254740993}), ProtectedValue(std::int64_t{9007199254740992}));
   EXPECT_LE(ProtectedValue(2), ProtectedValue(2.0));

@@ -93,6 +93,8 @@ TEST_P(RunEnd, OffersAContinueOnceUnlocksANewItemOrShowsTheResult) {
   EXPECT_EQ(Shown(world.continueOffer), c.panel == "continue");
   EXPECT_EQ(Shown(world.itemUnlocked), c.panel == "unlock");
   EXPECT_EQ(Shown(world.result), c.panel == "result");
+  const bool unlockSounds = world.effects->IsPlaying() && world.effects->Clip()->Name() == "Unlocked";
+  EXPECT_EQ(unlockSounds, c.panel == "unlock") << "the unlock sound, for a new item only";
   if (c.panel == "unlock") {
     EXPECT_EQ(world.prefs->FlushCount(), flushes + 1);
     EXPECT_EQ(world.StoredProfile().UnlockedItems, std::vector{BallId::Banana}) << "stored before the panel shows";

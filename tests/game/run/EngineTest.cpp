@@ -171,13 +171,15 @@ TEST_F(EngineTest, ThePaceTheSilentWindsAndTheFollowUpsOverThreeHundredThrows) {
 }
 
 // The first object of a follow-up rule is drawn at a progress where the pool holds it; the
-// panda's areas are on when it should hit.
+// panda's areas are on when it should hit. An object that reaches the panda only after the
+// check (the Pokeball) is marked as struck at once instead.
 struct FollowUpCase {
   BallId drawn;
   int progress;
   bool firstHits;
   bool lastHeart;
   const char* expected;
+  bool markedStruck = false;
 };
 
 class FollowUps : public EngineTest, public ::testing::WithParamInterface<FollowUpCase> {};
@@ -194,6 +196,11 @@ TEST_P(FollowUps, ComeOneSecondLaterUnlessTheirConditionFails) {
   ASSERT_TRUE(world.recorder.Texts("throw").back().starts_with("throw " + common::EnumName(c.drawn)));
   if (c.lastHeart) world.panda->Continue();
   world.PandaAreas(c.firstHits);
+  if (c.markedStruck) {
+    for (game::Ball* ball : world.ThrownObjects()) {
+      if (ball->Kind == c.drawn) ball->Recoil(1);
+    }
+  }
   world.recorder.Clear();
   world.Seconds(1.1);
   EXPECT_EQ(world.recorder.Count("hit"), c.firstHits ? 1 : 0);
@@ -209,6 +216,8 @@ TEST_P(FollowUps, ComeOneSecondLaterUnlessTheirConditionFails) {
 INSTANTIATE_TEST_SUITE_P(Rules, FollowUps,
                          ::testing::Values(FollowUpCase{BallId::Boomerang, 16, false, false, "followup Boomerang"},
                                            FollowUpCase{BallId::Boomerang, 16, true, false, nullptr},
+                                           FollowUpCase{BallId::Pokeball, 96, false, false, "followup Pikachu"},
+                                           FollowUpCase{BallId::Pokeball, 96, false, false, nullptr, true},
                                            FollowUpCase{BallId::Football, 26, true, false, "followup Shoe"},
                                            FollowUpCase{BallId::Football, 26, true, true, nullptr}));
 

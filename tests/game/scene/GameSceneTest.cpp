@@ -8,6 +8,7 @@
 #include "common/services/GamesServices.h"
 #include "common/widgets/GameButton.h"
 #include "common/widgets/TweenPanel.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/kinds/ThrownKinds.h"
 #include "game/profile/Profile.h"
 #include "game/run/Ball.h"
@@ -16,6 +17,7 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/SpriteTable.h"
 #include "game/services/GameServiceIds.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Templates.h"
 #include "platform/localservices/AchievementsScreen.h"
 #include "platform/localservices/HouseVideo.h"
@@ -112,6 +114,21 @@ TEST_F(SceneFixture, EveryKindHasATemplateWithItsSpriteItsFlightATriggerAndABall
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->SpriteName(), name);
     EXPECT_TRUE(std::any_of(art.begin(), art.end(), [&](const platform::SpriteArt& a) { return a.name == name; }));
+  }
+}
+
+// Each moment's list holds that moment's effects: the run's sounds play whatever the lists
+// hold, so a list given another's clips would swing at a hit.
+TEST_F(SceneFixture, TheAudioPlayersEffectListsHoldTheirOwnEffects) {
+  const game::AudioPlayer& audio = *game::AudioPlayer::Instance(world.scene);
+  const std::pair<const game::AudioPlayer::ClipList*, std::string> lists[] = {
+      {&audio.Swing, "Swing"}, {&audio.Hit, "Hit"}, {&audio.Fall, "Fall"}, {&audio.ItemUnlocked, "ItemUnlocked"}};
+  for (const auto& [clips, family] : lists) {
+    SCOPED_TRACE(family);
+    ASSERT_FALSE(clips->empty());
+    for (const platform::AudioClipRef& clip : *clips) {
+      EXPECT_EQ(clip->Name().substr(0, clip->Name().find_first_of("0123456789")), family) << clip->Name();
+    }
   }
 }
 

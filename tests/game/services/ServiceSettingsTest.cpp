@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/runtime/EnumMembers.h"
 #include "game/kinds/ThrownKinds.h"
 #include "game/services/AnalyticsSetup.h"
 #include "game/services/GameServiceIds.h"
@@ -44,6 +45,29 @@ TEST(GameServiceIds, TheAchievementsFollowTheButtonsOrderAndEveryIdIsDistinct) {
   EXPECT_EQ(ids.Achievement(BallId::Pikachu), "CgkIq7Xw5dYbEAIQFA");
   EXPECT_EQ(distinct.size(), 21u);
   for (const std::string& id : distinct) EXPECT_EQ(id.size(), GameServiceIds::IdLength) << id;
+}
+
+// The ids the games service issued, as it lists them: a distinct, well-formed id under the
+// wrong kind would report another item's achievement.
+TEST(GameServiceIds, EachKindHasTheIdTheServiceIssuedForIt) {
+  const std::vector<std::pair<BallId, std::string>> issued{
+      {BallId::Beach, "CgkIq7Xw5dYbEAIQAg"},       {BallId::Tennis, "CgkIq7Xw5dYbEAIQAw"},
+      {BallId::Tomato, "CgkIq7Xw5dYbEAIQBA"},      {BallId::Boomerang, "CgkIq7Xw5dYbEAIQBQ"},
+      {BallId::Rugby, "CgkIq7Xw5dYbEAIQBg"},       {BallId::Football, "CgkIq7Xw5dYbEAIQBw"},
+      {BallId::Shoe, "CgkIq7Xw5dYbEAIQCA"},        {BallId::Banana, "CgkIq7Xw5dYbEAIQCQ"},
+      {BallId::Lifebuoy, "CgkIq7Xw5dYbEAIQCg"},    {BallId::ToiletPaper, "CgkIq7Xw5dYbEAIQCw"},
+      {BallId::Cactus, "CgkIq7Xw5dYbEAIQDA"},      {BallId::Flowerpot, "CgkIq7Xw5dYbEAIQDQ"},
+      {BallId::LightBeer, "CgkIq7Xw5dYbEAIQDg"},   {BallId::Bread, "CgkIq7Xw5dYbEAIQDw"},
+      {BallId::Icecream, "CgkIq7Xw5dYbEAIQEA"},    {BallId::Hammer, "CgkIq7Xw5dYbEAIQEQ"},
+      {BallId::PremiumBeer, "CgkIq7Xw5dYbEAIQEg"}, {BallId::Pokeball, "CgkIq7Xw5dYbEAIQEw"},
+      {BallId::Pikachu, "CgkIq7Xw5dYbEAIQFA"},     {BallId::Grenade, "CgkIq7Xw5dYbEAIQFQ"}};
+  const GameServiceIds ids = GameServiceIds::Read(Defaults);
+  EXPECT_EQ(ids.leaderboard_player_scores, "CgkIq7Xw5dYbEAIQAQ");
+  ASSERT_EQ(issued.size(), game::ThrownKinds.size());
+  for (const auto& [kind, id] : issued) {
+    EXPECT_EQ(ids.Achievement(kind), id) << common::EnumName(kind);
+    EXPECT_EQ(game::ThrownKind::Of(kind).achievement.defaultId, id) << common::EnumName(kind);
+  }
 }
 
 TEST(GameServiceIds, ASettingReplacesAnIdUnlessItIsNoIdentifier) {

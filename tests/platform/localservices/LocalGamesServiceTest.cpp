@@ -142,6 +142,20 @@ TEST_F(LocalGamesServiceTest, TheLeaderboardShowsTheTopTenBestFirstWithThePlayer
   EXPECT_FALSE(service->Leaderboard());
 }
 
+// Of equal scores the one made first ranks higher, whatever order they were stored in.
+TEST_F(LocalGamesServiceTest, EqualScoresRankTheOlderFirst) {
+  GamesDatabase database(file);
+  database.RecordScore("board", "newer", 40, now);
+  database.RecordScore("board", "best", 90, now + 5);
+  database.RecordScore("board", "older", 40, now - 10);
+  database.RecordScore("board", "oldest", 40, now - 20);
+  const auto top = database.TopScores("board", 10);
+  ASSERT_TRUE(top);
+  std::vector<std::string> players;
+  for (const auto& row : *top) players.push_back(row.player);
+  EXPECT_EQ(players, (std::vector<std::string>{"best", "oldest", "older", "newer"}));
+}
+
 TEST_F(LocalGamesServiceTest, ARefusedSignInLeavesThePlayerSignedOutAndTheNextOneAsksAgain) {
   const auto service = NewService();
   EXPECT_EQ(SignInByTapping(*service, RefuseButton), false);

@@ -36,10 +36,11 @@ std::unique_ptr<Font> OpenFont(const std::optional<std::filesystem::path>& file,
   }
 }
 
-// A colour of its own for each name: the hue from a hash of it (FNV-1a).
-Color ColorOf(std::string_view name) {
+// A colour of its own for each glyph, so that the poses of one face share it: the hue from a
+// hash of its bytes (FNV-1a).
+Color ColorOf(std::string_view glyph) {
   std::uint32_t hash = 2166136261u;
-  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  for (const char c : glyph) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
   const float hue = static_cast<float>(hash % 360) / 60;
   const auto channel = [&](float offset) {
     const float k = std::fmod(offset + hue, 6.0f);
@@ -48,10 +49,11 @@ Color ColorOf(std::string_view name) {
   return {channel(5), channel(3), channel(1), 1};
 }
 
-// What stands in for a glyph that cannot be drawn from the emoji font: a disc in the
-// sprite's own colour with the initial of its name, when a text font can draw it.
-Image Shape(std::string_view name, std::unique_ptr<Font>& textFont) {
-  const Color color = ColorOf(name);
+// What stands in for a glyph that cannot be drawn from the emoji font: a disc in the glyph's
+// own colour with the initial of the sprite's name, when a text font can draw it.
+Image Shape(const SpriteArt& art, std::unique_ptr<Font>& textFont) {
+  const Color color = ColorOf(art.glyph);
+  const std::string_view name = art.name;
   Image shape = Painter::Paint(ShapeSize, ShapeSize, [&](float x, float y) {
     return std::hypot(x - ShapeSize / 2.0f, y - ShapeSize / 2.0f) <= ShapeSize * 0.47f ? color : Color::Clear();
   });
@@ -111,7 +113,7 @@ SpriteAtlas SpriteAtlas::Build(std::span<const SpriteArt> entries) {
       Log::Warning(std::string(error.what()) + "; the sprites' glyphs are drawn as plain shapes.");
       emojiFont.reset();
     }
-    pieces.push_back({std::string(art.name), glyph ? std::move(*glyph) : Shape(art.name, textFont), 0});
+    pieces.push_back({std::string(art.name), glyph ? std::move(*glyph) : Shape(art, textFont), 0});
   }
   // Shelves: left to right, a new shelf when a row is full.
   SpriteAtlas atlas;

@@ -25,7 +25,7 @@ struct AtlasSprite {
 // The sprites of a table in one image, drawn once: its emoji glyphs rendered from the emoji
 // font, its pictures painted by their painters. A glyph the font lacks, or every glyph when
 // the system has no emoji font that draws, is a plain shape instead (a disc in a colour of
-// the sprite's own, with the initial of its name), and logged.
+// the glyph's own, with the initial of the sprite's name), and logged.
 class SpriteAtlas {
  public:
   static SpriteAtlas Build(std::span<const SpriteArt> entries);

@@ -137,7 +137,9 @@ TEST_F(ServiceScreensTest, ABoardWithANameThatHasNoWidthShowsAndCloses) {
       world.scene.GetContext(), folder / "games.sqlite", "panda", ids.Catalogue(), [] { return Noon; },
       game::SpriteTable::ForServiceScreens().mascot);
   service.Activate();
-  ASSERT_TRUE(service.IsSignedIn());
+  service.SignIn({});
+  world.loop.RunFrame();
+  ASSERT_TRUE(service.IsSignedIn()) << "again, without asking";
   const gptest::LogCapture log;
   service.ShowLeaderboard(ids.leaderboard_player_scores);
   Screenshot(2, "service-leaderboard-zero-width-e2e");

@@ -68,6 +68,7 @@ const std::vector<ThirdPartyLibrary>& ThirdPartyLibraries() {
       {"SQLite", std::regex(R"(^sqlite3(ext)?\.h$)")},
       {"OpenSSL", std::regex(R"(^openssl/.*)")},
       {"libbz2", std::regex(R"(^bzlib\.h$)")},
+      {"fontconfig", std::regex(R"(^fontconfig/.*)")},
       {"nlohmann-json", std::regex(R"(^nlohmann/.*)")},
       {"libbacktrace", std::regex(R"(^backtrace\.h$)")},
   };

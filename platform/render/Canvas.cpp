@@ -350,6 +350,17 @@ struct Canvas::State {
     }
   }
 
+  // A label's text as an image; empty, and said, when the font fails to draw it (a damaged
+  // font file), which is tried again only once the label's text or size changes.
+  Image RenderText(const Label& label, const TextStyle& style) {
+    try {
+      return text.Render(label.Text(), style);
+    } catch (const IOException& error) {
+      Log::Warning("The label " + label.Owner().Name() + " shows no text: " + error.what());
+      return {};
+    }
+  }
+
   SDL_Texture* LabelTexture(const Label& label, int pixelSize, int& width, int& height) {
     const ObjectHandle handle = label.GetHandle();
     LabelImage& cached = labels[{handle.slot, handle.generation}];
@@ -358,7 +369,7 @@ struct Canvas::State {
     if (!cached.texture || cached.revision != label.Revision() || cached.pixelSize != pixelSize ||
         !(cached.color == rgb)) {
       TextStyle style{pixelSize, label.Alignment(), label.Effect(), rgb, label.EffectColor()};
-      const Image image = text.Render(label.Text(), style);
+      const Image image = RenderText(label, style);
       ++labelImagesMade;
       cached.texture.reset(image.Width() > 0 ? MakeTexture(renderer, image) : nullptr);
       cached.revision = label.Revision();

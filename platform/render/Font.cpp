@@ -63,10 +63,15 @@ bool Font::HasGlyph(char32_t codePoint) const {
 Image Font::Render(std::string_view text, const Color& color) const {
   if (text.empty()) return {};
   const SDL_Color sdlColor{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+  const std::string terminated(text);
   SDL_Surface* surface = nullptr;
   {
     const std::lock_guard lock(FontLibraryLock());
-    surface = TTF_RenderUTF8_Blended(_native->font, std::string(text).c_str(), sdlColor);
+    // Text of nothing but invisible characters (a zero-width space) has no width, which the
+    // renderer refuses; it is an empty image like empty text.
+    int width = 0;
+    if (TTF_SizeUTF8(_native->font, terminated.c_str(), &width, nullptr) == 0 && width == 0) return {};
+    surface = TTF_RenderUTF8_Blended(_native->font, terminated.c_str(), sdlColor);
     if (!surface) throw IOException(std::string("Text could not be rendered: ") + TTF_GetError());
   }
   Image image = FromSurface(*surface);

@@ -19,8 +19,8 @@ class Font {
   Font& operator=(const Font&) = delete;
 
   bool HasGlyph(char32_t codePoint) const;
-  // UTF-8 text in one colour, anti-aliased (colour glyphs keep their colours). Empty text
-  // gives an empty image.
+  // UTF-8 text in one colour, anti-aliased (colour glyphs keep their colours). Text without
+  // width (empty, or only zero-width characters) gives an empty image.
   Image Render(std::string_view text, const Color& color) const;
   // The distance from one line's top to the next.
   int LineHeight() const;

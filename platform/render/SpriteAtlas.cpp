@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
 #include "platform/render/Font.h"
 #include "platform/render/FontFiles.h"
+#include "platform/render/Painter.h"
 
 namespace platform {
 namespace {
@@ -17,17 +22,58 @@ namespace {
 constexpr int EmojiPointSize = 109;
 constexpr int AtlasWidth = 1024;
 constexpr int Padding = 2;
+constexpr int ShapeSize = 128;
+constexpr int InitialPointSize = 64;
 
-Image GlyphArt(const Font& font, const SpriteArt& art) {
+// A font of FontFiles, or none when there is none or it does not open.
+std::unique_ptr<Font> OpenFont(const std::optional<std::filesystem::path>& file, int pointSize) {
+  if (!file) return nullptr;
+  try {
+    return std::make_unique<Font>(*file, pointSize);
+  } catch (const IOException& error) {
+    Log::Warning(error.what());
+    return nullptr;
+  }
+}
+
+// A colour of its own for each glyph, so that the poses of one face share it: the hue from a
+// hash of its bytes (FNV-1a).
+Color ColorOf(std::string_view glyph) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : glyph) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  const float hue = static_cast<float>(hash % 360) / 60;
+  const auto channel = [&](float offset) {
+    const float k = std::fmod(offset + hue, 6.0f);
+    return 0.85f - 0.85f * 0.6f * std::clamp(std::min(k, 4 - k), 0.0f, 1.0f);
+  };
+  return {channel(5), channel(3), channel(1), 1};
+}
+
+// What stands in for a glyph that cannot be drawn from the emoji font: a disc in the glyph's
+// own colour with the initial of the sprite's name, when a text font can draw it.
+Image Shape(const SpriteArt& art, std::unique_ptr<Font>& textFont) {
+  const Color color = ColorOf(art.glyph);
+  const std::string_view name = art.name;
+  Image shape = Painter::Paint(ShapeSize, ShapeSize, [&](float x, float y) {
+    return std::hypot(x - ShapeSize / 2.0f, y - ShapeSize / 2.0f) <= ShapeSize * 0.47f ? color : Color::Clear();
+  });
+  if (!textFont || name.empty()) return shape;
+  try {
+    const Image initial = textFont->Render(name.substr(0, 1), Color::White());
+    shape.Draw(initial, (ShapeSize - initial.Width()) / 2, (ShapeSize - initial.Height()) / 2);
+  } catch (const IOException& error) {
+    Log::Warning(error.what());
+    textFont.reset();
+  }
+  return shape;
+}
+
+// The glyph of `art` drawn from the emoji font, with its overlay; none when the font lacks it.
+std::optional<Image> GlyphArt(const Font& font, const SpriteArt& art) {
   if (!font.HasGlyph(Font::FirstCodePoint(art.glyph))) {
-    Log::Warning("The emoji font has no glyph for the sprite " + std::string(art.name) + "; it is drawn as a disc.");
-    Image disc(128, 128);
-    for (int y = 0; y < 128; ++y) {
-      for (int x = 0; x < 128; ++x) {
-        if (std::hypot(x - 63.5f, y - 63.5f) <= 60) disc.SetPixel(x, y, {0.6f, 0.6f, 0.6f, 1});
-      }
-    }
-    return disc;
+    Log::Warning("The emoji font has no glyph for the sprite " + std::string(art.name) +
+                 "; it is drawn as a plain shape.");
+    return std::nullopt;
   }
   Image image = font.Render(art.glyph, Color::White());
   if (!art.overlay.empty() && font.HasGlyph(Font::FirstCodePoint(art.overlay))) {
@@ -40,7 +86,10 @@ Image GlyphArt(const Font& font, const SpriteArt& art) {
 }  // namespace
 
 SpriteAtlas SpriteAtlas::Build(std::span<const SpriteArt> entries) {
-  std::optional<Font> font;
+  // Both opened on the first glyph sprite; a shape stands in for every glyph once the emoji
+  // font is missing or has failed to draw one.
+  bool fontsOpened = false;
+  std::unique_ptr<Font> emojiFont, textFont;
   struct Piece {
     std::string name;
     Image image;
@@ -50,10 +99,21 @@ SpriteAtlas SpriteAtlas::Build(std::span<const SpriteArt> entries) {
   for (const SpriteArt& art : entries) {
     if (art.paint) {
       pieces.push_back({std::string(art.name), art.paint(), art.border});
-    } else {
-      if (!font) font.emplace(FontFiles::Emoji(), EmojiPointSize);
-      pieces.push_back({std::string(art.name), GlyphArt(*font, art), 0});
+      continue;
     }
+    if (!fontsOpened) {
+      emojiFont = OpenFont(FontFiles::Emoji(), EmojiPointSize);
+      textFont = OpenFont(FontFiles::Text(), InitialPointSize);
+      fontsOpened = true;
+    }
+    std::optional<Image> glyph;
+    try {
+      if (emojiFont) glyph = GlyphArt(*emojiFont, art);
+    } catch (const IOException& error) {
+      Log::Warning(std::string(error.what()) + "; the sprites' glyphs are drawn as plain shapes.");
+      emojiFont.reset();
+    }
+    pieces.push_back({std::string(art.name), glyph ? std::move(*glyph) : Shape(art, textFont), 0});
   }
   // Shelves: left to right, a new shelf when a row is full.
   SpriteAtlas atlas;

@@ -23,11 +23,11 @@ struct AtlasSprite {
 };
 
 // The sprites of a table in one image, drawn once: its emoji glyphs rendered from the emoji
-// font, its pictures painted by their painters. A glyph the font lacks is drawn as a grey
-// disc, and logged.
+// font, its pictures painted by their painters. A glyph the font lacks, or every glyph when
+// the system has no emoji font that draws, is a plain shape instead (a disc in a colour of
+// the glyph's own, with the initial of the sprite's name), and logged.
 class SpriteAtlas {
  public:
-  // Throws IOException when the table has glyphs and the emoji font cannot be read.
   static SpriteAtlas Build(std::span<const SpriteArt> entries);
 
   const AtlasSprite* Find(std::string_view name) const;

@@ -1,6 +1,8 @@
 #include "platform/render/TextRasterizer.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/render/FontFiles.h"
@@ -20,18 +22,22 @@ int TextRasterizer::EffectMargin(const TextStyle& style) {
   return style.effect == TextEffect::None ? 0 : std::max(1, style.pixelSize / 14);
 }
 
-const Font& TextRasterizer::FontFor(int pixelSize, int outline) {
+const Font* TextRasterizer::FontFor(int pixelSize, int outline) {
+  const std::optional<std::filesystem::path>& file = FontFiles::Text();
+  if (!file) return nullptr;
   auto& font = _fonts[{pixelSize, outline}];
-  if (!font) font = std::make_unique<Font>(FontFiles::Text(), pixelSize, outline);
-  return *font;
+  if (!font) font = std::make_unique<Font>(*file, pixelSize, outline);
+  return font.get();
 }
 
 Image TextRasterizer::Render(std::string_view markup, const TextStyle& style) {
   const std::vector<TextLine> lines = Markup::Parse(markup);
-  const Font& font = FontFor(std::max(1, style.pixelSize), 0);
+  const Font* const textFont = FontFor(std::max(1, style.pixelSize), 0);
+  if (!textFont) return {};
+  const Font& font = *textFont;
   const int margin = EffectMargin(style);
   const Font* outlineFont =
-      style.effect == TextEffect::Outline ? &FontFor(std::max(1, style.pixelSize), margin) : nullptr;
+      style.effect == TextEffect::Outline ? FontFor(std::max(1, style.pixelSize), margin) : nullptr;
 
   // The letters in their colours, and behind them the same runs in the effect's colour.
   std::vector<RenderedLine> front(lines.size()), back(lines.size());
@@ -47,7 +53,7 @@ Image TextRasterizer::Render(std::string_view markup, const TextStyle& style) {
       const int runWidth = image.Width();
       front[i].runs.emplace_back(front[i].width, std::move(image));
       front[i].width += runWidth;
-      anything = true;
+      anything = anything || runWidth > 0;
     }
     width = std::max(width, front[i].width);
   }

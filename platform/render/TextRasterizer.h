@@ -25,13 +25,15 @@ struct TextStyle {
 // DejaVu Sans, with the shadow or outline drawn behind.
 class TextRasterizer {
  public:
-  // An empty image for text that shows nothing. Throws IOException when the font is missing.
+  // An empty image for text that shows nothing, and for all text when the system has no font
+  // (FontFiles). Throws IOException when the font fails to draw the text.
   Image Render(std::string_view markup, const TextStyle& style);
   // The space the shadow or outline takes at each edge for a size.
   static int EffectMargin(const TextStyle& style);
 
  private:
-  const Font& FontFor(int pixelSize, int outline);
+  // Nullptr when the system has no font.
+  const Font* FontFor(int pixelSize, int outline);
 
   std::map<std::pair<int, int>, std::unique_ptr<Font>> _fonts;
 };

@@ -21,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizationTable.h"
 #include "platform/ui/UIRoot.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowWorld.h"
 
@@ -120,6 +121,36 @@ TEST_F(ServiceScreensTest, TheGamesServiceAsksForTheSignInAndShowsTheBoardAndThe
   service.Achievements()->Close();
   service.ShowLeaderboard(ids.leaderboard_player_scores);
   Screenshot(2, "service-leaderboard-russian-e2e");
+}
+
+// A name of nothing but a zero-width space shows as an empty row, and the board as ever.
+TEST_F(ServiceScreensTest, ABoardWithANameThatHasNoWidthShowsAndCloses) {
+  const gptest::TempFolder folder;
+  const game::GameServiceIds ids = game::GameServiceIds::Read(Settings::Parse("{}", "defaults"));
+  {
+    GamesDatabase others(folder / "games.sqlite");
+    others.RememberSignIn("panda", Noon - Day);
+    others.RecordScore(ids.leaderboard_player_scores, "\u200B", 300, Noon - Day);
+    others.RecordScore(ids.leaderboard_player_scores, "mei", 212, Noon - Day);
+  }
+  LocalGamesService service(
+      world.scene.GetContext(), folder / "games.sqlite", "panda", ids.Catalogue(), [] { return Noon; },
+      game::SpriteTable::ForServiceScreens().mascot);
+  service.Activate();
+  service.SignIn({});
+  world.loop.RunFrame();
+  ASSERT_TRUE(service.IsSignedIn()) << "again, without asking";
+  const gptest::LogCapture log;
+  service.ShowLeaderboard(ids.leaderboard_player_scores);
+  Screenshot(2, "service-leaderboard-zero-width-e2e");
+  ASSERT_TRUE(service.Leaderboard());
+  EXPECT_EQ(log.Count(LogType::Warning), 0);
+  world.backend.Script().Tap(KeyCode::Escape);
+  world.loop.RunFrames(3);
+  EXPECT_FALSE(service.Leaderboard());
+  const auto rows = GamesDatabase(folder / "games.sqlite").TopScores(ids.leaderboard_player_scores, 10);
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(rows->size(), 2u) << "the board is kept as it was";
 }
 
 }  // namespace

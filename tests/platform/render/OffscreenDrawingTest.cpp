@@ -153,6 +153,40 @@ TEST_F(DrawingFixture, ATextWiderThanItsLabelShrinksToFit) {
   EXPECT_LT(bottom - top, 30) << "and keeps its proportions: the letters are smaller";
 }
 
+// Text of nothing but zero-width characters (a player's name, a table's cell) draws nothing
+// and is no failure; the labels beside it draw as ever.
+TEST_F(DrawingFixture, ATextWithoutWidthDrawsNothing) {
+  struct Invisible {
+    const char* text;
+    TextEffect effect;
+  };
+  static constexpr Invisible invisibles[] = {
+      {"\u200B", TextEffect::None},
+      {"\u200B\u200B\n\u200B", TextEffect::None},
+      {"[c83232]\u200B[-]", TextEffect::Shadow},
+      {"\u200B", TextEffect::Outline},
+  };
+  for (const Invisible& invisible : invisibles) {
+    auto& label = world.scene.CreateObject("Invisible", &ui.GetTransform()).AddComponent<Label>();
+    label.SetSize({1000, 1000});
+    label.SetFontSize(300);
+    label.SetEffect(invisible.effect);
+    label.SetText(invisible.text);
+  }
+  GameObject& visible = world.scene.CreateObject("Visible", &ui.GetTransform());
+  visible.GetTransform().SetLocalPosition({-750, 0, 0});
+  auto& label = visible.AddComponent<Label>();
+  label.SetSize({400, 1000});
+  label.SetFontSize(300);
+  label.SetText("\u2588");
+
+  const gptest::LogCapture log;
+  const Image image = Draw();
+  EXPECT_EQ(log.Count(LogType::Warning), 0);
+  EXPECT_GT(image.GetPixel(25, 50).a, 0.9f) << "the visible label";
+  for (int x = 50; x < 150; ++x) ASSERT_EQ(image.GetPixel(x, 50).a, 0) << x;
+}
+
 TEST_F(DrawingFixture, AWorldSpriteTurnedBelowAMirroredParentShowsItsMirrorImage) {
   // A bar 6 units long, turned 30 degrees counter-clockwise below a parent mirrored left to
   // right: it shows turned 30 degrees clockwise, its right end low.
@@ -293,9 +327,20 @@ TEST(SpriteAtlas, HoldsEachPictureOnceWhereItsSpriteSaysWithItsBorder) {
     }
   }
   EXPECT_GT(differing, 100) << "the overlay is drawn";
-  // A glyph the font lacks is a grey disc, and said.
+  // A glyph the font lacks is a plain disc with the name's initial in white, and said.
   const AtlasSprite& missing = *atlas.Find("Private");
-  EXPECT_NEAR(pixels.GetPixel(missing.x + missing.width / 2, missing.y + missing.height / 2).r, 0.6f, 0.01f);
+  EXPECT_EQ(pixels.GetPixel(missing.x + 4, missing.y + 4).a, 0) << "outside the disc";
+  const Color disc = pixels.GetPixel(missing.x + missing.width / 2, missing.y + 10);
+  EXPECT_EQ(disc.a, 1);
+  EXPECT_LT(std::min({disc.r, disc.g, disc.b}), 0.6f) << "a colour, not white";
+  int white = 0;
+  for (int y = 0; y < missing.height; ++y) {
+    for (int x = 0; x < missing.width; ++x) {
+      const Color c = pixels.GetPixel(missing.x + x, missing.y + y);
+      white += c.r > 0.95f && c.g > 0.95f && c.b > 0.95f ? 1 : 0;
+    }
+  }
+  EXPECT_GT(white, 200) << "the initial";
   EXPECT_TRUE(log.Contains("no glyph for the sprite Private"));
 }
 

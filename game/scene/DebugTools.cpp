@@ -55,8 +55,7 @@ class ConsoleLayout final : public platform::Component {
 };
 
 void BuildFrameRate(ScreenKit& kit, platform::GameObject& tools) {
-  platform::Label& label =
-      kit.widgets.Label("FrameRate", tools, {0, 0}, FrameRateWidth, Look::Small, Look::OnSky);
+  platform::Label& label = kit.widgets.Label("FrameRate", tools, {0, 0}, FrameRateWidth, Look::Small, Look::OnSky);
   label.SetAlignment(platform::TextAlignment::Right);
   // The monitor's plain red, yellow and green need a dark rim to read on the light sky.
   label.SetEffect(platform::TextEffect::Outline);

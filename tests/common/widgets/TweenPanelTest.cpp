@@ -132,7 +132,8 @@ TEST_F(TweenPanelTest, TheHiddenPointIsAScreenAwayOrTheCustomPoint) {
     };
     for (const auto& edge : edges) {
       panel.Hide(edge.direction, 0);
-      EXPECT_EQ(Position(), edge.hidden) << screen.width << "x" << screen.height << " " << static_cast<int>(edge.direction);
+      EXPECT_EQ(Position(), edge.hidden) << screen.width << "x" << screen.height << " "
+                                         << static_cast<int>(edge.direction);
       panel.Show(0);
     }
   }

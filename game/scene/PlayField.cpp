@@ -23,12 +23,12 @@ constexpr float BoughSize = 4.6f;
 constexpr platform::Vector2 PerchSize{12, 2.25f};
 constexpr float LimbOffset = -11;
 
-// A farther branch, smaller and paler, that grows in from the right below the perch. Its tip
-// lies beyond a 3:4 view's edge, so that only wide views, which would otherwise show bare sky
-// right of the perch's end, see it.
-constexpr float FarScale = 0.8f;
-constexpr platform::Vector2 FarTip{6.4f, -5.3f};
-constexpr platform::Color FarTint{1, 1, 1, 0.6f};
+// A farther branch, a little smaller and hazier, that grows in from the right towards the
+// perch's tip, a little lower. Its own tip lies beyond a 3:4 view's edge, so that only wide
+// views, which would otherwise show bare sky right of the perch's end, see it.
+constexpr float FarScale = 0.85f;
+constexpr platform::Vector2 FarTip{6.3f, -2.6f};
+constexpr platform::Color FarTint{1, 1, 1, 0.85f};
 constexpr int FarOrder = Look::BoughOrder - 2;
 
 platform::SpriteRenderer& AddSprite(platform::GameObject& object, std::string name, platform::Vector2 size, int order) {

@@ -2,10 +2,10 @@
 
 #include "common/tasks/TaskScheduler.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenPosition.h"
+#include "platform/ui/UIRoot.h"
 
 namespace common {
 
@@ -74,16 +74,18 @@ platform::Vector3 TweenPanel::GetHiddenPosition(common::TweenDirection tweenDire
     const platform::Vector3 scale = GetTransform().LocalScale();
     return {CustomTweenPosition.x * scale.x, CustomTweenPosition.y * scale.y, 0};
   }
-  const float edge = static_cast<float>(platform::Camera::Main(GetScene()).Aspect()) * 1000;
+  // A whole screen away: off screen whatever the window's shape, as long as the panel is no
+  // larger than the screen.
+  const platform::Vector2 screen = platform::UIRoot::ScreenSize();
   switch (tweenDirection) {
     case common::TweenDirection::Left:
-      return {-edge, 0, 0};
+      return {-screen.x, 0, 0};
     case common::TweenDirection::Right:
-      return {edge, 0, 0};
+      return {screen.x, 0, 0};
     case common::TweenDirection::Up:
-      return {0, 1000, 0};
+      return {0, screen.y, 0};
     case common::TweenDirection::Down:
-      return {0, -1000, 0};
+      return {0, -screen.y, 0};
   }
   throw platform::Exception("");
 }

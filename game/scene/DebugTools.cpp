@@ -17,11 +17,11 @@
 namespace game {
 namespace {
 
-// In UI units: the frame rate's label, right-aligned in the bottom-right corner, below the
-// menu's round buttons.
+// In UI units: the frame rate's label, right-aligned in the screen's bottom-right corner, its
+// centre FrameRateBottom above the bottom edge, below the menu's round buttons.
 constexpr float FrameRateWidth = 220;
 constexpr float FrameRateMargin = 10;
-constexpr float FrameRateY = -478;
+constexpr float FrameRateBottom = 22;
 
 // The console's place as shares of the screen's height, so that it keeps clear of the game's
 // widgets, which grow with the height too: the button in the bottom-left corner below the
@@ -55,15 +55,15 @@ class ConsoleLayout final : public platform::Component {
 };
 
 void BuildFrameRate(ScreenKit& kit, platform::GameObject& tools) {
-  platform::Label& label =
-      kit.widgets.Label("FrameRate", tools, {0, FrameRateY}, FrameRateWidth, Look::Small, Look::OnSky);
+  platform::Label& label = kit.widgets.Label("FrameRate", tools, {0, 0}, FrameRateWidth, Look::Small, Look::OnSky);
   label.SetAlignment(platform::TextAlignment::Right);
   // The monitor's plain red, yellow and green need a dark rim to read on the light sky.
   label.SetEffect(platform::TextEffect::Outline);
   label.SetEffectColor(Look::Text);
   auto& anchor = label.Owner().AddComponent<EdgeAnchor>();
-  anchor.Side = 1;
-  anchor.Offset = -(FrameRateWidth / 2 + FrameRateMargin);
+  anchor.Side = {1, -1};
+  anchor.Offset = {-(FrameRateWidth / 2 + FrameRateMargin), FrameRateBottom};
+  anchor.WholeScreen = true;
   label.Owner().AddComponent<common::FpsMonitor>().Text = label;
 }
 

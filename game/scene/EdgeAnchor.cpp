@@ -1,6 +1,5 @@
 #include "game/scene/EdgeAnchor.h"
 
-#include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/UIRoot.h"
 
@@ -9,10 +8,9 @@ namespace game {
 void EdgeAnchor::OnEnable() { Update(); }
 
 void EdgeAnchor::Update() {
-  const float halfWidth = platform::UIRoot::VirtualHeight * static_cast<float>(platform::Screen::Aspect()) / 2;
-  platform::Vector3 position = GetTransform().LocalPosition();
-  position.x = Side * halfWidth + Offset;
-  GetTransform().SetLocalPosition(position);
+  const platform::Vector2 area = WholeScreen ? platform::UIRoot::ScreenSize() : platform::UIRoot::SafeSize();
+  const float z = GetTransform().LocalPosition().z;
+  GetTransform().SetLocalPosition({Side.x * area.x / 2 + Offset.x, Side.y * area.y / 2 + Offset.y, z});
 }
 
 }  // namespace game

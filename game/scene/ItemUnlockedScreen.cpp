@@ -25,11 +25,11 @@ void ItemUnlockedScreen::Build(ScreenKit& kit) {
   platform::GameObject& card = w.Card(panel.Owner(), {0, 10}, {460, 560}).Owner();
   w.Text("ItemUnlocked.Title", card, {0, 210}, 400, Look::Button, Look::Text);
 
-  platform::GameObject& burst = w.Object("Stars", card, {0, 50});
-  w.Sprite("Glow", burst, {0, 0}, {300, 300}, "Glow", RgbHex(0xFFE27A, 0.8f));
+  platform::GameObject& burst = w.Object("Stars", card, {0, 60});
+  w.Sprite("Glow", burst, {0, 0}, {240, 240}, "Glow", RgbHex(0xFFE27A, 0.8f));
   auto& stars = burst.AddComponent<StarBurst>();
   for (int i = 0; i < StarCount; ++i) stars.Stars.push_back(w.Sprite("Star", burst, {0, 0}, {44, 44}, "Star"));
-  platform::Sprite& item = w.Sprite("Item", card, {0, 50}, {190, 190}, std::string(ThrownKinds.front().name));
+  platform::Sprite& item = w.Sprite("Item", card, {0, 60}, {190, 190}, std::string(ThrownKinds.front().name));
   kit.ui.UnlockedItem = item;
 
   // The item's name and, on a second line, that it joins the collection.

@@ -7,9 +7,8 @@
 #include "game/scene/Clips.h"
 #include "game/scene/CollisionLayers.h"
 #include "game/scene/Look.h"
-#include "game/scene/Sky.h"
+#include "game/scene/ViewFit.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Screen.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -19,6 +18,18 @@ namespace {
 
 // The corner branches' size in world units.
 constexpr float BoughSize = 4.6f;
+
+// The perch's picture and the limb that carries it on to the left, in world units.
+constexpr platform::Vector2 PerchSize{12, 2.25f};
+constexpr float LimbOffset = -11;
+
+// A farther branch, a little smaller and hazier, that grows in from the right towards the
+// perch's tip, a little lower. Its own tip lies beyond a 3:4 view's edge, so that only wide
+// views, which would otherwise show bare sky right of the perch's end, see it.
+constexpr float FarScale = 0.85f;
+constexpr platform::Vector2 FarTip{6.3f, -2.6f};
+constexpr platform::Color FarTint{1, 1, 1, 0.85f};
+constexpr int FarOrder = Look::BoughOrder - 2;
 
 platform::SpriteRenderer& AddSprite(platform::GameObject& object, std::string name, platform::Vector2 size, int order) {
   auto& sprite = object.AddComponent<platform::SpriteRenderer>();
@@ -35,7 +46,20 @@ platform::GameObject& Child(platform::Scene& scene, std::string name, platform::
   return object;
 }
 
-float ViewHalfWidth() { return Sky::HalfHeight * static_cast<float>(platform::Screen::Aspect()); }
+// The perch's picture on `perch` and its limb, drawn over the perch's plain left end.
+void BuildLimb(platform::Scene& scene, platform::GameObject& perch, int order,
+               const platform::Color& tint = platform::Color::White()) {
+  AddSprite(perch, "Branch", PerchSize, order).SetColor(tint);
+  AddSprite(Child(scene, "Limb", perch, {LimbOffset, 0, 0}), "Limb", PerchSize, order + 1).SetColor(tint);
+}
+
+void BuildFarBranch(platform::Scene& scene, platform::GameObject& stage) {
+  // Mirrored, so that it grows from the right: its tip is its left end.
+  const platform::Vector3 at{FarTip.x + PerchSize.x / 2 * FarScale, FarTip.y, 0};
+  platform::GameObject& far = Child(scene, "FarBranch", stage, at);
+  far.GetTransform().SetLocalScale({-FarScale, FarScale, 1});
+  BuildLimb(scene, far, FarOrder, FarTint);
+}
 
 Beads& BuildBeads(platform::Scene& scene, platform::GameObject& body) {
   platform::GameObject& string = Child(scene, "Beads", body, {0, -0.04f, 0});
@@ -94,8 +118,8 @@ Panda& BuildPanda(platform::Scene& scene, platform::GameObject& stage, PlayField
 // A corner branch, placed where Branch puts it on wide views, so that both look alike.
 Branch& BuildBranch(platform::Scene& scene, float side) {
   platform::GameObject& object = scene.CreateObject(side < 0 ? "BranchLeft" : "BranchRight");
-  const float x = side * (ViewHalfWidth() + 0.2f);
-  object.GetTransform().SetPosition({x, Sky::HalfHeight - BoughSize / 2 + 0.2f, 0});
+  const platform::Vector2 view = ViewFit::HalfSize();
+  object.GetTransform().SetPosition({side * (view.x + 0.2f), view.y - BoughSize / 2 + 0.2f, 0});
   // The art grows from the left edge; the right one is its mirror image.
   object.GetTransform().SetLocalScale({side < 0 ? 1.0f : -1.0f, 1, 1});
   AddSprite(object, "Bough", {BoughSize, BoughSize}, Look::BoughOrder);
@@ -122,7 +146,7 @@ platform::ParticleSystem& AddParticles(platform::GameObject& object, const platf
 // leaves tumbling after them.
 platform::ParticleSystem& BuildWind(platform::Scene& scene, float side) {
   platform::GameObject& object = scene.CreateObject(side < 0 ? "WindLeft" : "WindRight");
-  object.GetTransform().SetPosition({side * (ViewHalfWidth() + 0.8f), 0.6f, 0});
+  object.GetTransform().SetPosition({side * (ViewFit::HalfSize().x + 0.8f), 0.6f, 0});
   const float away = -side;
   const std::uint32_t seed = side < 0 ? 11 : 12;
   platform::ParticleSystem& wind = AddParticles(object,
@@ -161,10 +185,9 @@ platform::ParticleSystem& BuildWind(platform::Scene& scene, float side) {
 PlayField PlayField::Build(platform::Scene& scene) {
   PlayField field;
   field.stage = &scene.CreateObject("Stage");
-  platform::GameObject& perch = Child(scene, "Perch", *field.stage, {-2.4f, -1.72f, 0});
-  AddSprite(perch, "Branch", {12, 2.25f}, Look::PerchOrder);
-  // The limb goes on to the left beyond the widest view, over the perch's plain left end.
-  AddSprite(Child(scene, "Limb", perch, {-11.0f, 0, 0}), "Limb", {12, 2.25f}, Look::PerchOrder + 1);
+  // The limb goes on to the left beyond the widest view.
+  BuildLimb(scene, Child(scene, "Perch", *field.stage, {-2.4f, -1.72f, 0}), Look::PerchOrder);
+  BuildFarBranch(scene, *field.stage);
   field.panda = &BuildPanda(scene, *field.stage, field);
 
   field.branches = {&BuildBranch(scene, -1), &BuildBranch(scene, 1)};

@@ -9,21 +9,24 @@
 namespace game {
 namespace {
 
-constexpr float TopRow = 432;
+// The top row's distance below the top of the safe area.
+constexpr float TopRow = -68;
 constexpr int HeartCount = 3;
 constexpr float HeartSpacing = 58;
 constexpr float RunButtonSize = 74;
 
-void Anchor(platform::GameObject& object, float side, float offset) {
+// Kept `offset` from the safe area's top edge and from its left (-1) or right (1) edge or
+// its centre line (0).
+void AnchorToTop(platform::GameObject& object, float side, platform::Vector2 offset) {
   auto& anchor = object.AddComponent<EdgeAnchor>();
-  anchor.Side = side;
+  anchor.Side = {side, 1};
   anchor.Offset = offset;
 }
 
 void BuildHearts(ScreenKit& kit, platform::GameObject& hud) {
   Widgets& w = kit.widgets;
-  platform::GameObject& row = w.Object("Hearts", hud, {0, TopRow});
-  Anchor(row, -1, 50);
+  platform::GameObject& row = w.Object("Hearts", hud, {0, 0});
+  AnchorToTop(row, -1, {50, TopRow});
   for (int i = 0; i < HeartCount; ++i) {
     // A lost heart leaves its grey outline behind.
     w.Sprite("Lost", row, {i * HeartSpacing, 0}, {50, 50}, "HeartEmpty", Look::LostHeart);
@@ -33,8 +36,8 @@ void BuildHearts(ScreenKit& kit, platform::GameObject& hud) {
 
 void BuildButtons(ScreenKit& kit, platform::GameObject& hud) {
   Widgets& w = kit.widgets;
-  platform::GameObject& row = w.Object("RunButtons", hud, {0, TopRow});
-  Anchor(row, 1, -54);
+  platform::GameObject& row = w.Object("RunButtons", hud, {0, 0});
+  AnchorToTop(row, 1, {-54, TopRow});
   common::GameButton& abort = w.RoundButton("AbortButton", row, {0, 0}, RunButtonSize, "Abort", kit.ui, "Abort");
   // Its own tap guard, so that it also works while the game is paused.
   abort.Shared = false;
@@ -48,7 +51,8 @@ void BuildButtons(ScreenKit& kit, platform::GameObject& hud) {
 
 void BuildWarning(ScreenKit& kit, platform::GameObject& hud) {
   Widgets& w = kit.widgets;
-  platform::GameObject& warning = w.Object("Warning", hud, {0, 350});
+  platform::GameObject& warning = w.Object("Warning", hud, {0, 0});
+  AnchorToTop(warning, 0, {0, TopRow - 82});
   platform::Label& text = w.Text("LastChance", warning, {26, 0}, 300, Look::Body, Look::Warning);
   text.SetEffect(platform::TextEffect::Outline);
   text.SetEffectColor(RgbHex(0xFFFFFF));
@@ -62,8 +66,8 @@ PauseVeil& BuildVeil(ScreenKit& kit) {
   Widgets& w = kit.widgets;
   platform::GameObject& holder = w.Object("PauseVeil", kit.root, {0, 0});
   platform::GameObject& veil = w.Object("Veil", holder, {0, 0});
-  // Larger than the screen, so that its soft rim lies beyond the edges.
-  w.Sprite("Dim", veil, {0, 0}, {6000, 1400}, "White", Look::Veil);
+  // Larger than any screen, so that its soft rim lies beyond the edges.
+  w.Sprite("Dim", veil, {0, 0}, {6000, 3000}, "White", Look::Veil);
   platform::Label& paused = w.Text("Paused", veil, {0, 230}, 520, Look::Title, Look::OnSky);
   paused.SetEffect(platform::TextEffect::Shadow);
   paused.SetEffectColor(Look::SoftShadow);
@@ -79,7 +83,9 @@ void RunScreen::Build(ScreenKit& kit) {
   PauseVeil& veil = BuildVeil(kit);
   Widgets& w = kit.widgets;
   common::TweenPanel& hud = w.Panel("Hud", kit.root, common::TweenDirection::Up);
-  platform::Label& score = w.Label("Score", hud.Owner(), {0, TopRow - 4}, 260, Look::Score, Look::OnSky);
+  // Three digits at full size between the hearts and the buttons; more shrink to fit.
+  platform::Label& score = w.Label("Score", hud.Owner(), {0, 0}, 170, Look::Score, Look::OnSky);
+  AnchorToTop(score.Owner(), 0, {0, TopRow - 4});
   score.SetEffect(platform::TextEffect::Shadow);
   score.SetEffectColor(Look::SoftShadow);
   kit.ui.Score = score;

@@ -2,6 +2,7 @@
 
 #include "game/scene/CloudDrift.h"
 #include "game/scene/Look.h"
+#include "game/scene/ViewFit.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace game {
@@ -24,7 +25,7 @@ platform::Camera& Sky::Build(platform::Scene& scene) {
   platform::GameObject& cameraObject = scene.CreateObject("Main Camera");
   cameraObject.GetTransform().SetPosition({0, 0, -10});
   auto& camera = cameraObject.AddComponent<platform::Camera>();
-  camera.SetOrthographicSize(HalfHeight);
+  cameraObject.AddComponent<ViewFit>();
   camera.SetBackgroundColor(Look::SkyTop);
   camera.SetBackgroundBottomColor(Look::SkyBottom);
 

@@ -9,8 +9,9 @@ namespace game {
 // background, at any aspect) and a few slow clouds.
 class Sky {
  public:
-  // Half the view's height in world units: on the default portrait window the view is 9
-  // units wide, well inside the +/-20 where thrown objects start.
+  // Half the view's height in world units on windows of 9:16 and wider (narrower ones see
+  // more sky above and below, see ViewFit): the default portrait window's view is 9 units
+  // wide, and a 21:9 one's 37, inside the +/-20 where thrown objects start.
   static constexpr float HalfHeight = 8;
 
   static platform::Camera& Build(platform::Scene& scene);

@@ -33,7 +33,8 @@ bool AchievementsScreen::IsUnlocked(const AchievementEntry& entry) const {
 }
 
 void AchievementsScreen::Build() {
-  Transform& card = Card({540, 920});
+  // A little above the centre, clear of the debug console's button in the bottom-left corner.
+  Transform& card = Card({540, 920}, {0, 14});
   const auto unlocked = std::count_if(_catalogue.begin(), _catalogue.end(),
                                       [this](const AchievementEntry& entry) { return IsUnlocked(entry); });
   Picture(card, "Achievements", {-200, 400}, {64, 64}, AccentColor);

@@ -14,8 +14,8 @@
 namespace platform {
 namespace {
 
-// Wide enough for any window the game runs in (up to an aspect of 4).
-constexpr Vector2 VeilSize{4000, UIRoot::VirtualHeight};
+// Larger than any window the game runs in (aspects from 1:4 to 4:1, in UI units).
+constexpr Vector2 VeilSize{4000, 2500};
 constexpr Color VeilColor{0.137f, 0.220f, 0.302f, 0.55f};
 constexpr Color ShadowColor{0.137f, 0.220f, 0.302f, 0.18f};
 constexpr Vector2 ShadowOffset{0, -8};

@@ -102,7 +102,9 @@ struct UiView {
   const Transform& root;
   float outputWidth, outputHeight;
 
-  float PixelsPerUnit() const { return UIRoot::PixelsPerUnit(static_cast<int>(outputHeight)); }
+  float PixelsPerUnit() const {
+    return UIRoot::PixelsPerUnit(static_cast<int>(outputWidth), static_cast<int>(outputHeight));
+  }
 
   // The scale of `transform` within the root.
   Vector3 ScaleOf(const Transform& transform) const {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/tasks/TaskScheduler.h"
-#include "platform/render/Camera.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/Panel.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -14,7 +14,7 @@ using common::TweenPanel;
 using common::TweenPanelState;
 using platform::Vector3;
 
-// On the 540 x 960 screen the camera's aspect is 0.5625: a panel hides 562.5 units to the side.
+// The 540 x 960 screen is 562.5 UI units wide: a panel hides that far to the side.
 constexpr float Edge = 562.5f;
 
 // A panel laid out active at its parent's origin, with its default slide of 0.4 s from the
@@ -24,9 +24,9 @@ struct TweenPanelTest : ::testing::Test {
   platform::GameObject& object = world.scene.CreateObject("Panel");
   TweenPanel& panel = object.AddComponent<TweenPanel>();
 
-  TweenPanelTest() {
-    world.scene.CreateObject("Camera").AddComponent<platform::Camera>();
-    world.Frames(1);
+  TweenPanelTest() { world.Frames(1); }
+  ~TweenPanelTest() override {
+    world.backend.SetScreenSize(platform::Screen::DefaultWidth, platform::Screen::DefaultHeight);
   }
   float X() const { return object.GetTransform().LocalPosition().x; }
   Vector3 Position() const { return object.GetTransform().LocalPosition(); }
@@ -112,29 +112,40 @@ TEST_F(TweenPanelTest, NoTimeoutShowsAndHidesAtOnce) {
   EXPECT_EQ(panel.State(), TweenPanelState::Hidden);
 }
 
-TEST_F(TweenPanelTest, TheHiddenPointFollowsTheAspectOrTheCustomPoint) {
-  world.backend.SetScreenSize(500, 1000);
+// A whole screen away in UI units: on a wide window as wide as its aspect gives and 1000 high,
+// on one narrower than 9:16 the design column's 562.5 wide and higher than 1000.
+TEST_F(TweenPanelTest, TheHiddenPointIsAScreenAwayOrTheCustomPoint) {
   const struct {
-    TweenDirection direction;
-    Vector3 hidden;
-  } edges[] = {
-      {TweenDirection::Left, {-500, 0, 0}},
-      {TweenDirection::Right, {500, 0, 0}},
-      {TweenDirection::Up, {0, 1000, 0}},
-      {TweenDirection::Down, {0, -1000, 0}},
-  };
-  for (const auto& edge : edges) {
-    panel.Hide(edge.direction, 0);
-    EXPECT_EQ(Position(), edge.hidden) << static_cast<int>(edge.direction);
-    panel.Show(0);
+    int width, height;
+    float x, y;
+  } screens[] = {{2000, 1000, 2000, 1000}, {540, 960, 562.5f, 1000}, {450, 1000, 562.5f, 1250}};
+  for (const auto& screen : screens) {
+    world.backend.SetScreenSize(screen.width, screen.height);
+    const struct {
+      TweenDirection direction;
+      Vector3 hidden;
+    } edges[] = {
+        {TweenDirection::Left, {-screen.x, 0, 0}},
+        {TweenDirection::Right, {screen.x, 0, 0}},
+        {TweenDirection::Up, {0, screen.y, 0}},
+        {TweenDirection::Down, {0, -screen.y, 0}},
+    };
+    for (const auto& edge : edges) {
+      panel.Hide(edge.direction, 0);
+      EXPECT_EQ(Position(), edge.hidden) << screen.width << "x" << screen.height << " "
+                                         << static_cast<int>(edge.direction);
+      panel.Show(0);
+    }
   }
 
+  const TweenDirection edges[] = {TweenDirection::Left, TweenDirection::Right, TweenDirection::Up,
+                                  TweenDirection::Down};
   panel.UseCustomTweenPosition = true;
   panel.CustomTweenPosition = {100, 50, 7};
   object.GetTransform().SetLocalScale({2, 3, 1});
-  for (const auto& edge : edges) {
-    panel.Hide(edge.direction, 0);
-    EXPECT_EQ(Position(), Vector3(200, 150, 0)) << static_cast<int>(edge.direction);
+  for (const TweenDirection edge : edges) {
+    panel.Hide(edge, 0);
+    EXPECT_EQ(Position(), Vector3(200, 150, 0)) << static_cast<int>(edge);
     panel.Show(0);
   }
 }

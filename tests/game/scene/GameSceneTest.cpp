@@ -36,6 +36,7 @@
 #include "platform/time/ManualWallClock.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UIRoot.h"
+#include "tests/support/DesktopServices.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/TempFolder.h"
 
@@ -299,37 +300,7 @@ TEST_F(SceneFixture, KeysReachOnlyButtonsOfPanelsThatStandOpen) {
   EXPECT_EQ(State(ui.IngamePanels[0]), common::TweenPanelState::Opened);
 }
 
-// The service clients of the desktop, as the game installs them, in a data folder of their own.
-struct DesktopServices {
-  explicit DesktopServices(platform::Scene& scene) : context(scene.GetContext()) {
-    context.Get<platform::DataFolder>().Set(folder.Path());
-    platform::LocalServices::Install(context, context.Get<game::GameServiceIds>().Catalogue(),
-                                     game::SpriteTable::ForServiceScreens());
-    common::GamesServices::Of(scene).SetWallClock(&clock);
-  }
-
-  platform::Context& context;
-  gptest::TempFolder folder;
-  // GamesServices measures its time-out in real time.
-  platform::ManualWallClock clock;
-
-  platform::HouseVideo& Video() const {
-    return static_cast<platform::HouseVideo&>(context.Get<platform::Services>().Advertising());
-  }
-  platform::LocalGamesService& Games() const {
-    return static_cast<platform::LocalGamesService&>(context.Get<platform::Services>().Games());
-  }
-  // How many events of each name analytics.jsonl holds.
-  int Events(const std::string& name) const {
-    if (!std::filesystem::exists(folder / platform::LocalServices::AnalyticsFile)) return 0;
-    const std::string text = folder.ReadText(platform::LocalServices::AnalyticsFile);
-    int count = 0;
-    for (std::size_t at = text.find("\"name\":\"" + name + "\""); at != std::string::npos;
-         at = text.find("\"name\":\"" + name + "\"", at + 1))
-      ++count;
-    return count;
-  }
-};
+using gptest::DesktopServices;
 
 struct DesktopScene : SceneWith<DesktopServices> {
   // Frames until `done` holds, at most `seconds`; whether it held.

@@ -32,7 +32,7 @@ class UI : public common::Script, public common::Wired, public RunListener {
   platform::Ref<game::Engine> Engine;
   // Reset by the menu and made to fall by an abort; its item is the one the result unlocks.
   platform::Ref<game::Panda> Panda;
-  // The play field, slid back home by the menu.
+  // The panda's stage, slid back home by the menu.
   platform::Ref<platform::GameObject> Stage;
   // Element 0's state tells the back key that the menu is up; element 1's gates the swipe hint.
   std::vector<platform::Ref<common::TweenPanel>> MenuPanels;

@@ -29,7 +29,7 @@ class Engine : public common::Script, public common::Wired, public RunListener {
   static constexpr float StageSlideSeconds = 0.5f;
 
   // Set in the scene.
-  // The play field, slid down out of view when a run ends and back when it is continued.
+  // The panda's stage, slid down out of view when a run ends and back when it is continued.
   platform::Ref<platform::GameObject> Stage;
   // Two branches, both swaying at every wind that throws.
   std::vector<platform::Ref<Branch>> Branches;

@@ -7,6 +7,8 @@
 #include "game/scene/Clips.h"
 #include "game/scene/CollisionLayers.h"
 #include "game/scene/Look.h"
+#include "game/scene/RestingPanda.h"
+#include "game/scene/Sky.h"
 #include "game/scene/ViewFit.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -53,10 +55,11 @@ void BuildLimb(platform::Scene& scene, platform::GameObject& perch, int order,
   AddSprite(Child(scene, "Limb", perch, {LimbOffset, 0, 0}), "Limb", PerchSize, order + 1).SetColor(tint);
 }
 
-void BuildFarBranch(platform::Scene& scene, platform::GameObject& stage) {
+void BuildFarBranch(platform::Scene& scene) {
   // Mirrored, so that it grows from the right: its tip is its left end.
   const platform::Vector3 at{FarTip.x + PerchSize.x / 2 * FarScale, FarTip.y, 0};
-  platform::GameObject& far = Child(scene, "FarBranch", stage, at);
+  platform::GameObject& far = scene.CreateObject("FarBranch");
+  far.GetTransform().SetPosition(at);
   far.GetTransform().SetLocalScale({-FarScale, FarScale, 1});
   BuildLimb(scene, far, FarOrder, FarTint);
 }
@@ -78,14 +81,29 @@ Beads& BuildBeads(platform::Scene& scene, platform::GameObject& body) {
   return beads;
 }
 
-Panda& BuildPanda(platform::Scene& scene, platform::GameObject& stage, PlayField& field) {
-  platform::GameObject& root = Child(scene, "Panda", stage);
+// The panda's look below `root`, as its clips expect it: "Pose/Body" with the sprites "Torso"
+// and "Head" below it.
+struct PandaLook {
+  platform::GameObject& root;
+  platform::GameObject& pose;
+  platform::GameObject& body;
+  platform::SpriteRenderer& torso;
+  platform::SpriteRenderer& head;
+};
+
+PandaLook BuildPandaLook(platform::Scene& scene, platform::GameObject& root) {
   platform::GameObject& pose = Child(scene, "Pose", root);
   platform::GameObject& body = Child(scene, "Body", pose);
-  AddSprite(Child(scene, "Torso", body, {0, -0.42f, 0}), "PandaBody", {2.5f, 2.5f}, Look::TorsoOrder);
-  platform::GameObject& head = Child(scene, "Head", body, {0, 0.92f, 0});
-  AddSprite(head, "PandaStand", {2.14f, 2.0f}, Look::HeadOrder);
-  field.beads = &BuildBeads(scene, body);
+  return {root, pose, body,
+          AddSprite(Child(scene, "Torso", body, {0, -0.42f, 0}), "PandaBody", {2.5f, 2.5f}, Look::TorsoOrder),
+          AddSprite(Child(scene, "Head", body, {0, 0.92f, 0}), "PandaStand", {2.14f, 2.0f}, Look::HeadOrder)};
+}
+
+Panda& BuildPanda(platform::Scene& scene, const PandaLook& look, PlayField& field) {
+  platform::GameObject& root = look.root;
+  platform::GameObject& pose = look.pose;
+  platform::GameObject& head = look.head.Owner();
+  field.beads = &BuildBeads(scene, look.body);
 
   // Hit areas: the body on the panda's own object, which stays put while the pose moves, and
   // the head, which moves with it and passes its contacts on.
@@ -113,6 +131,18 @@ Panda& BuildPanda(platform::Scene& scene, platform::GameObject& stage, PlayField
   for (const auto* clip : {&panda.StandAnimation, &panda.EvadeAnimation, &panda.HitAnimation, &panda.FallAnimation})
     animator.AddClip(*clip);
   return panda;
+}
+
+// The panda resting on the perch while the run's one is away, breathing as it does.
+void BuildRestingPanda(platform::Scene& scene, const PlayField& field, const PandaLook& runPanda) {
+  platform::GameObject& root = scene.CreateObject("RestingPanda");
+  const PandaLook look = BuildPandaLook(scene, root);
+  auto& animator = root.AddComponent<platform::Animator>();
+  const platform::AnimationClip stand = Clips::PandaStand();
+  animator.AddClip(stand);
+  animator.Play(stand.Name());
+  root.AddComponent<RestingPanda>(*field.stage, RestingPanda::Sprites{look.torso, look.head},
+                                  RestingPanda::Sprites{runPanda.torso, runPanda.head});
 }
 
 // A corner branch, placed where Branch puts it on wide views, so that both look alike.
@@ -184,11 +214,16 @@ platform::ParticleSystem& BuildWind(platform::Scene& scene, float side) {
 
 PlayField PlayField::Build(platform::Scene& scene) {
   PlayField field;
-  field.stage = &scene.CreateObject("Stage");
+  // The perch and the far branch stay in view between runs; only the panda's stage slides away.
+  platform::GameObject& perch = scene.CreateObject("Perch");
+  perch.GetTransform().SetPosition({-2.4f, -1.72f, 0});
   // The limb goes on to the left beyond the widest view.
-  BuildLimb(scene, Child(scene, "Perch", *field.stage, {-2.4f, -1.72f, 0}), Look::PerchOrder);
-  BuildFarBranch(scene, *field.stage);
-  field.panda = &BuildPanda(scene, *field.stage, field);
+  BuildLimb(scene, perch, Look::PerchOrder);
+  BuildFarBranch(scene);
+  field.stage = &scene.CreateObject("Stage");
+  const PandaLook runPanda = BuildPandaLook(scene, Child(scene, "Panda", *field.stage));
+  field.panda = &BuildPanda(scene, runPanda, field);
+  BuildRestingPanda(scene, field, runPanda);
 
   field.branches = {&BuildBranch(scene, -1), &BuildBranch(scene, 1)};
   field.winds = {&BuildWind(scene, -1), &BuildWind(scene, 1)};

@@ -12,9 +12,10 @@
 
 namespace game {
 
-// The world the run happens in, built around the panda at the origin: the stage (the perch,
-// the panda with its hit areas and beads), the two corner branches, the two wind effects, the
-// parent of thrown objects and the swipe area.
+// The world the run happens in, built around the panda at the origin: the perch, the stage
+// (the panda with its hit areas and beads; it slides away after a run while a resting panda
+// keeps the perch), the two corner branches, the two wind effects, the parent of thrown objects
+// and the swipe area.
 struct PlayField {
   platform::GameObject* stage = nullptr;
   Panda* panda = nullptr;

@@ -6,9 +6,12 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/localservices/ScreenButton.h"
+#include "platform/localservices/ServiceScreenFade.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/LocalizationTable.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TweenAlpha.h"
 #include "platform/ui/UIRoot.h"
 
 namespace platform {
@@ -16,7 +19,6 @@ namespace {
 
 // Larger than any window the game runs in (aspects from 1:4 to 4:1, in UI units).
 constexpr Vector2 VeilSize{4000, 2500};
-constexpr Color VeilColor{0.137f, 0.220f, 0.302f, 0.55f};
 constexpr Color ShadowColor{0.137f, 0.220f, 0.302f, 0.18f};
 constexpr Vector2 ShadowOffset{0, -8};
 constexpr float ShadowSpread = 12;
@@ -68,7 +70,9 @@ GameObject& ServiceScreen::MakeRoot(Scene& scene, std::string name) {
   auto& sprite = veil.AddComponent<Sprite>();
   sprite.SetSpriteName("White");
   sprite.SetSize(VeilSize);
-  sprite.SetColor(VeilColor);
+  // Over the veil of a screen just closed, this one goes on from where that one stands.
+  sprite.SetColor({VeilColor.r, VeilColor.g, VeilColor.b, ServiceScreenFade::TakeOverVeil(scene)});
+  TweenAlpha::Begin(veil, FadeInSeconds, VeilColor.a);
   veil.AddComponent<BoxCollider2D>().SetSize(VeilSize);
   return root;
 }
@@ -76,6 +80,7 @@ GameObject& ServiceScreen::MakeRoot(Scene& scene, std::string name) {
 void ServiceScreen::Close() {
   if (_closing) return;
   _closing = true;
+  ServiceScreenFade::Begin(Owner());
   Destroy(Owner());
 }
 
@@ -128,6 +133,8 @@ Transform& ServiceScreen::Card(Vector2 size, Vector2 at) {
   Transform& card = Group(GetTransform(), "Card", at);
   Picture(card, "RoundedRect", ShadowOffset, size + Vector2{ShadowSpread, ShadowSpread}, ShadowColor);
   Picture(card, "RoundedRect", {}, size, PanelColor);
+  card.Owner().AddComponent<Panel>().SetAlpha(0);
+  TweenAlpha::Begin(card.Owner(), FadeInSeconds, 1);
   return card;
 }
 

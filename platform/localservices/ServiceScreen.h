@@ -21,8 +21,9 @@ class Sprite;
 class Transform;
 
 // The base of the services' own screens (the house video, the sign-in prompt, the leaderboard
-// and achievements screens): a UI tree of its own drawn over the game's, on a veil that
-// catches every tap, that holds the keys while it is open as another application would. The
+// and achievements screens): a UI tree of its own drawn over the game's, an opaque card on a
+// veil that dims everything behind it and catches every tap, that holds the keys while it is
+// open as another application would. It fades in when it opens and out when it closes. The
 // back key goes to the topmost screen (OnBack; closing by default), and so does Return
 // (OnConfirm; the primary button's click by default).
 //
@@ -30,7 +31,9 @@ class Transform;
 class ServiceScreen : public Component {
  public:
   // The colours of the screens.
-  static constexpr Color PanelColor{1, 1, 1, 0.92f};
+  static constexpr Color PanelColor{1, 1, 1, 1};
+  static constexpr Color VeilColor{0.137f, 0.220f, 0.302f, 0.4f};
+  static constexpr float FadeInSeconds = 0.2f;
   static constexpr Color TextColor{0.137f, 0.220f, 0.302f};
   static constexpr Color AccentColor{0.184f, 0.435f, 0.690f};
   static constexpr Color PrimaryColor{1, 0.761f, 0.2f};
@@ -54,7 +57,7 @@ class ServiceScreen : public Component {
     return screen;
   }
 
-  // The screen goes at the end of this frame.
+  // The screen goes at the end of this frame; its looks fade out a moment longer.
   void Close();
   bool Closing() const noexcept { return _closing; }
 
@@ -92,7 +95,7 @@ class ServiceScreen : public Component {
   };
   static Fitted Fit(std::string text, float letters, float fontSize, bool twoLines = true);
 
-  // A white rounded card with a soft shadow, centred at `at`.
+  // A white rounded card with a soft shadow, centred at `at`, fading in.
   Transform& Card(Vector2 size, Vector2 at = {});
   // A label; a line too long for the width is drawn smaller.
   Label& Text(Transform& parent, std::string text, Vector2 at, Vector2 size, float fontSize,

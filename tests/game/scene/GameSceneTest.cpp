@@ -15,6 +15,7 @@
 #include "game/run/GameRandom.h"
 #include "game/scene/CollisionLayers.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/Sky.h"
 #include "game/scene/SpriteTable.h"
 #include "game/services/GameServiceIds.h"
 #include "platform/audio/AudioClip.h"
@@ -24,10 +25,13 @@
 #include "platform/localservices/LeaderboardScreen.h"
 #include "platform/localservices/LocalGamesService.h"
 #include "platform/localservices/LocalServices.h"
+#include "platform/localservices/ServiceScreen.h"
+#include "platform/localservices/ServiceScreenFade.h"
 #include "platform/localservices/SignInPrompt.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/Services.h"
 #include "platform/system/Application.h"
@@ -35,6 +39,7 @@
 #include "platform/system/Settings.h"
 #include "platform/time/ManualWallClock.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
 #include "tests/support/DesktopServices.h"
 #include "tests/support/HeadlessWorld.h"
@@ -315,6 +320,28 @@ struct DesktopScene : SceneWith<DesktopServices> {
   }
 };
 
+// How much of a panda shows on the perch, and whether the perch is in view: the world that
+// stands behind the cards after a run.
+struct World {
+  float pandaOnPerch = 0;
+  bool perchInView = false;
+};
+
+World SeenWorld(const platform::Scene& scene, const platform::Camera& camera) {
+  const platform::Vector3 view = camera.GetTransform().Position();
+  const auto inView = [&view](platform::Vector3 at) { return std::abs(at.y - view.y) < game::Sky::HalfHeight; };
+  World seen;
+  for (const auto* sprite : scene.FindObjectsOfType<platform::SpriteRenderer>()) {
+    if (!sprite->Enabled()) continue;
+    const platform::Vector3 at = sprite->GetTransform().Position();
+    if (sprite->SpriteName() == "Branch") seen.perchInView = inView(at);
+    // The body's centre between the perch's top and the panda's standing height.
+    if (sprite->SpriteName() == "PandaBody" && std::abs(at.x) < 2 && at.y > -2.2f && at.y < 0 && inView(at))
+      seen.pandaOnPerch += sprite->GetColor().a;
+  }
+  return seen;
+}
+
 // The run is lost by standing still; the offer brings the house video, which the back key
 // skips; the video watched to its end continues the run, and the next loss has no offer.
 TEST_F(DesktopScene, ALostRunIsContinuedOnceAfterTheHouseVideo) {
@@ -345,6 +372,76 @@ TEST_F(DesktopScene, ALostRunIsContinuedOnceAfterTheHouseVideo) {
   EXPECT_EQ(State(ui.ContinuePanel), common::TweenPanelState::Hidden);
   EXPECT_EQ(services.Events("Score"), 2);
   EXPECT_EQ(services.Events("Play"), 1);
+}
+
+// From the moment the offer is up, through the video and back into the run, and on the item
+// and result cards, the world stays behind them: the perch in view and a panda on it.
+TEST_F(DesktopScene, ThePerchAndAPandaStandBehindEveryCardAfterARun) {
+  game::UI& ui = *parts.ui;
+  int checked = 0;
+  std::vector<double> bare;
+  const auto worldShown = [&] {
+    const World seen = SeenWorld(world.scene, *parts.camera);
+    if (!seen.perchInView || std::abs(seen.pandaOnPerch - 1) > 0.01f) bare.push_back(world.Time());
+    ++checked;
+    return false;
+  };
+  world.Seconds(1);
+  Key(platform::KeyCode::Return);
+  ASSERT_TRUE(RunUntil([&] { return Opened(ui.ContinuePanel); }, 40));
+  Tap("WatchButton");
+  RunUntil([&] { return Opened(ui.IngamePanels[0]) || worldShown(); }, 10);
+  ASSERT_TRUE(Opened(ui.IngamePanels[0]));
+
+  ASSERT_TRUE(RunUntil([&] { return Opened(ui.ItemUnlockedPanel); }, 20));
+  worldShown();
+  Key(platform::KeyCode::Return);
+  RunUntil([&] { return Opened(ui.ResultPanel) || worldShown(); }, 2);
+  ASSERT_TRUE(Opened(ui.ResultPanel));
+  worldShown();
+  EXPECT_GT(checked, 60 * 5) << "the offer's video and the moments around it";
+  EXPECT_TRUE(bare.empty()) << bare.size() << " frames without the perch and its panda, the first at " << bare[0];
+}
+
+// How much the services' veils dim the game behind them, all of them together (the pause
+// veil has a colour of its own).
+float Dimming(const platform::Scene& scene) {
+  const platform::Color veil = platform::ServiceScreen::VeilColor;
+  float through = 1;
+  for (const auto* sprite : scene.FindObjectsOfType<platform::Sprite>()) {
+    const platform::Color& color = sprite->GetColor();
+    const bool isVeil = sprite->Owner().Name() == "Veil" && color.r == veil.r && color.g == veil.g && color.b == veil.b;
+    if (sprite->Enabled() && isVeil) through *= 1 - color.a;
+  }
+  return 1 - through;
+}
+
+// From the sign-in straight to the board the menu stays under one veil, never uncovered and
+// never dimmed twice; once the board is closed, the veil lifts.
+TEST_F(DesktopScene, FromTheSignInToTheBoardTheMenuStaysUnderTheVeil) {
+  const float veil = platform::ServiceScreen::VeilColor.a;
+  world.Seconds(1);
+  Tap("LeaderboardButton");
+  ASSERT_TRUE(RunUntil([&] { return services.Games().Prompt(); }, 0.5));
+  world.Seconds(platform::ServiceScreen::FadeInSeconds);
+  EXPECT_NEAR(Dimming(world.scene), veil, 1e-3);
+
+  world.Input().Tap(platform::KeyCode::Return);
+  std::vector<float> between;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        between.push_back(Dimming(world.scene));
+        return services.Games().Leaderboard();
+      },
+      0.5));
+  world.Seconds(platform::ServiceScreen::FadeInSeconds);
+  between.push_back(Dimming(world.scene));
+  EXPECT_GT(between.size(), 3u) << "the answers come in later frames";
+  for (const float dimming : between) EXPECT_NEAR(dimming, veil, 1e-3);
+
+  Key(platform::KeyCode::Escape);
+  world.Seconds(platform::ServiceScreenFade::Seconds);
+  EXPECT_EQ(Dimming(world.scene), 0);
 }
 
 // The sign-in prompt, the leaderboard and the achievements over the menu: each takes the

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "platform/localservices/HouseVideo.h"
 #include "platform/localservices/LeaderboardScreen.h"
 #include "platform/localservices/LocalGamesService.h"
+#include "platform/localservices/ServiceScreen.h"
 #include "platform/localservices/SignInPrompt.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Png.h"
@@ -58,6 +62,10 @@ class ServiceScreensTest : public testing::Test {
   LocalizationTable& table = world.scene.GetContext().Get<LocalizationTable>();
 };
 
+// 2026-12-20 12:00 UTC, and the days before it.
+constexpr std::int64_t Noon = 1'797'768'000;
+constexpr std::int64_t Day = 86'400;
+
 TEST_F(ServiceScreensTest, TheHouseVideoPlaysItsClipUntilItIsSkipped) {
   HouseVideo video(world.scene.GetContext(), true, HouseVideo::DefaultSeconds, game::SpriteTable::ForServiceScreens());
   video.Initialize("1234567");
@@ -70,9 +78,47 @@ TEST_F(ServiceScreensTest, TheHouseVideoPlaysItsClipUntilItIsSkipped) {
   EXPECT_EQ(result, ShowResult::Skipped);
 }
 
-// 2026-12-20 12:00 UTC, and the days before it.
-constexpr std::int64_t Noon = 1'797'768'000;
-constexpr std::int64_t Day = 86'400;
+// Over a dark title right behind its middle, each card is drawn exactly as over nothing: no
+// trace of what lies behind it can be read through it.
+TEST_F(ServiceScreensTest, NothingBehindACardShowsThroughIt) {
+  auto& behind = world.scene.CreateObject("Behind", &world.ui.GetTransform()).AddComponent<Label>();
+  behind.SetSize({500, 300});
+  behind.SetFontSize(110);
+  behind.SetColor(Color::Black());
+  behind.SetText("Gust\nPanda");
+  const std::vector<GamesDatabase::ScoreRow> rows{{"panda", 12, Noon}};
+  const std::vector<AchievementEntry> catalogue{{"a", "Hammer", ""}, {"b", "Beach", ""}};
+  const std::function<ServiceScreen&()> screens[] = {
+      [&]() -> ServiceScreen& {
+        return ServiceScreen::Open<SignInPrompt>(world.scene, "SignIn", "panda", "Panda", nullptr);
+      },
+      [&]() -> ServiceScreen& { return ServiceScreen::Open<LeaderboardScreen>(world.scene, "Board", rows, "panda"); },
+      [&]() -> ServiceScreen& {
+        return ServiceScreen::Open<AchievementsScreen>(world.scene, "Achievements", catalogue,
+                                                       std::vector<AchievementRecord>{});
+      }};
+  for (const auto& open : screens) {
+    behind.SetEnabled(true);
+    ServiceScreen& screen = open();
+    world.loop.RunFrames(30);
+    const Image over = world.window.LastFrame();
+    behind.SetEnabled(false);
+    world.loop.RunFrame();
+    const Image bare = world.window.LastFrame();
+    // The middle of every card: 400 x 300 units, 0.96 pixels each.
+    int differing = 0;
+    for (int y = 480 - 144; y < 480 + 144; ++y) {
+      for (int x = 270 - 192; x < 270 + 192; ++x) {
+        const Color a = over.GetPixel(x, y), b = bare.GetPixel(x, y);
+        const float difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        differing += difference > 2.5f / 255 ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(differing, 0) << screen.Owner().Name();
+    screen.Close();
+    world.loop.RunFrames(30);
+  }
+}
 
 TEST_F(ServiceScreensTest, TheGamesServiceAsksForTheSignInAndShowsTheBoardAndTheAchievements) {
   const gptest::TempFolder folder;
@@ -100,7 +146,7 @@ TEST_F(ServiceScreensTest, TheGamesServiceAsksForTheSignInAndShowsTheBoardAndThe
   service.ReportScore(ids.leaderboard_player_scores, 777, {});
   world.loop.RunFrames(2);
   service.ShowLeaderboard(ids.leaderboard_player_scores);
-  Screenshot(2, "service-leaderboard-e2e");
+  Screenshot(15, "service-leaderboard-e2e");
   ASSERT_TRUE(service.Leaderboard());
   // The close button of a board of six rows.
   Tap({0, -262});
@@ -108,7 +154,7 @@ TEST_F(ServiceScreensTest, TheGamesServiceAsksForTheSignInAndShowsTheBoardAndThe
   EXPECT_FALSE(service.Leaderboard());
 
   service.ShowAchievements();
-  Screenshot(2, "service-achievements-e2e");
+  Screenshot(15, "service-achievements-e2e");
   ASSERT_TRUE(service.Achievements());
   world.backend.Script().Tap(KeyCode::Escape);
   world.loop.RunFrames(3);
@@ -117,10 +163,10 @@ TEST_F(ServiceScreensTest, TheGamesServiceAsksForTheSignInAndShowsTheBoardAndThe
   // Russian names run about a third longer.
   table.SetLanguage("Russian");
   service.ShowAchievements();
-  Screenshot(2, "service-achievements-russian-e2e");
+  Screenshot(15, "service-achievements-russian-e2e");
   service.Achievements()->Close();
   service.ShowLeaderboard(ids.leaderboard_player_scores);
-  Screenshot(2, "service-leaderboard-russian-e2e");
+  Screenshot(15, "service-leaderboard-russian-e2e");
 }
 
 // A name of nothing but a zero-width space shows as an empty row, and the board as ever.

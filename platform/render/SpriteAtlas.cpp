@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/Font.h"
 #include "platform/render/FontFiles.h"
+#include "platform/render/SoftRim.h"
 
 namespace platform {
 namespace {
@@ -54,6 +55,7 @@ SpriteAtlas SpriteAtlas::Build(std::span<const SpriteArt> entries) {
       if (!font) font.emplace(FontFiles::Emoji(), EmojiPointSize);
       pieces.push_back({std::string(art.name), GlyphArt(*font, art), 0});
     }
+    if (art.rim.a > 0) pieces.back().image = SoftRim::Around(pieces.back().image, art.rim);
   }
   // Shelves: left to right, a new shelf when a row is full.
   SpriteAtlas atlas;

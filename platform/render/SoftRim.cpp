@@ -27,25 +27,26 @@ constexpr std::array<std::array<float, SoftRim::Width + 1>, SoftRim::Width + 1> 
 }  // namespace
 
 Image SoftRim::Around(const Image& picture, const Color& color) {
-  const int width = picture.Width(), height = picture.Height();
-  std::vector<float> alpha(static_cast<std::size_t>(width) * height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) alpha[static_cast<std::size_t>(y) * width + x] = picture.GetPixel(x, y).a;
+  // The picture's alpha with a clear border of twice the rim, so that every pixel of the rimmed
+  // picture finds its whole neighbourhood inside.
+  const int stride = picture.Width() + 4 * Width;
+  std::vector<float> alpha(static_cast<std::size_t>(stride) * (picture.Height() + 4 * Width));
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x)
+      alpha[static_cast<std::size_t>(y + 2 * Width) * stride + x + 2 * Width] = picture.GetPixel(x, y).a;
   }
-  Image rimmed(width + 2 * Width, height + 2 * Width);
+  Image rimmed(picture.Width() + 2 * Width, picture.Height() + 2 * Width);
   for (int y = 0; y < rimmed.Height(); ++y) {
     for (int x = 0; x < rimmed.Width(); ++x) {
+      const float* center = &alpha[static_cast<std::size_t>(y + Width) * stride + x + Width];
+      // The opaque picture hides its rim.
+      if (*center >= 1) continue;
       // The rim here is as strong as the strongest pull of an opaque pixel nearby.
       float cover = 0;
       for (int dy = -Width; dy <= Width && cover < 1; ++dy) {
-        const int sy = y - Width + dy;
-        if (sy < 0 || sy >= height) continue;
-        for (int dx = -Width; dx <= Width; ++dx) {
-          const int sx = x - Width + dx;
-          if (sx < 0 || sx >= width) continue;
-          cover =
-              std::max(cover, alpha[static_cast<std::size_t>(sy) * width + sx] * Falloff[std::abs(dy)][std::abs(dx)]);
-        }
+        const float* row = center + static_cast<std::ptrdiff_t>(dy) * stride;
+        const auto& falloff = Falloff[std::abs(dy)];
+        for (int dx = -Width; dx <= Width; ++dx) cover = std::max(cover, row[dx] * falloff[std::abs(dx)]);
       }
       if (cover > 0) rimmed.SetPixel(x, y, {color.r, color.g, color.b, color.a * cover});
     }

@@ -1,5 +1,6 @@
 #include "game/art/ScreenArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/Painter.h"
@@ -13,6 +14,20 @@ using platform::Color;
 using platform::Distance;
 using platform::Painter;
 using platform::RoundedBoxDistance;
+
+// A heart as a square standing on its corner with a disc on each of its upper sides: the
+// distance from (x, y) to it when each piece is made `inset` smaller (negative inside).
+float HeartDistance(float x, float y, float inset) {
+  constexpr float Side = 70, CenterX = 72, CenterY = 74.5f;
+  const float root = std::sqrt(2.0f);
+  const float u = std::abs((x - CenterX) + (y - CenterY)) / root - Side / 2;
+  const float v = std::abs((y - CenterY) - (x - CenterX)) / root - Side / 2;
+  const float square = std::hypot(std::max(u, 0.0f), std::max(v, 0.0f)) + std::min(std::max(u, v), 0.0f);
+  const float lobe = Side / (2 * root);
+  const float left = Distance(x, y, CenterX - lobe, CenterY - lobe) - Side / 2;
+  const float right = Distance(x, y, CenterX + lobe, CenterY - lobe) - Side / 2;
+  return std::min({square, left, right}) + inset;
+}
 
 }  // namespace
 
@@ -74,6 +89,14 @@ platform::Image ScreenArt::Glow() {
   return Painter::Paint(64, 64, [](float x, float y) {
     const float d = Distance(x, y, 32, 32) / 31;
     return Color(1, 1, 1, std::pow(Clamp01(1 - d), 2.0f));
+  });
+}
+
+platform::Image ScreenArt::EmptyHeart() {
+  constexpr float Outline = 9;
+  return Painter::Paint(144, 136, [](float x, float y) {
+    if (HeartDistance(x, y, 0) > 0) return Color::Clear();
+    return HeartDistance(x, y, Outline) > 0 ? platform::Hex(0x23384D) : Color(1, 1, 1, 0.5f);
   });
 }
 

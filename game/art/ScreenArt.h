@@ -29,6 +29,9 @@ class ScreenArt {
   static platform::Image Star();
   // A soft white disc, bright in the middle and fading to nothing at its rim.
   static platform::Image Glow();
+  // An empty heart: a dark outline around a pale, half-transparent inside, which reads over
+  // leaves, clouds and sky alike; as large as the heart glyph with its rim.
+  static platform::Image EmptyHeart();
 };
 
 }  // namespace game

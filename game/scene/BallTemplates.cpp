@@ -9,10 +9,15 @@
 #include "platform/core/Templates.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SoftRim.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace game {
 namespace {
+
+// The soft rim widens the art (128 pixels high) at each edge; the sprite grows by as much, so
+// that the object itself is drawn at its size.
+constexpr float RimmedSize = (128.0f + 2 * platform::SoftRim::Width) / 128;
 
 platform::GameObject& Build(platform::Scene& scene, const ThrownKind& kind) {
   const std::string name(kind.name);
@@ -21,7 +26,7 @@ platform::GameObject& Build(platform::Scene& scene, const ThrownKind& kind) {
   const platform::Scene::ConstructionScope scope(scene);
   auto& sprite = object.AddComponent<platform::SpriteRenderer>();
   sprite.SetSpriteName(name);
-  sprite.SetSize({flight.size, flight.size});
+  sprite.SetSize({flight.size * RimmedSize, flight.size * RimmedSize});
   sprite.SetSortingOrder(Look::ThrownOrder);
   auto& body = object.AddComponent<platform::Rigidbody2D>();
   body.SetMass(flight.mass);

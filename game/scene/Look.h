@@ -22,10 +22,12 @@ struct Look {
   static constexpr platform::Color IconPressed = RgbHex(0x1F4F85);
   static constexpr platform::Color Text = RgbHex(0x23384D);
   static constexpr platform::Color Accent = RgbHex(0x2F6FB0);
-  static constexpr platform::Color Warning = RgbHex(0xE5484D);
-  static constexpr platform::Color LostHeart = RgbHex(0x9AA5B1, 0.55f);
+  // The warning's red, deep enough to read 4.5:1 against the white rim of its letters.
+  static constexpr platform::Color Warning = RgbHex(0xC62A30);
   static constexpr platform::Color OnSky = RgbHex(0xFFFFFF);
-  static constexpr platform::Color SoftShadow = RgbHex(0x1B3A5C, 0.45f);
+  // The soft rim around the thrown objects and the hearts, which sets them off from any part
+  // of the sky, the leaves and the clouds.
+  static constexpr platform::Color ArtRim = RgbHex(0x23384D, 0.7f);
   static constexpr platform::Color Veil = RgbHex(0x17324D, 0.45f);
 
   static constexpr float Title = 72;

@@ -14,15 +14,13 @@ constexpr float RoundButtonSize = 92;
 void BuildTitle(ScreenKit& kit, platform::GameObject& panel) {
   Widgets& w = kit.widgets;
   platform::Label& title = w.Text("Title", panel, {0, 332}, 520, Look::Title, Look::OnSky);
-  title.SetEffect(platform::TextEffect::Shadow);
-  title.SetEffectColor(Look::SoftShadow);
+  Widgets::RimForSky(title);
 
   common::GameButton& play = w.PrimaryButton("PlayButton", panel, {0, -215}, {300, 104}, "Play", kit.engine, "Play");
   play.Owner().AddComponent<KeyShortcut>().Key = platform::KeyCode::Return;
 
   platform::Label& best = w.Label("Best", panel, {0, -300}, 420, Look::Body, Look::OnSky);
-  best.SetEffect(platform::TextEffect::Shadow);
-  best.SetEffectColor(Look::SoftShadow);
+  Widgets::RimForSky(best);
   best.Owner().AddComponent<BestScoreText>();
 }
 
@@ -31,8 +29,7 @@ void BuildSwipeHint(ScreenKit& kit, platform::GameObject& panel) {
   for (const auto& [key, y, size] :
        {std::tuple{"SwipeHint", 262.0f, Look::Body}, {"SwipeHint.Keys", 227.0f, Look::Small}}) {
     platform::Label& text = w.Text(key, panel, {0, y}, 500, size, Look::OnSky);
-    text.SetEffect(platform::TextEffect::Shadow);
-    text.SetEffectColor(Look::SoftShadow);
+    Widgets::RimForSky(text);
   }
   // The hand slides from one side to the other; UI plays its tween forward and back in turn.
   platform::Sprite& hand = w.Sprite("SwipeTip", panel, {-90, 146}, {78, 78}, "Swipe");

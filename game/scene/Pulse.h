@@ -11,7 +11,8 @@ class Pulse final : public platform::Component {
  public:
   float Period = Look::WarningPulse;
   float ScaleAmplitude = 0.06f;
-  float LowestAlpha = 0.55f;
+  // Faint enough to be seen pulsing, never so faint that a text loses its contrast.
+  float LowestAlpha = 0.9f;
 
   void OnEnable() override;
   void Update() override;

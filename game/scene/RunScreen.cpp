@@ -13,6 +13,8 @@ namespace {
 constexpr float TopRow = -68;
 constexpr int HeartCount = 3;
 constexpr float HeartSpacing = 58;
+// The heart glyph with its rim, and the empty heart behind it.
+constexpr float HeartSize = 55;
 constexpr float RunButtonSize = 74;
 
 // Kept `offset` from the safe area's top edge and from its left (-1) or right (1) edge or
@@ -28,9 +30,9 @@ void BuildHearts(ScreenKit& kit, platform::GameObject& hud) {
   platform::GameObject& row = w.Object("Hearts", hud, {0, 0});
   AnchorToTop(row, -1, {50, TopRow});
   for (int i = 0; i < HeartCount; ++i) {
-    // A lost heart leaves its grey outline behind.
-    w.Sprite("Lost", row, {i * HeartSpacing, 0}, {50, 50}, "HeartEmpty", Look::LostHeart);
-    kit.ui.Hearts.push_back(w.Sprite("Heart", row, {i * HeartSpacing, 0}, {52, 52}, "Heart"));
+    // A lost heart leaves an empty one behind, so that the row is seen even with none left.
+    w.Sprite("Lost", row, {i * HeartSpacing, 0}, {HeartSize, HeartSize}, "HeartEmpty");
+    kit.ui.Hearts.push_back(w.Sprite("Heart", row, {i * HeartSpacing, 0}, {HeartSize, HeartSize}, "Heart"));
   }
 }
 
@@ -54,8 +56,9 @@ void BuildWarning(ScreenKit& kit, platform::GameObject& hud) {
   platform::GameObject& warning = w.Object("Warning", hud, {0, 0});
   AnchorToTop(warning, 0, {0, TopRow - 82});
   platform::Label& text = w.Text("LastChance", warning, {26, 0}, 300, Look::Body, Look::Warning);
-  text.SetEffect(platform::TextEffect::Outline);
-  text.SetEffectColor(RgbHex(0xFFFFFF));
+  // A white rim, at least two pixels wide, that the red reads 4.5:1 against.
+  text.SetEffect(platform::TextEffect::OutlineShadow);
+  text.SetEffectColor(Look::OnSky);
   w.Sprite("Icon", warning, {-156, 2}, {44, 44}, "Warning");
   warning.AddComponent<Pulse>();
   warning.SetActive(false);
@@ -69,8 +72,7 @@ PauseVeil& BuildVeil(ScreenKit& kit) {
   // Larger than any screen, so that its soft rim lies beyond the edges.
   w.Sprite("Dim", veil, {0, 0}, {6000, 3000}, "White", Look::Veil);
   platform::Label& paused = w.Text("Paused", veil, {0, 230}, 520, Look::Title, Look::OnSky);
-  paused.SetEffect(platform::TextEffect::Shadow);
-  paused.SetEffectColor(Look::SoftShadow);
+  Widgets::RimForSky(paused);
   veil.SetActive(false);
   auto& pauseVeil = holder.AddComponent<PauseVeil>();
   pauseVeil.Veil = veil;
@@ -86,8 +88,7 @@ void RunScreen::Build(ScreenKit& kit) {
   // Three digits at full size between the hearts and the buttons; more shrink to fit.
   platform::Label& score = w.Label("Score", hud.Owner(), {0, 0}, 170, Look::Score, Look::OnSky);
   AnchorToTop(score.Owner(), 0, {0, TopRow - 4});
-  score.SetEffect(platform::TextEffect::Shadow);
-  score.SetEffectColor(Look::SoftShadow);
+  Widgets::RimForSky(score);
   kit.ui.Score = score;
   BuildHearts(kit, hud.Owner());
   BuildButtons(kit, hud.Owner());

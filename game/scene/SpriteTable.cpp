@@ -11,11 +11,18 @@
 #include "game/art/SceneryArt.h"
 #include "game/art/ScreenArt.h"
 #include "game/kinds/ThrownKinds.h"
+#include "game/scene/Look.h"
 
 namespace game {
 namespace {
 
 using platform::SpriteArt;
+
+// With the soft rim that sets the art off from whatever is behind it.
+constexpr SpriteArt Rimmed(SpriteArt art) {
+  art.rim = Look::ArtRim;
+  return art;
+}
 
 // Everything but the thrown kinds, in the order of the atlas.
 constexpr std::array OtherArt{
@@ -33,8 +40,8 @@ constexpr std::array OtherArt{
     SpriteArt::Painted("Button", ScreenArt::Button, ScreenArt::ButtonBorder),
     SpriteArt::Painted("RoundButton", ScreenArt::RoundButton),
     // The screens.
-    SpriteArt::Glyph("Heart", "\u2764"),
-    SpriteArt::Glyph("HeartEmpty", "\U0001F90D"),
+    Rimmed(SpriteArt::Glyph("Heart", "\u2764")),
+    SpriteArt::Painted("HeartEmpty", ScreenArt::EmptyHeart),
     SpriteArt::Glyph("Warning", "\u26A0"),
     SpriteArt::Glyph("Video", "\U0001F3AC"),
     SpriteArt::Glyph("Lock", "\U0001F512"),
@@ -73,7 +80,7 @@ constexpr std::array<SpriteArt, First + Second> Joined(const std::array<SpriteAr
 
 constexpr std::array<SpriteArt, KindCount> KindArt = [] {
   std::array<SpriteArt, KindCount> art{};
-  for (std::size_t i = 0; i < art.size(); ++i) art[i] = ThrownKinds[i].Sprite();
+  for (std::size_t i = 0; i < art.size(); ++i) art[i] = Rimmed(ThrownKinds[i].Sprite());
   return art;
 }();
 

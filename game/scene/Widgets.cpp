@@ -39,6 +39,11 @@ platform::Label& Widgets::Text(std::string_view key, platform::GameObject& paren
   return label;
 }
 
+void Widgets::RimForSky(platform::Label& label) {
+  label.SetEffect(platform::TextEffect::OutlineShadow);
+  label.SetEffectColor(Look::Text);
+}
+
 common::TweenPanel& Widgets::Panel(std::string name, platform::GameObject& parent, common::TweenDirection direction,
                                    bool shownAtStart) {
   platform::GameObject& object = Object(std::move(name), parent, {0, 0});

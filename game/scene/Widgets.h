@@ -31,6 +31,10 @@ class Widgets {
   platform::Label& Text(std::string_view key, platform::GameObject& parent, platform::Vector2 at, float width,
                         float fontSize, const platform::Color& color);
 
+  // Rims `label`'s letters with a dark outline and a soft shadow, for text drawn on the sky,
+  // the leaves or the clouds: it keeps them legible over all of them.
+  static void RimForSky(platform::Label& label);
+
   // A screen panel that slides in from `direction` and fades, with a platform::Panel; unless
   // `shownAtStart`, it is hidden when the scene starts.
   common::TweenPanel& Panel(std::string name, platform::GameObject& parent, common::TweenDirection direction,

@@ -14,6 +14,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/FontFiles.h"
 #include "platform/render/Painter.h"
+#include "platform/render/SoftRim.h"
 
 namespace platform {
 namespace {
@@ -99,21 +100,22 @@ SpriteAtlas SpriteAtlas::Build(std::span<const SpriteArt> entries) {
   for (const SpriteArt& art : entries) {
     if (art.paint) {
       pieces.push_back({std::string(art.name), art.paint(), art.border});
-      continue;
+    } else {
+      if (!fontsOpened) {
+        emojiFont = OpenFont(FontFiles::Emoji(), EmojiPointSize);
+        textFont = OpenFont(FontFiles::Text(), InitialPointSize);
+        fontsOpened = true;
+      }
+      std::optional<Image> glyph;
+      try {
+        if (emojiFont) glyph = GlyphArt(*emojiFont, art);
+      } catch (const IOException& error) {
+        Log::Warning(std::string(error.what()) + "; the sprites' glyphs are drawn as plain shapes.");
+        emojiFont.reset();
+      }
+      pieces.push_back({std::string(art.name), glyph ? std::move(*glyph) : Shape(art, textFont), 0});
     }
-    if (!fontsOpened) {
-      emojiFont = OpenFont(FontFiles::Emoji(), EmojiPointSize);
-      textFont = OpenFont(FontFiles::Text(), InitialPointSize);
-      fontsOpened = true;
-    }
-    std::optional<Image> glyph;
-    try {
-      if (emojiFont) glyph = GlyphArt(*emojiFont, art);
-    } catch (const IOException& error) {
-      Log::Warning(std::string(error.what()) + "; the sprites' glyphs are drawn as plain shapes.");
-      emojiFont.reset();
-    }
-    pieces.push_back({std::string(art.name), glyph ? std::move(*glyph) : Shape(art, textFont), 0});
+    if (art.rim.a > 0) pieces.back().image = SoftRim::Around(pieces.back().image, art.rim);
   }
   // Shelves: left to right, a new shelf when a row is full.
   SpriteAtlas atlas;

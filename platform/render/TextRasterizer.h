@@ -22,7 +22,7 @@ struct TextStyle {
 };
 
 // Turns marked-up text into an image: lines one below the other, aligned to the widest, in
-// DejaVu Sans, with the shadow or outline drawn behind.
+// DejaVu Sans, with the shadow, outline or both drawn behind.
 class TextRasterizer {
  public:
   // An empty image for text that shows nothing, and for all text when the system has no font

@@ -8,8 +8,10 @@
 namespace platform {
 
 enum class TextAlignment { Left, Center, Right };
-// What is drawn behind the letters for legibility.
-enum class TextEffect { None, Shadow, Outline };
+// What is drawn behind the letters for legibility. OutlineShadow rims the letters with the
+// effect colour and lays a softer copy of that rim (half its alpha) a little lower: it reads on
+// any background, light or dark.
+enum class TextEffect { None, Shadow, Outline, OutlineShadow };
 
 // A widget that shows a text with the toolkit's inline colour mark-up ("[c83232]" colours what
 // follows, "[-]" ends it) and line feeds, in DejaVu Sans. Lines are aligned within the

@@ -19,6 +19,7 @@
 #include "game/scene/SpriteTable.h"
 #include "game/services/GameServiceIds.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Templates.h"
 #include "platform/localservices/AchievementsScreen.h"
 #include "platform/localservices/HouseVideo.h"
@@ -32,6 +33,7 @@
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/Services.h"
 #include "platform/system/Application.h"
@@ -42,7 +44,9 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
 #include "tests/support/DesktopServices.h"
+#include "tests/support/GameAtlas.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/PixelCount.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -303,6 +307,43 @@ TEST_F(SceneFixture, KeysReachOnlyButtonsOfPanelsThatStandOpen) {
   Key(platform::KeyCode::Return);
   EXPECT_EQ(State(ui.ResultPanel), common::TweenPanelState::Hidden);
   EXPECT_EQ(State(ui.IngamePanels[0]), common::TweenPanelState::Opened);
+}
+
+// With every heart lost, as at the last chance, the row still shows an empty heart in each
+// place: its dark outline, and no red.
+TEST_F(SceneFixture, AtTheLastChanceTheRowShowsAnEmptyHeartInEachPlace) {
+  platform::RenderTexture target{platform::Screen::DefaultWidth, platform::Screen::DefaultHeight};
+  parts.camera->SetTargetTexture(&target);
+  gptest::UseGameAtlas(world.scene);
+  world.Seconds(1);
+  Tap("PlayButton");
+  world.Seconds(1);
+  const auto place = [&](int i) {
+    const platform::Vector2 at =
+        At("Hearts") + parts.ui->Hearts[static_cast<std::size_t>(i)]->GetTransform().LocalPosition().XY();
+    const float pixels = target.Height() / 1000.0f;
+    return std::pair{static_cast<int>(target.Width() / 2 + at.x * pixels),
+                     static_cast<int>(target.Height() / 2 - at.y * pixels)};
+  };
+  const auto count = [&](const platform::Image& image, int i, auto test) {
+    const auto [x, y] = place(i);
+    return gptest::CountPixels(image, x - 25, y - 25, x + 25, y + 25, test);
+  };
+  const auto outline = [](const platform::Color& c) { return c.r < 0.2f && c.g < 0.3f && c.b < 0.4f; };
+  const auto red = [](const platform::Color& c) { return c.r > 0.7f && c.g < 0.3f && c.b < 0.3f; };
+
+  parts.camera->Render();
+  const platform::Image full = target.ReadPixels();
+  parts.ui->UpdateHearts(0);
+  parts.camera->Render();
+  const platform::Image none = target.ReadPixels();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_GT(count(full, i, red), 800);
+    EXPECT_GT(count(none, i, outline), 250);
+    EXPECT_EQ(count(none, i, red), 0);
+  }
+  parts.camera->SetTargetTexture(nullptr);
 }
 
 using gptest::DesktopServices;

@@ -31,6 +31,7 @@ TEST(SpriteTable, StartsWithTheArtOfEveryKindInTheKindsOrderByItsName) {
     EXPECT_EQ(table[i].name, kind.name);
     EXPECT_EQ(table[i].glyph, kind.art.glyph) << kind.name;
     EXPECT_EQ(table[i].paint, kind.art.paint) << kind.name;
+    EXPECT_GT(table[i].rim.a, 0) << kind.name << " stands out from the sky by its rim";
   }
   std::set<std::string_view> names;
   for (const platform::SpriteArt& art : table) EXPECT_TRUE(names.insert(art.name).second) << art.name << " twice";

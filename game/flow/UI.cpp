@@ -262,6 +262,7 @@ const platform::MessageTable& UI::Messages() const {
       {"CloseItemUnlocked", &UI::CloseItemUnlocked},
       {"ReturnToMenu", &UI::ReturnToMenu},
       {"Pause", &UI::Pause},
+      {"Resume", &UI::Resume},
       {"Abort", &UI::Abort},
       {"UpdateSettings", &UI::UpdateSettings},
       {"ShowAds", &UI::ShowAds},

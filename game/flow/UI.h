@@ -73,6 +73,9 @@ class UI : public common::Script, public common::Wired, public RunListener {
   void ReturnToMenu();
   // Toggles the time scale between 0 and 1.
   void Pause();
+  // The time scale back at 1 and the pause button offering to pause; the pause veil's own
+  // button, which a press that comes after the game went on leaves running.
+  void Resume();
   // The panda falls at once; 2 s later the run is aborted and the menu opens.
   void Abort();
   void UpdateScore(int score);
@@ -121,8 +124,6 @@ class UI : public common::Script, public common::Wired, public RunListener {
   void HideAll(const std::vector<platform::Ref<common::TweenPanel>>& panels);
   // Enables or disables the GameButton on `button` over its own tween time.
   static void EnableButton(platform::GameObject& button, bool enable);
-  // The time scale back at 1 and the pause button offering to pause.
-  void Resume();
   void OnVideoEnded(platform::ShowResult result);
 
   // The direction the swipe hint's tweens were played last.

@@ -13,6 +13,8 @@ constexpr float TopRow = 432;
 constexpr int HeartCount = 3;
 constexpr float HeartSpacing = 58;
 constexpr float RunButtonSize = 74;
+constexpr float ResumeY = -250;
+constexpr float ResumeWidth = 360;
 
 void Anchor(platform::GameObject& object, float side, float offset) {
   auto& anchor = object.AddComponent<EdgeAnchor>();
@@ -67,6 +69,11 @@ PauseVeil& BuildVeil(ScreenKit& kit) {
   platform::Label& paused = w.Text("Paused", veil, {0, 230}, 520, Look::Title, Look::OnSky);
   paused.SetEffect(platform::TextEffect::Shadow);
   paused.SetEffectColor(Look::SoftShadow);
+  // The large way back, under the panda in the middle of the veil; Return presses it, Space the
+  // pause button.
+  common::GameButton& resume =
+      w.PrimaryButton("ResumeButton", veil, {0, ResumeY}, {ResumeWidth, 110}, "Resume", kit.ui, "Resume");
+  resume.Owner().AddComponent<KeyShortcut>().Key = platform::KeyCode::Return;
   veil.SetActive(false);
   auto& pauseVeil = holder.AddComponent<PauseVeil>();
   pauseVeil.Veil = veil;

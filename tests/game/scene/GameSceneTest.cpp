@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/runtime/EnumMembers.h"
@@ -190,6 +192,7 @@ TEST_F(SceneFixture, EveryButtonCallsItsOperationOnEngineOrUI) {
   };
   const std::vector<Binding> bindings{{"PlayButton", true, "Play"},
                                       {"PauseButton", false, "Pause"},
+                                      {"ResumeButton", false, "Resume"},
                                       {"AbortButton", false, "Abort"},
                                       {"CloseButton", false, "CloseItemUnlocked"},
                                       {"MenuButton", false, "ReturnToMenu"},
@@ -264,6 +267,36 @@ TEST_F(SceneFixture, APlayerGoesThroughEveryScreenWithThePointerAndTheKeys) {
   // The menu's play key starts the next run.
   Key(platform::KeyCode::Return);
   EXPECT_EQ(State(ui.MenuPanels[0]), common::TweenPanelState::Hiding);
+}
+
+// The paused run goes on by the veil's large button, by Space and by Return, and each of them
+// leaves it going on.
+TEST_F(SceneFixture, ThePauseVeilsButtonSpaceAndReturnEachResume) {
+  game::UI& ui = *parts.ui;
+  world.Seconds(1);
+  Tap("PlayButton");
+  world.Seconds(1.2);
+  ASSERT_EQ(State(ui.IngamePanels[0]), common::TweenPanelState::Opened);
+  const platform::GameObject& veil = Find("PauseVeil").GetTransform().Child(0).Owner();
+  const std::vector<std::pair<const char*, std::function<void()>>> ways{
+      {"the button", [&] { Tap("ResumeButton"); }},
+      {"Space", [&] { Key(platform::KeyCode::Space); }},
+      {"Return", [&] { Key(platform::KeyCode::Return); }},
+  };
+  for (const auto& [way, resume] : ways) {
+    SCOPED_TRACE(way);
+    Tap("PauseButton");
+    world.Frames(1);
+    ASSERT_TRUE(veil.ActiveSelf());
+    EXPECT_EQ(At("ResumeButton").x, 0) << "centred on the veil";
+    resume();
+    world.Frames(1);
+    EXPECT_EQ(world.scene.Clock().TimeScale(), 1);
+    EXPECT_EQ(ui.PauseButton->SpriteName(), "Pause");
+    EXPECT_FALSE(veil.ActiveSelf());
+    world.Seconds(0.5);
+    EXPECT_EQ(world.scene.Clock().TimeScale(), 1) << "and stays going on";
+  }
 }
 
 TEST_F(SceneFixture, KeysReachOnlyButtonsOfPanelsThatStandOpen) {

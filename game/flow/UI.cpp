@@ -45,6 +45,8 @@ bool Holds(const std::vector<BallId>& items, BallId item) {
 void UI::Awake() { RunEvents::Of(*this).Listen(*this); }
 
 void UI::Start() {
+  _bestBeforeRun = GetContext().Get<Profile>().BestScore.Long();
+  _newRecord = false;
   UpdateSettings();
   OpenMenu();
   StartRoutine(SwipeLoop(FirstSwipeHint));
@@ -81,6 +83,7 @@ void UI::OpenIngame() {
 }
 
 void UI::OnPlay() {
+  _bestBeforeRun = GetContext().Get<Profile>().BestScore.Long();
   OpenIngame();
   ShowPanda();
 }
@@ -106,6 +109,7 @@ void UI::OpenResult(int score, bool continued) {
   Resume();
   common::Extensions::SetText(Result, static_cast<float>(score));
   common::Extensions::SetText(MaxScore, "MAX: {0}", GetContext().Get<Profile>().BestScore);
+  _newRecord = score > _bestBeforeRun;
   HideAll(IngamePanels);
   if (continued || !GetContext().Get<platform::Services>().Advertising().IsReady()) {
     OpenResult();
@@ -118,7 +122,7 @@ void UI::OpenResult() {
   const BallId item = Panda->Item();
   Profile& profile = GetContext().Get<Profile>();
   if (Holds(profile.UnlockedItems, item)) {
-    ResultPanel->Show();
+    ShowResultPanel();
     return;
   }
   profile.UnlockedItems.push_back(item);
@@ -133,7 +137,15 @@ void UI::OpenResult() {
 
 void UI::CloseItemUnlocked() {
   ItemUnlockedPanel->Hide();
+  ShowResultPanel();
+}
+
+void UI::ShowResultPanel() {
   ResultPanel->Show();
+  NewRecord->SetActive(_newRecord);
+  if (!_newRecord) return;
+  AudioPlayer& audio = *AudioPlayer::Instance(GetScene());
+  audio.PlayEffect(audio.NewRecord, 1, false, false);
 }
 
 void UI::ReturnToMenu() {
@@ -290,6 +302,7 @@ void UI::CheckWiring(common::Wiring& wiring) const {
       .Needs("UI.Score", Score)
       .Needs("UI.MaxScore", MaxScore)
       .Needs("UI.Result", Result)
+      .Needs("UI.NewRecord", NewRecord)
       .Needs("UI.SoundButton", SoundButton)
       .Needs("UI.PauseButton", PauseButton)
       .Needs("UI.AbortButton", AbortButton)

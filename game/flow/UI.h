@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "common/runtime/Script.h"
@@ -50,6 +51,8 @@ class UI : public common::Script, public common::Wired, public RunListener {
   platform::Ref<platform::Label> Score;
   platform::Ref<platform::Label> MaxScore;
   platform::Ref<platform::Label> Result;
+  // On the result panel: active only when the run beat the best score it started with.
+  platform::Ref<platform::GameObject> NewRecord;
   // Its sprite is "Sound" or "NoSound".
   platform::Ref<platform::Sprite> SoundButton;
   // Its sprite is "Pause" or "Resume"; its object carries the pause button's GameButton.
@@ -63,9 +66,9 @@ class UI : public common::Script, public common::Wired, public RunListener {
   void OpenMenu();
   // The menu hidden, the run's buttons enabled, the in-game panels shown 0.5 s later.
   void OpenIngame();
-  // The end of a run: the game time running, the result labels filled, the in-game panels
-  // hidden, then the continue offer when a video is ready and the run was not continued yet,
-  // else OpenResult().
+  // The end of a run: the game time running, the result labels filled, whether the run beat the
+  // best score it started with noted, the in-game panels hidden, then the continue offer when a
+  // video is ready and the run was not continued yet, else OpenResult().
   void OpenResult(int score, bool continued);
   // The run's item unlocked, saved and announced when it is new, else the result panel.
   void OpenResult();
@@ -125,9 +128,15 @@ class UI : public common::Script, public common::Wired, public RunListener {
   // Enables or disables the GameButton on `button` over its own tween time.
   static void EnableButton(platform::GameObject& button, bool enable);
   void OnVideoEnded(platform::ShowResult result);
+  // The result panel, with the new record's badge and fanfare when the run made one.
+  void ShowResultPanel();
 
   // The direction the swipe hint's tweens were played last.
   bool _forward = false;
+  // The best score when the run on screen began (a continue goes on with the same run), and
+  // whether the run that ended beat it.
+  std::int64_t _bestBeforeRun = 0;
+  bool _newRecord = false;
 };
 
 }  // namespace game

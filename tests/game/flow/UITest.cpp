@@ -114,6 +114,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunEnd,
                                            EndCase{"NoVideoNewItem", false, false, false, "unlock"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct RecordCase {
+  const char* name;
+  std::int64_t best;
+  // The scores at the run's ends: every one but the last is continued.
+  std::vector<int> ends;
+  bool itemNew;
+  bool record;
+};
+
+class NewRecord : public UITest, public ::testing::WithParamInterface<RecordCase> {};
+
+// The result panel says so, with its fanfare, when the run beat the best score it began with,
+// however many ends it had; the fanfare waits for the panel after the item card.
+TEST_P(NewRecord, IsCelebratedOnTheResultWhenTheRunBeatTheBestItBeganWith) {
+  const RecordCase& c = GetParam();
+  world.Profile().BestScore = c.best;
+  if (!c.itemNew) world.Profile().UnlockedItems = {BallId::Banana};
+  world.engine->Play();
+  world.video->ready = true;
+  for (std::size_t i = 0; i + 1 < c.ends.size(); ++i) {
+    world.engine->Stop(c.ends[i]);
+    ASSERT_TRUE(Shown(world.continueOffer));
+    EXPECT_EQ(world.effects->Clip(), nullptr) << "no fanfare before the result";
+    world.engine->Continue();
+  }
+  world.video->ready = false;
+  world.engine->Stop(c.ends.back());
+  if (c.itemNew) {
+    ASSERT_TRUE(Shown(world.itemUnlocked));
+    EXPECT_FALSE(Shown(world.result));
+    EXPECT_EQ(world.effects->Clip()->Name(), "Unlocked");
+    // The scene's one effect source is free again.
+    world.Seconds(0.3);
+    world.ui->CloseItemUnlocked();
+  }
+  ASSERT_TRUE(Shown(world.result));
+  EXPECT_EQ(world.newRecord->ActiveSelf(), c.record);
+  const bool fanfare = world.effects->Clip() && world.effects->Clip()->Name() == "NewRecord";
+  EXPECT_EQ(fanfare, c.record);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewRecord,
+                         ::testing::Values(RecordCase{"Beaten", 10, {11}, false, true},
+                                           RecordCase{"Equalled", 10, {10}, false, false},
+                                           RecordCase{"Below", 10, {4}, false, false},
+                                           RecordCase{"TheFirstPointEver", 0, {1}, false, true},
+                                           RecordCase{"NoPointEver", 0, {0}, false, false},
+                                           RecordCase{"BeatenBeforeTheContinue", 10, {12, 12}, false, true},
+                                           RecordCase{"BeatenAfterTheContinue", 10, {8, 15}, false, true},
+                                           RecordCase{"ContinuedBelow", 10, {3, 9}, false, false},
+                                           RecordCase{"AfterANewItem", 10, {11}, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(UITest, ThePlayScreensComeHalfASecondAfterTheMenuLeaves) {
   world.engine->Play();
   EXPECT_EQ(world.menu->State(), TweenPanelState::Hiding);

@@ -233,8 +233,21 @@ void UI::Mute() {
 void UI::Rate() {
   const std::optional<std::string> link = PlanformDependedSettings::StoreLink(GetContext().Get<platform::Settings>());
   // A refused link or a handler that did not start is logged where it is found.
-  if (!link || platform::Application::OpenUrl(*link) < 0) return;
+  if (!link) {
+    LinkFailed.Raise();
+    return;
+  }
+  _link = std::make_shared<std::atomic<platform::LinkOutcome>>();
+  if (platform::Application::OpenUrl(*link, platform::Application::DefaultOpener, _link) < 0) return;
   GetContext().Get<platform::Services>().Analytics().ReportEvent("Rate");
+}
+
+void UI::Update() {
+  if (!_link) return;
+  const platform::LinkOutcome outcome = _link->load();
+  if (outcome == platform::LinkOutcome::Pending) return;
+  _link.reset();
+  if (outcome == platform::LinkOutcome::Failed) LinkFailed.Raise();
 }
 
 void UI::OpenLeaderboard() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "common/runtime/Event.h"
 #include "common/runtime/Script.h"
 #include "common/runtime/Wired.h"
 #include "common/widgets/TweenPanel.h"
@@ -11,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MessageTable.h"
 #include "platform/services/RewardedVideoClient.h"
+#include "platform/system/Application.h"
 #include "platform/time/Routine.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -99,8 +103,11 @@ class UI : public common::Script, public common::Wired, public RunListener {
   // Flips the stored sound switch, saves it and applies it to the music and the effects.
   void Mute();
   // Opens the store page (only a secure web link, see PlanformDependedSettings) and reports
-  // "Rate" once its handler has started.
+  // "Rate" once its handler has started. When no page opens (the link refused, its handler
+  // not started, or ended in failure), LinkFailed is raised, at once or in the frame that finds
+  // the handler ended.
   void Rate();
+  common::Event LinkFailed;
   // Report the best score, or every unlocked item's achievement in the table's order, through
   // GamesServices, and on success show the service's screen and report "PostScores" or
   // "PostAchievements". A failure shows nothing.
@@ -109,6 +116,7 @@ class UI : public common::Script, public common::Wired, public RunListener {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   const platform::MessageTable& Messages() const override;
   void CheckWiring(common::Wiring& wiring) const override;
 
@@ -137,6 +145,8 @@ class UI : public common::Script, public common::Wired, public RunListener {
   // whether the run that ended beat it.
   std::int64_t _bestBeforeRun = 0;
   bool _newRecord = false;
+  // How the handler of the store link fares, until it has ended.
+  std::shared_ptr<std::atomic<platform::LinkOutcome>> _link;
 };
 
 }  // namespace game

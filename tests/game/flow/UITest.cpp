@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/services/GamesServices.h"
@@ -425,24 +427,29 @@ INSTANTIATE_TEST_SUITE_P(
                     {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A link handler on the PATH that writes its arguments, one a line, to a file beside itself.
+// A link handler on the PATH that writes its arguments, one a line, to a file beside itself,
+// and exits with `status` (3: xdg-open's "no method available", as on a desktop with no browser).
 struct LinkHandler {
   gptest::TempFolder folder;
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
 
-  explicit LinkHandler(bool installed) {
+  LinkHandler(bool installed, int status) {
     if (installed) {
-      const auto opener = folder.Write("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.argv\"\n");
+      const auto opener = folder.Write(
+          "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.argv\"\nexit " + std::to_string(status) + "\n");
       std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     }
     setenv("PATH", folder.Path().c_str(), 1);
   }
   ~LinkHandler() { setenv("PATH", path.c_str(), 1); }
 
-  // What the handler was given, once every child process has ended.
+  // What the handler was given, once every child process has ended and been reaped by the
+  // game (which learns how it ended before it reaps it).
   std::string Arguments() const {
-    while (waitpid(-1, nullptr, 0) > 0) {
-    }
+    siginfo_t info{};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::yield();
     return std::filesystem::exists(folder / "xdg-open.argv") ? folder.ReadText("xdg-open.argv") : "(not run)";
   }
 };
@@ -451,21 +458,28 @@ struct RateCase {
   const char* name;
   const char* settings;
   bool handlerInstalled;
+  int handlerStatus;
   const char* handed;
   bool reported;
+  // The player is told that the link could not be opened.
+  bool told;
   // The warning or error; nothing logged when empty.
   std::string logged;
 };
 
 class Rate : public UITest, public ::testing::WithParamInterface<RateCase> {};
 
-TEST_P(Rate, OpensOnlyASecureStoreLinkAndReportsWhenItsHandlerStarted) {
+TEST_P(Rate, OpensOnlyASecureStoreLinkReportsWhenItsHandlerStartedAndTellsWhenNoPageOpened) {
   const RateCase& c = GetParam();
   const gptest::LogCapture log;
   gptest::UseSettings(world.scene.GetContext(), c.settings);
-  const LinkHandler handler(c.handlerInstalled);
+  const LinkHandler handler(c.handlerInstalled, c.handlerStatus);
+  int told = 0;
+  world.ui->LinkFailed.Subscribe([&told] { ++told; });
   world.ui->Rate();
   EXPECT_EQ(handler.Arguments(), c.handed);
+  world.Frames(2);
+  EXPECT_EQ(told, c.told ? 1 : 0);
   EXPECT_EQ(world.analytics->events, c.reported ? Texts{"Rate"} : Texts{});
   if (c.logged.empty()) {
     EXPECT_TRUE(log.Entries().empty());
@@ -476,15 +490,18 @@ TEST_P(Rate, OpensOnlyASecureStoreLinkAndReportsWhenItsHandlerStarted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Rate,
-    ::testing::Values(RateCase{"TheStorePage", "{}", true,
+    ::testing::Values(RateCase{"TheStorePage", "{}", true, 0,
                                "https://play.google.com/store/apps/details?id=com.Tavrik&referrer=utm_source%3Drate\n",
-                               true, ""},
-                      RateCase{"AWebLinkThatIsNotSecure", R"({"StoreLink": "http://example.org/store"})", true,
-                               "(not run)", false,
+                               true, false, ""},
+                      RateCase{"NoBrowserBehindTheHandler", "{}", true, 3,
+                               "https://play.google.com/store/apps/details?id=com.Tavrik&referrer=utm_source%3Drate\n",
+                               true, true, ""},
+                      RateCase{"AWebLinkThatIsNotSecure", R"({"StoreLink": "http://example.org/store"})", true, 0,
+                               "(not run)", false, true,
                                "The setting StoreLink in the test's settings is not a secure web link"},
-                      RateCase{"AnOtherProgram", R"({"StoreLink": "file:///bin/sh"})", true, "(not run)", false,
-                               "not a secure web link"},
-                      RateCase{"NoHandler", "{}", false, "(not run)", false, "did not start"}),
+                      RateCase{"AnOtherProgram", R"({"StoreLink": "file:///bin/sh"})", true, 0, "(not run)", false,
+                               true, "not a secure web link"},
+                      RateCase{"NoHandler", "{}", false, 0, "(not run)", false, true, "did not start"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -35,9 +35,12 @@
 #include "platform/system/Settings.h"
 #include "platform/time/ManualWallClock.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LocalizationTable.h"
 #include "platform/ui/UIRoot.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSettings.h"
 
 namespace {
 
@@ -296,6 +299,28 @@ TEST_F(SceneFixture, ThePauseVeilsButtonSpaceAndReturnEachResume) {
     EXPECT_FALSE(veil.ActiveSelf());
     world.Seconds(0.5);
     EXPECT_EQ(world.scene.Clock().TimeScale(), 1) << "and stays going on";
+  }
+}
+
+// A rate that opens no page (here the link is refused) says so at the top of the screen, in
+// the player's language.
+TEST_F(SceneFixture, ARateThatOpensNoPageSaysSoOnScreen) {
+  const gptest::LogCapture log;
+  gptest::UseSettings(world.scene.GetContext(), R"({"StoreLink": "http://example.org/store"})");
+  platform::LocalizationTable& table = world.scene.GetContext().Get<platform::LocalizationTable>();
+  world.Seconds(1);
+  const platform::GameObject& card = Find("Notice").GetTransform().Child(0).Owner();
+  EXPECT_FALSE(card.ActiveSelf());
+  for (const auto& [language, text] :
+       {std::pair{"English", "The link could not be opened"}, {"Russian", "Не удалось открыть ссылку"}}) {
+    table.SetLanguage(language);
+    Tap("RateButton");
+    world.Seconds(0.5);
+    ASSERT_TRUE(card.ActiveSelf()) << language;
+    const platform::GameObject& line = Find("LinkFailed");
+    EXPECT_TRUE(line.ActiveInHierarchy());
+    EXPECT_EQ(line.GetComponent<platform::Label>()->Text(), text);
+    EXPECT_EQ(world.scene.FindObject("SaveFailed"), nullptr) << "the line of failed saves is not shown";
   }
 }
 

@@ -33,6 +33,9 @@ class AudioPlayer : public common::Script {
   ClipList Hit;
   ClipList ItemUnlocked;
   ClipList Swing;
+  // A single clip: a choice among several would draw from CRandom, which the run's throws share,
+  // and a new record would then change the runs that follow it.
+  platform::AudioClipRef NewRecord;
 
   AudioPlayer();
 

@@ -14,6 +14,8 @@ void BackKey::Update() {
     platform::Application::Quit();
   } else if (UI->IngamePanels[0]->State() == common::TweenPanelState::Opened) {
     UI->Abort();
+  } else if (UI->ContinuePanel->State() == common::TweenPanelState::Opened) {
+    UI->SkipAds();
   }
 }
 

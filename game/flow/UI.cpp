@@ -45,6 +45,8 @@ bool Holds(const std::vector<BallId>& items, BallId item) {
 void UI::Awake() { RunEvents::Of(*this).Listen(*this); }
 
 void UI::Start() {
+  _bestBeforeRun = GetContext().Get<Profile>().BestScore.Long();
+  _newRecord = false;
   UpdateSettings();
   OpenMenu();
   StartRoutine(SwipeLoop(FirstSwipeHint));
@@ -81,6 +83,7 @@ void UI::OpenIngame() {
 }
 
 void UI::OnPlay() {
+  _bestBeforeRun = GetContext().Get<Profile>().BestScore.Long();
   OpenIngame();
   ShowPanda();
 }
@@ -106,6 +109,7 @@ void UI::OpenResult(int score, bool continued) {
   Resume();
   common::Extensions::SetText(Result, static_cast<float>(score));
   common::Extensions::SetText(MaxScore, "MAX: {0}", GetContext().Get<Profile>().BestScore);
+  _newRecord = score > _bestBeforeRun;
   HideAll(IngamePanels);
   if (continued || !GetContext().Get<platform::Services>().Advertising().IsReady()) {
     OpenResult();
@@ -118,7 +122,7 @@ void UI::OpenResult() {
   const BallId item = Panda->Item();
   Profile& profile = GetContext().Get<Profile>();
   if (Holds(profile.UnlockedItems, item)) {
-    ResultPanel->Show();
+    ShowResultPanel();
     return;
   }
   profile.UnlockedItems.push_back(item);
@@ -133,7 +137,15 @@ void UI::OpenResult() {
 
 void UI::CloseItemUnlocked() {
   ItemUnlockedPanel->Hide();
+  ShowResultPanel();
+}
+
+void UI::ShowResultPanel() {
   ResultPanel->Show();
+  NewRecord->SetActive(_newRecord);
+  if (!_newRecord) return;
+  AudioPlayer& audio = *AudioPlayer::Instance(GetScene());
+  audio.PlayEffect(audio.NewRecord, 1, false, false);
 }
 
 void UI::ReturnToMenu() {
@@ -221,8 +233,21 @@ void UI::Mute() {
 void UI::Rate() {
   const std::optional<std::string> link = PlanformDependedSettings::StoreLink(GetContext().Get<platform::Settings>());
   // A refused link or a handler that did not start is logged where it is found.
-  if (!link || platform::Application::OpenUrl(*link) < 0) return;
+  if (!link) {
+    LinkFailed.Raise();
+    return;
+  }
+  _link = std::make_shared<std::atomic<platform::LinkOutcome>>();
+  if (platform::Application::OpenUrl(*link, platform::Application::DefaultOpener, _link) < 0) return;
   GetContext().Get<platform::Services>().Analytics().ReportEvent("Rate");
+}
+
+void UI::Update() {
+  if (!_link) return;
+  const platform::LinkOutcome outcome = _link->load();
+  if (outcome == platform::LinkOutcome::Pending) return;
+  _link.reset();
+  if (outcome == platform::LinkOutcome::Failed) LinkFailed.Raise();
 }
 
 void UI::OpenLeaderboard() {
@@ -262,6 +287,7 @@ const platform::MessageTable& UI::Messages() const {
       {"CloseItemUnlocked", &UI::CloseItemUnlocked},
       {"ReturnToMenu", &UI::ReturnToMenu},
       {"Pause", &UI::Pause},
+      {"Resume", &UI::Resume},
       {"Abort", &UI::Abort},
       {"UpdateSettings", &UI::UpdateSettings},
       {"ShowAds", &UI::ShowAds},
@@ -289,6 +315,7 @@ void UI::CheckWiring(common::Wiring& wiring) const {
       .Needs("UI.Score", Score)
       .Needs("UI.MaxScore", MaxScore)
       .Needs("UI.Result", Result)
+      .Needs("UI.NewRecord", NewRecord)
       .Needs("UI.SoundButton", SoundButton)
       .Needs("UI.PauseButton", PauseButton)
       .Needs("UI.AbortButton", AbortButton)

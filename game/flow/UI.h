@@ -1,7 +1,11 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "common/runtime/Event.h"
 #include "common/runtime/Script.h"
 #include "common/runtime/Wired.h"
 #include "common/widgets/TweenPanel.h"
@@ -10,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MessageTable.h"
 #include "platform/services/RewardedVideoClient.h"
+#include "platform/system/Application.h"
 #include "platform/time/Routine.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -50,6 +55,8 @@ class UI : public common::Script, public common::Wired, public RunListener {
   platform::Ref<platform::Label> Score;
   platform::Ref<platform::Label> MaxScore;
   platform::Ref<platform::Label> Result;
+  // On the result panel: active only when the run beat the best score it started with.
+  platform::Ref<platform::GameObject> NewRecord;
   // Its sprite is "Sound" or "NoSound".
   platform::Ref<platform::Sprite> SoundButton;
   // Its sprite is "Pause" or "Resume"; its object carries the pause button's GameButton.
@@ -63,9 +70,9 @@ class UI : public common::Script, public common::Wired, public RunListener {
   void OpenMenu();
   // The menu hidden, the run's buttons enabled, the in-game panels shown 0.5 s later.
   void OpenIngame();
-  // The end of a run: the game time running, the result labels filled, the in-game panels
-  // hidden, then the continue offer when a video is ready and the run was not continued yet,
-  // else OpenResult().
+  // The end of a run: the game time running, the result labels filled, whether the run beat the
+  // best score it started with noted, the in-game panels hidden, then the continue offer when a
+  // video is ready and the run was not continued yet, else OpenResult().
   void OpenResult(int score, bool continued);
   // The run's item unlocked, saved and announced when it is new, else the result panel.
   void OpenResult();
@@ -73,6 +80,9 @@ class UI : public common::Script, public common::Wired, public RunListener {
   void ReturnToMenu();
   // Toggles the time scale between 0 and 1.
   void Pause();
+  // The time scale back at 1 and the pause button offering to pause; the pause veil's own
+  // button, which a press that comes after the game went on leaves running.
+  void Resume();
   // The panda falls at once; 2 s later the run is aborted and the menu opens.
   void Abort();
   void UpdateScore(int score);
@@ -93,8 +103,11 @@ class UI : public common::Script, public common::Wired, public RunListener {
   // Flips the stored sound switch, saves it and applies it to the music and the effects.
   void Mute();
   // Opens the store page (only a secure web link, see PlanformDependedSettings) and reports
-  // "Rate" once its handler has started.
+  // "Rate" once its handler has started. When no page opens (the link refused, its handler
+  // not started, or ended in failure), LinkFailed is raised, at once or in the frame that finds
+  // the handler ended.
   void Rate();
+  common::Event LinkFailed;
   // Report the best score, or every unlocked item's achievement in the table's order, through
   // GamesServices, and on success show the service's screen and report "PostScores" or
   // "PostAchievements". A failure shows nothing.
@@ -103,6 +116,7 @@ class UI : public common::Script, public common::Wired, public RunListener {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   const platform::MessageTable& Messages() const override;
   void CheckWiring(common::Wiring& wiring) const override;
 
@@ -121,12 +135,18 @@ class UI : public common::Script, public common::Wired, public RunListener {
   void HideAll(const std::vector<platform::Ref<common::TweenPanel>>& panels);
   // Enables or disables the GameButton on `button` over its own tween time.
   static void EnableButton(platform::GameObject& button, bool enable);
-  // The time scale back at 1 and the pause button offering to pause.
-  void Resume();
   void OnVideoEnded(platform::ShowResult result);
+  // The result panel, with the new record's badge and fanfare when the run made one.
+  void ShowResultPanel();
 
   // The direction the swipe hint's tweens were played last.
   bool _forward = false;
+  // The best score when the run on screen began (a continue goes on with the same run), and
+  // whether the run that ended beat it.
+  std::int64_t _bestBeforeRun = 0;
+  bool _newRecord = false;
+  // How the handler of the store link fares, until it has ended.
+  std::shared_ptr<std::atomic<platform::LinkOutcome>> _link;
 };
 
 }  // namespace game

@@ -50,7 +50,7 @@ class Profile {
   // Writes the profile under "T" and flushes the preferences. A failure is logged as an error,
   // SaveFailed raised and false returned; what was stored before stays as it was.
   bool Save();
-  // Raised once for every failed Save, so that the player can be told (see SaveNotice).
+  // Raised once for every failed Save, so that the player can be told (the scene's Notice).
   common::Event SaveFailed;
   // Raised when a Save begins and after a Load. Every change the game makes to the profile is
   // saved at once, so what listens shows what the profile holds (the menu's best score).

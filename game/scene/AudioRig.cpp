@@ -24,6 +24,7 @@ AudioPlayer& AudioRig::Build(platform::Scene& scene) {
   player.Hit = sounds.Hit;
   player.Fall = sounds.Fall;
   player.ItemUnlocked = sounds.ItemUnlocked;
+  player.NewRecord = sounds.NewRecord;
   return player;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/scene/KeyShortcut.h"
 #include "game/scene/Look.h"
+#include "game/scene/Ribbon.h"
 #include "platform/physics/BoxCollider2D.h"
 
 namespace game {
@@ -11,6 +12,8 @@ void ContinueScreen::Build(ScreenKit& kit) {
   common::TweenPanel& panel = w.Panel("Continue", kit.root, common::TweenDirection::Right);
   platform::GameObject& card = w.Card(panel.Owner(), {0, 10}, {460, 540}).Owner();
   w.Text("Continue.Title", card, {0, 200}, 400, Look::Button, Look::Text);
+  // The terms, said once before the continued run begins at its last chance.
+  Ribbon::Build(w, "Terms", card, {0, 270}, 440, "Continue.NoHearts", Look::Small, Look::Text, Look::OnSky);
   w.Sprite("Video", card, {0, 78}, {130, 130}, "Video");
   w.Text("Continue.Watch", card, {0, -22}, 420, Look::Body, Look::Text);
   common::GameButton& watch =

@@ -11,9 +11,9 @@
 #include "game/scene/HitShake.h"
 #include "game/scene/ItemUnlockedScreen.h"
 #include "game/scene/MenuScreen.h"
+#include "game/scene/Notice.h"
 #include "game/scene/ResultScreen.h"
 #include "game/scene/RunScreen.h"
-#include "game/scene/SaveNotice.h"
 #include "game/scene/ScreenKit.h"
 #include "game/scene/Sky.h"
 #include "game/scene/Widgets.h"
@@ -52,7 +52,7 @@ GameScene GameScene::Build(platform::Scene& scene, const DebugSwitches& debug) {
   ContinueScreen::Build(kit);
   ItemUnlockedScreen::Build(kit);
   ResultScreen::Build(kit);
-  SaveNotice::Build(widgets, root);
+  Notice::Build(widgets, root).UI = ui;
   DebugTools::Build(kit, debug);
 
   const PlayField& field = built.field;

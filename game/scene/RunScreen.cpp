@@ -16,6 +16,8 @@ constexpr float HeartSpacing = 58;
 // The heart glyph with its rim, and the empty heart behind it.
 constexpr float HeartSize = 55;
 constexpr float RunButtonSize = 74;
+constexpr float ResumeY = -250;
+constexpr float ResumeWidth = 360;
 
 // Kept `offset` from the safe area's top edge and from its left (-1) or right (1) edge or
 // its centre line (0).
@@ -73,6 +75,11 @@ PauseVeil& BuildVeil(ScreenKit& kit) {
   w.Sprite("Dim", veil, {0, 0}, {6000, 3000}, "White", Look::Veil);
   platform::Label& paused = w.Text("Paused", veil, {0, 230}, 520, Look::Title, Look::OnSky);
   Widgets::RimForSky(paused);
+  // The large way back, under the panda in the middle of the veil; Return presses it, Space the
+  // pause button.
+  common::GameButton& resume =
+      w.PrimaryButton("ResumeButton", veil, {0, ResumeY}, {ResumeWidth, 110}, "Resume", kit.ui, "Resume");
+  resume.Owner().AddComponent<KeyShortcut>().Key = platform::KeyCode::Return;
   veil.SetActive(false);
   auto& pauseVeil = holder.AddComponent<PauseVeil>();
   pauseVeil.Veil = veil;

@@ -186,4 +186,25 @@ platform::AudioClipRef EffectSynth::ItemUnlocked(int variant) {
   return mix.ToClip(Named("ItemUnlocked", variant), Peak);
 }
 
+platform::AudioClipRef EffectSynth::NewRecord() {
+  // MIDI keys: a quick call up to the octave, then the chord on it, held.
+  constexpr std::array<int, 3> call{67, 72, 76};
+  constexpr std::array<int, 4> chord{72, 76, 79, 84};
+  MixBuffer mix(2.2);
+  double at = 0;
+  for (const int key : call) {
+    AddBell(mix, at, MusicScore::Frequency(key), 0.3f, 0.12f);
+    at += 0.1;
+  }
+  at += 0.05;
+  for (const int key : chord) AddBell(mix, at, MusicScore::Frequency(key), 0.22f, 0.5f);
+  // The sparkle: high bells falling in after the chord.
+  for (int n = 0; n < 4; ++n) {
+    AddBell(mix, at + 0.15 + 0.07 * n, MusicScore::Frequency(chord[static_cast<std::size_t>(3 - n)] + 24), 0.07f,
+            0.06f);
+  }
+  mix.FadeOut(0.4);
+  return mix.ToClip("NewRecord", Peak);
+}
+
 }  // namespace game

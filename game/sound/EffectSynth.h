@@ -19,6 +19,9 @@ class EffectSynth {
   static platform::AudioClipRef Fall(int variant);
   // A jingle: a rising arpeggio of bells with a sparkle on top.
   static platform::AudioClipRef ItemUnlocked(int variant);
+  // A fanfare for a new best score: a rising call of bells, a held major chord and a sparkle.
+  // One version only.
+  static platform::AudioClipRef NewRecord();
 };
 
 }  // namespace game

@@ -27,10 +27,19 @@ GameSounds WithEffects(AudioPlayer::ClipList tunes) {
     sounds.Fall.push_back(EffectSynth::Fall(variant));
     sounds.ItemUnlocked.push_back(EffectSynth::ItemUnlocked(variant));
   }
+  sounds.NewRecord = EffectSynth::NewRecord();
   return sounds;
 }
 
 }  // namespace
+
+std::vector<platform::AudioClipRef> GameSounds::All() const {
+  std::vector<platform::AudioClipRef> all;
+  for (const AudioPlayer::ClipList* list : {&IngameMusic, &Swing, &Hit, &Fall, &ItemUnlocked})
+    all.insert(all.end(), list->begin(), list->end());
+  all.push_back(NewRecord);
+  return all;
+}
 
 GameSounds GameSounds::Synthesize() {
   const DrumKit drums;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <thread>
+#include <vector>
 
 #include "game/audio/AudioPlayer.h"
 
@@ -14,6 +15,10 @@ struct GameSounds {
   AudioPlayer::ClipList Hit;
   AudioPlayer::ClipList Fall;
   AudioPlayer::ClipList ItemUnlocked;
+  platform::AudioClipRef NewRecord;
+
+  // Every clip above, the tunes first.
+  std::vector<platform::AudioClipRef> All() const;
 
   static GameSounds Synthesize();
   // The same effects with silent stand-ins for the tunes, of their names and lengths but

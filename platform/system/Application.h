@@ -1,11 +1,18 @@
 #pragma once
 
 #include <sys/types.h>
+
+#include <atomic>
+#include <memory>
 #include <string_view>
 
 namespace platform {
 
 enum class RuntimePlatform { Linux, Android, Other };
+
+// What became of a link handed to its handler: Pending while the handler runs, then Opened when
+// it exited with status 0, else Failed.
+enum class LinkOutcome { Pending, Opened, Failed };
 
 // The running application: quitting, the platform it runs on and opening external links.
 class Application {
@@ -18,11 +25,16 @@ class Application {
 
   static RuntimePlatform Platform() noexcept { return RuntimePlatform::Linux; }
 
+  static constexpr std::string_view DefaultOpener = "xdg-open";
+
   // Opens `url` with the desktop's handler (xdg-open, or `opener` if given), as one argument
   // of a new process, never through a shell. Returns the process id, or -1 if it could not
   // start or the link starts with "-" (which the opener would read as an option); the failure
-  // is logged. The process is reaped when it ends, without waiting for it here.
-  static pid_t OpenUrl(std::string_view url, std::string_view opener = "xdg-open");
+  // is logged. The process is reaped when it ends, without waiting for it here. `outcome`, if
+  // given, is set to Failed at once when the handler does not start, else to how it ended by
+  // the thread that reaps it, before the process is gone.
+  static pid_t OpenUrl(std::string_view url, std::string_view opener = DefaultOpener,
+                       std::shared_ptr<std::atomic<LinkOutcome>> outcome = nullptr);
 };
 
 }  // namespace platform

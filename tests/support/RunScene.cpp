@@ -181,6 +181,7 @@ void RunScene::Build() {
   player.Hit = {platform::AudioClip::Silence("Hit", 0.2f)};
   player.Fall = {platform::AudioClip::Silence("Fall", 0.2f)};
   player.ItemUnlocked = {platform::AudioClip::Silence("Unlocked", 0.2f)};
+  player.NewRecord = platform::AudioClip::Silence("NewRecord", 0.2f);
 
   engine = &scene.CreateObject("Engine").AddComponent<game::Engine>();
   auto& backKey = engine->Owner().AddComponent<game::BackKey>();
@@ -286,6 +287,8 @@ void RunScene::BuildScreens() {
   ui->Score = score;
   ui->MaxScore = maxScore;
   ui->Result = resultScore;
+  newRecord = &scene.CreateObject("NewRecord", &result->GetTransform());
+  ui->NewRecord = newRecord;
   ui->UnlockedItem = unlockedItem;
   ui->SoundButton = soundButton;
 

@@ -100,6 +100,7 @@ struct RunScene : UIWorld {
   platform::Label* score = nullptr;
   platform::Label* maxScore = nullptr;
   platform::Label* resultScore = nullptr;
+  platform::GameObject* newRecord = nullptr;
   platform::Sprite* soundButton = nullptr;
   platform::Sprite* unlockedItem = nullptr;
   platform::GameObject* swipeTip = nullptr;

@@ -16,12 +16,10 @@ int main(int argc, char** argv) {
     const game::GameSounds sounds = game::GameSounds::Synthesize();
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     std::printf("synthesised in %.1f ms\n", took.count());
-    for (const auto* list : {&sounds.IngameMusic, &sounds.Swing, &sounds.Hit, &sounds.Fall, &sounds.ItemUnlocked}) {
-      for (const auto& clip : *list) {
-        const std::filesystem::path path = folder / (clip->Name() + ".wav");
-        platform::WavFile::Write(path, *clip);
-        std::printf("%-16s %6.2f s  %s\n", clip->Name().c_str(), clip->Length(), path.c_str());
-      }
+    for (const auto& clip : sounds.All()) {
+      const std::filesystem::path path = folder / (clip->Name() + ".wav");
+      platform::WavFile::Write(path, *clip);
+      std::printf("%-16s %6.2f s  %s\n", clip->Name().c_str(), clip->Length(), path.c_str());
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "render_sounds: %s\n", error.what());

@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "tests/support/RunScene.h"
 
 namespace {
 
-enum class Screen { Menu, Run, Result, Sliding };
+enum class Screen { Menu, Run, Offer, Result, Sliding };
 
 class BackKey : public ::testing::TestWithParam<Screen> {
  protected:
@@ -17,12 +19,16 @@ class BackKey : public ::testing::TestWithParam<Screen> {
   gptest::RunScene world;
 };
 
-// The menu quits, a run aborts, the result screen and panels on their way do nothing.
-TEST_P(BackKey, QuitsInTheMenuAbortsARunAndIsIgnoredElsewhere) {
+// The menu quits, a run aborts, the continue offer is declined, the result screen and panels
+// on their way do nothing.
+TEST_P(BackKey, QuitsInTheMenuAbortsARunDeclinesTheOfferAndIsIgnoredElsewhere) {
   const Screen screen = GetParam();
+  world.video->ready = screen == Screen::Offer;
+  // The run's item, Banana, is new only on the offer: declining it goes on to the item's card.
+  if (screen != Screen::Offer) world.Profile().UnlockedItems = {game::BallId::Banana};
   if (screen != Screen::Menu) world.engine->Play();
-  if (screen == Screen::Run || screen == Screen::Result) world.Seconds(1);
-  if (screen == Screen::Result) {
+  if (screen != Screen::Menu && screen != Screen::Sliding) world.Seconds(1);
+  if (screen == Screen::Offer || screen == Screen::Result) {
     world.engine->Stop(0);
     world.Seconds(1);
   }
@@ -31,10 +37,15 @@ TEST_P(BackKey, QuitsInTheMenuAbortsARunAndIsIgnoredElsewhere) {
   EXPECT_EQ(frames, screen == Screen::Menu ? 1 : 3) << "only the menu closes the game";
   world.Seconds(2.1);
   EXPECT_EQ(world.recorder.Count("abort"), screen == Screen::Run ? 1 : 0);
+  EXPECT_EQ(world.itemUnlocked->State() == common::TweenPanelState::Opened, screen == Screen::Offer);
+  EXPECT_NE(world.continueOffer->State(), common::TweenPanelState::Opened);
+  EXPECT_TRUE(std::none_of(world.video->calls.begin(), world.video->calls.end(), [](const std::string& call) {
+    return call.starts_with("Show");
+  })) << "no video is asked for";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BackKey,
-                         ::testing::Values(Screen::Menu, Screen::Run, Screen::Result, Screen::Sliding));
+                         ::testing::Values(Screen::Menu, Screen::Run, Screen::Offer, Screen::Result, Screen::Sliding));
 
 // The abort comes before the panda reads the arrow of the same frame: it has fallen, with its
 // hit areas off, and turns to no dodge.

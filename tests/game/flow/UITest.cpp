@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/services/GamesServices.h"
@@ -114,6 +116,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunEnd,
                                            EndCase{"ContinuedBefore", true, true, false, "unlock"},
                                            EndCase{"NoVideoKnownItem", false, false, true, "result"},
                                            EndCase{"NoVideoNewItem", false, false, false, "unlock"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RecordCase {
+  const char* name;
+  std::int64_t best;
+  // The scores at the run's ends: every one but the last is continued.
+  std::vector<int> ends;
+  bool itemNew;
+  bool record;
+};
+
+class NewRecord : public UITest, public ::testing::WithParamInterface<RecordCase> {};
+
+// The result panel says so, with its fanfare, when the run beat the best score it began with,
+// however many ends it had; the fanfare waits for the panel after the item card.
+TEST_P(NewRecord, IsCelebratedOnTheResultWhenTheRunBeatTheBestItBeganWith) {
+  const RecordCase& c = GetParam();
+  world.Profile().BestScore = c.best;
+  if (!c.itemNew) world.Profile().UnlockedItems = {BallId::Banana};
+  world.engine->Play();
+  world.video->ready = true;
+  for (std::size_t i = 0; i + 1 < c.ends.size(); ++i) {
+    world.engine->Stop(c.ends[i]);
+    ASSERT_TRUE(Shown(world.continueOffer));
+    EXPECT_EQ(world.effects->Clip(), nullptr) << "no fanfare before the result";
+    world.engine->Continue();
+  }
+  world.video->ready = false;
+  world.engine->Stop(c.ends.back());
+  if (c.itemNew) {
+    ASSERT_TRUE(Shown(world.itemUnlocked));
+    EXPECT_FALSE(Shown(world.result));
+    EXPECT_EQ(world.effects->Clip()->Name(), "Unlocked");
+    // The scene's one effect source is free again.
+    world.Seconds(0.3);
+    world.ui->CloseItemUnlocked();
+  }
+  ASSERT_TRUE(Shown(world.result));
+  EXPECT_EQ(world.newRecord->ActiveSelf(), c.record);
+  const bool fanfare = world.effects->Clip() && world.effects->Clip()->Name() == "NewRecord";
+  EXPECT_EQ(fanfare, c.record);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewRecord,
+                         ::testing::Values(RecordCase{"Beaten", 10, {11}, false, true},
+                                           RecordCase{"Equalled", 10, {10}, false, false},
+                                           RecordCase{"Below", 10, {4}, false, false},
+                                           RecordCase{"TheFirstPointEver", 0, {1}, false, true},
+                                           RecordCase{"NoPointEver", 0, {0}, false, false},
+                                           RecordCase{"BeatenBeforeTheContinue", 10, {12, 12}, false, true},
+                                           RecordCase{"BeatenAfterTheContinue", 10, {8, 15}, false, true},
+                                           RecordCase{"ContinuedBelow", 10, {3, 9}, false, false},
+                                           RecordCase{"AfterANewItem", 10, {11}, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UITest, ThePlayScreensComeHalfASecondAfterTheMenuLeaves) {
@@ -374,24 +429,29 @@ INSTANTIATE_TEST_SUITE_P(
                     {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A link handler on the PATH that writes its arguments, one a line, to a file beside itself.
+// A link handler on the PATH that writes its arguments, one a line, to a file beside itself,
+// and exits with `status` (3: xdg-open's "no method available", as on a desktop with no browser).
 struct LinkHandler {
   gptest::TempFolder folder;
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
 
-  explicit LinkHandler(bool installed) {
+  LinkHandler(bool installed, int status) {
     if (installed) {
-      const auto opener = folder.Write("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.argv\"\n");
+      const auto opener = folder.Write(
+          "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.argv\"\nexit " + std::to_string(status) + "\n");
       std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     }
     setenv("PATH", folder.Path().c_str(), 1);
   }
   ~LinkHandler() { setenv("PATH", path.c_str(), 1); }
 
-  // What the handler was given, once every child process has ended.
+  // What the handler was given, once every child process has ended and been reaped by the
+  // game (which learns how it ended before it reaps it).
   std::string Arguments() const {
-    while (waitpid(-1, nullptr, 0) > 0) {
-    }
+    siginfo_t info{};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::yield();
     return std::filesystem::exists(folder / "xdg-open.argv") ? folder.ReadText("xdg-open.argv") : "(not run)";
   }
 };
@@ -400,21 +460,28 @@ struct RateCase {
   const char* name;
   const char* settings;
   bool handlerInstalled;
+  int handlerStatus;
   const char* handed;
   bool reported;
+  // The player is told that the link could not be opened.
+  bool told;
   // The warning or error; nothing logged when empty.
   std::string logged;
 };
 
 class Rate : public UITest, public ::testing::WithParamInterface<RateCase> {};
 
-TEST_P(Rate, OpensOnlyASecureStoreLinkAndReportsWhenItsHandlerStarted) {
+TEST_P(Rate, OpensOnlyASecureStoreLinkReportsWhenItsHandlerStartedAndTellsWhenNoPageOpened) {
   const RateCase& c = GetParam();
   const gptest::LogCapture log;
   gptest::UseSettings(world.scene.GetContext(), c.settings);
-  const LinkHandler handler(c.handlerInstalled);
+  const LinkHandler handler(c.handlerInstalled, c.handlerStatus);
+  int told = 0;
+  world.ui->LinkFailed.Subscribe([&told] { ++told; });
   world.ui->Rate();
   EXPECT_EQ(handler.Arguments(), c.handed);
+  world.Frames(2);
+  EXPECT_EQ(told, c.told ? 1 : 0);
   EXPECT_EQ(world.analytics->events, c.reported ? Texts{"Rate"} : Texts{});
   if (c.logged.empty()) {
     EXPECT_TRUE(log.Entries().empty());
@@ -425,15 +492,18 @@ TEST_P(Rate, OpensOnlyASecureStoreLinkAndReportsWhenItsHandlerStarted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Rate,
-    ::testing::Values(RateCase{"TheStorePage", "{}", true,
+    ::testing::Values(RateCase{"TheStorePage", "{}", true, 0,
                                "https://play.google.com/store/apps/details?id=com.Tavrik&referrer=utm_source%3Drate\n",
-                               true, ""},
-                      RateCase{"AWebLinkThatIsNotSecure", R"({"StoreLink": "http://example.org/store"})", true,
-                               "(not run)", false,
+                               true, false, ""},
+                      RateCase{"NoBrowserBehindTheHandler", "{}", true, 3,
+                               "https://play.google.com/store/apps/details?id=com.Tavrik&referrer=utm_source%3Drate\n",
+                               true, true, ""},
+                      RateCase{"AWebLinkThatIsNotSecure", R"({"StoreLink": "http://example.org/store"})", true, 0,
+                               "(not run)", false, true,
                                "The setting StoreLink in the test's settings is not a secure web link"},
-                      RateCase{"AnOtherProgram", R"({"StoreLink": "file:///bin/sh"})", true, "(not run)", false,
-                               "not a secure web link"},
-                      RateCase{"NoHandler", "{}", false, "(not run)", false, "did not start"}),
+                      RateCase{"AnOtherProgram", R"({"StoreLink": "file:///bin/sh"})", true, 0, "(not run)", false,
+                               true, "not a secure web link"},
+                      RateCase{"NoHandler", "{}", false, 0, "(not run)", false, true, "did not start"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/runtime/EnumMembers.h"
@@ -41,13 +43,16 @@
 #include "platform/system/Settings.h"
 #include "platform/time/ManualWallClock.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LocalizationTable.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
 #include "tests/support/DesktopServices.h"
 #include "tests/support/GameAtlas.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/PixelCount.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSettings.h"
 
 namespace {
 
@@ -217,6 +222,7 @@ TEST_F(SceneFixture, EveryButtonCallsItsOperationOnEngineOrUI) {
   };
   const std::vector<Binding> bindings{{"PlayButton", true, "Play"},
                                       {"PauseButton", false, "Pause"},
+                                      {"ResumeButton", false, "Resume"},
                                       {"AbortButton", false, "Abort"},
                                       {"CloseButton", false, "CloseItemUnlocked"},
                                       {"MenuButton", false, "ReturnToMenu"},
@@ -291,6 +297,58 @@ TEST_F(SceneFixture, APlayerGoesThroughEveryScreenWithThePointerAndTheKeys) {
   // The menu's play key starts the next run.
   Key(platform::KeyCode::Return);
   EXPECT_EQ(State(ui.MenuPanels[0]), common::TweenPanelState::Hiding);
+}
+
+// The paused run goes on by the veil's large button, by Space and by Return, and each of them
+// leaves it going on.
+TEST_F(SceneFixture, ThePauseVeilsButtonSpaceAndReturnEachResume) {
+  game::UI& ui = *parts.ui;
+  world.Seconds(1);
+  Tap("PlayButton");
+  world.Seconds(1.2);
+  ASSERT_EQ(State(ui.IngamePanels[0]), common::TweenPanelState::Opened);
+  const platform::GameObject& veil = Find("PauseVeil").GetTransform().Child(0).Owner();
+  const std::vector<std::pair<const char*, std::function<void()>>> ways{
+      {"the button", [&] { Tap("ResumeButton"); }},
+      {"Space", [&] { Key(platform::KeyCode::Space); }},
+      {"Return", [&] { Key(platform::KeyCode::Return); }},
+  };
+  for (const auto& [way, resume] : ways) {
+    SCOPED_TRACE(way);
+    Tap("PauseButton");
+    world.Frames(1);
+    ASSERT_TRUE(veil.ActiveSelf());
+    EXPECT_EQ(At("ResumeButton").x, 0) << "centred on the veil";
+    resume();
+    world.Frames(1);
+    EXPECT_EQ(world.scene.Clock().TimeScale(), 1);
+    EXPECT_EQ(ui.PauseButton->SpriteName(), "Pause");
+    EXPECT_FALSE(veil.ActiveSelf());
+    world.Seconds(0.5);
+    EXPECT_EQ(world.scene.Clock().TimeScale(), 1) << "and stays going on";
+  }
+}
+
+// A rate that opens no page (here the link is refused) says so at the top of the screen, in
+// the player's language.
+TEST_F(SceneFixture, ARateThatOpensNoPageSaysSoOnScreen) {
+  const gptest::LogCapture log;
+  gptest::UseSettings(world.scene.GetContext(), R"({"StoreLink": "http://example.org/store"})");
+  platform::LocalizationTable& table = world.scene.GetContext().Get<platform::LocalizationTable>();
+  world.Seconds(1);
+  const platform::GameObject& card = Find("Notice").GetTransform().Child(0).Owner();
+  EXPECT_FALSE(card.ActiveSelf());
+  for (const auto& [language, text] :
+       {std::pair{"English", "The link could not be opened"}, {"Russian", "Не удалось открыть ссылку"}}) {
+    table.SetLanguage(language);
+    Tap("RateButton");
+    world.Seconds(0.5);
+    ASSERT_TRUE(card.ActiveSelf()) << language;
+    const platform::GameObject& line = Find("LinkFailed");
+    EXPECT_TRUE(line.ActiveInHierarchy());
+    EXPECT_EQ(line.GetComponent<platform::Label>()->Text(), text);
+    EXPECT_EQ(world.scene.FindObject("SaveFailed"), nullptr) << "the line of failed saves is not shown";
+  }
 }
 
 TEST_F(SceneFixture, KeysReachOnlyButtonsOfPanelsThatStandOpen) {

@@ -63,25 +63,28 @@ TEST(GameSounds, TunesAndEffectsAreAudibleBelowFullScaleAndEndInSilence) {
     EXPECT_GE(tune->Length(), 30.0f) << tune->Name();
     EXPECT_LE(tune->Length(), 60.0f) << tune->Name();
   }
+  for (const auto* list : {&sounds.Swing, &sounds.Hit, &sounds.Fall, &sounds.ItemUnlocked})
+    EXPECT_GE(list->size(), 2u) << "variants, so that repeats differ";
   std::set<std::string> names;
-  for (const auto* list : {&sounds.IngameMusic, &sounds.Swing, &sounds.Hit, &sounds.Fall, &sounds.ItemUnlocked}) {
-    EXPECT_GE(list->size(), 2u);
-    for (const auto& clip : *list) {
-      names.insert(clip->Name());
-      const std::span<const std::int16_t> samples = clip->Samples();
-      ASSERT_FALSE(samples.empty()) << clip->Name();
-      const int peak = std::abs(
-          *std::max_element(samples.begin(), samples.end(), [](int a, int b) { return std::abs(a) < std::abs(b); }));
-      EXPECT_LT(peak, 30000) << clip->Name();
-      EXPECT_GT(peak, 16000) << clip->Name();
-      EXPECT_GT(Rms(samples), 0.05) << clip->Name();
-      // The last 10 ms: nothing left ringing that would click when the clip is cut.
-      for (std::size_t i = samples.size() - 441; i < samples.size(); ++i)
-        ASSERT_LT(std::abs(samples[i]), 330) << clip->Name();
-    }
+  const std::vector<platform::AudioClipRef> all = sounds.All();
+  EXPECT_EQ(all.size(), sounds.IngameMusic.size() + sounds.Swing.size() + sounds.Hit.size() + sounds.Fall.size() +
+                            sounds.ItemUnlocked.size() + 1)
+      << "the new record's fanfare too";
+  for (const auto& clip : all) {
+    ASSERT_NE(clip, nullptr);
+    names.insert(clip->Name());
+    const std::span<const std::int16_t> samples = clip->Samples();
+    ASSERT_FALSE(samples.empty()) << clip->Name();
+    const int peak = std::abs(
+        *std::max_element(samples.begin(), samples.end(), [](int a, int b) { return std::abs(a) < std::abs(b); }));
+    EXPECT_LT(peak, 30000) << clip->Name();
+    EXPECT_GT(peak, 16000) << clip->Name();
+    EXPECT_GT(Rms(samples), 0.05) << clip->Name();
+    // The last 10 ms: nothing left ringing that would click when the clip is cut.
+    for (std::size_t i = samples.size() - 441; i < samples.size(); ++i)
+      ASSERT_LT(std::abs(samples[i]), 330) << clip->Name();
   }
-  EXPECT_EQ(names.size(), sounds.IngameMusic.size() + sounds.Swing.size() + sounds.Hit.size() + sounds.Fall.size() +
-                              sounds.ItemUnlocked.size());
+  EXPECT_EQ(names.size(), all.size()) << "every clip has a name of its own";
   // Where nothing is heard the tunes keep their names and lengths but hold no samples.
   const game::GameSounds silent = game::GameSounds::SilentTunes();
   ASSERT_EQ(silent.IngameMusic.size(), sounds.IngameMusic.size());

@@ -7,9 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -106,6 +108,41 @@ TEST(Application, OpenUrlReportsAnOpenerThatCannotStart) {
     EXPECT_EQ(Application::OpenUrl("https://example.com/", opener), -1) << opener;
     EXPECT_EQ(log.Count(platform::LogType::Error), 1) << opener;
     EXPECT_TRUE(log.Contains(opener)) << opener;
+  }
+}
+
+// How the handler ended is told before it is reaped: a handler that starts and then fails
+// (a desktop with no browser) is a failure as one that cannot start is.
+TEST(Application, OpenUrlTellsHowItsHandlerEnded) {
+  const gptest::TempFolder folder;
+  struct Case {
+    const char* what;
+    std::string link;
+    std::string script;
+    platform::LinkOutcome outcome;
+  };
+  const Case cases[] = {
+      {"it exits with 0", "https://example.com/", "#!/bin/sh\nexit 0\n", platform::LinkOutcome::Opened},
+      {"it exits with 3", "https://example.com/", "#!/bin/sh\nexit 3\n", platform::LinkOutcome::Failed},
+      {"it is killed", "https://example.com/", "#!/bin/sh\nkill -9 $$\n", platform::LinkOutcome::Failed},
+      {"it cannot start", "https://example.com/", "", platform::LinkOutcome::Failed},
+      {"the link is refused", "--help", "#!/bin/sh\nexit 0\n", platform::LinkOutcome::Failed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const gptest::LogCapture log;
+    const std::filesystem::path opener = folder / "opener";
+    std::filesystem::remove(opener);
+    if (!c.script.empty()) {
+      gptest::WriteFileBytes(opener, c.script);
+      std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    }
+    const auto outcome = std::make_shared<std::atomic<platform::LinkOutcome>>();
+    const pid_t child = Application::OpenUrl(c.link, opener.string(), outcome);
+    if (child > 0) {
+      ASSERT_TRUE(ReapedAfterItEnds(child));
+    }
+    EXPECT_EQ(outcome->load(), c.outcome);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "game/scene/SaveNotice.h"
+#include "game/scene/Notice.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +16,20 @@
 
 namespace {
 
-using game::SaveNotice;
+using game::Notice;
 
-constexpr double ShownFor = SaveNotice::FadeInSeconds + SaveNotice::ShownSeconds + SaveNotice::FadeOutSeconds;
+constexpr double ShownFor = Notice::FadeInSeconds + Notice::ShownSeconds + Notice::FadeOutSeconds;
 constexpr double Frame = 1.0 / 60;
 
 // The notice on a UI root, with the profile in the world's preferences, in memory.
 struct NoticeWorld {
   gptest::UIWorld world;
   game::Widgets widgets{world.scene};
-  SaveNotice& notice = SaveNotice::Build(widgets, world.root);
+  Notice& notice = Notice::Build(widgets, world.root);
 
   NoticeWorld() { world.Frames(1); }
 
-  bool Visible() const { return notice.Notice->Owner().ActiveInHierarchy(); }
+  bool Visible() const { return notice.Card->Owner().ActiveInHierarchy(); }
   // Saves the profile, into preferences that take it or fail.
   void Save(bool fails) {
     platform::Context& context = world.scene.GetContext();
@@ -52,7 +52,7 @@ struct NoticeCase {
   double goneAt;
 };
 
-TEST(SaveNotice, ComesOnceForEveryFailedSaveAndFadesInRealTime) {
+TEST(Notice, ComesOnceForEveryFailedSaveAndFadesInRealTime) {
   const NoticeCase cases[] = {
       {"a save that works", {{0.5, false}}, 1, 0, 0},
       {"one failed save", {{0.5, true}}, 1, 1, 0.5 + ShownFor},
@@ -80,9 +80,9 @@ TEST(SaveNotice, ComesOnceForEveryFailedSaveAndFadesInRealTime) {
       const bool after = scene.Visible();
       if (!before && after) {
         ++appearances;
-        firstAlpha = scene.notice.Notice->Alpha();
+        firstAlpha = scene.notice.Card->Alpha();
       }
-      if (after) brightest = std::max(brightest, scene.notice.Notice->Alpha());
+      if (after) brightest = std::max(brightest, scene.notice.Card->Alpha());
       if (before && !after) goneAt = now + Frame;
     }
     EXPECT_EQ(appearances, c.appearances);
@@ -95,12 +95,12 @@ TEST(SaveNotice, ComesOnceForEveryFailedSaveAndFadesInRealTime) {
   }
 }
 
-TEST(SaveNotice, SaysSoInThePlayersLanguage) {
+TEST(Notice, SaysSoInThePlayersLanguage) {
   const gptest::LogCapture log;
   NoticeWorld scene;
   platform::LocalizationTable& table = scene.world.scene.GetContext().Get<platform::LocalizationTable>();
   game::Localizer::Initialize(table, platform::SystemLanguage::English);
-  const auto* label = scene.notice.Notice->Owner().GetComponentInChildren<platform::Label>(true);
+  const auto* label = scene.notice.SaveFailedLine->GetComponent<platform::Label>();
   ASSERT_NE(label, nullptr);
   for (const auto& [language, text] :
        {std::pair{"English", "Progress cannot be saved"}, {"Russian", "Не удаётся сохранить прогресс"}}) {
@@ -108,6 +108,8 @@ TEST(SaveNotice, SaysSoInThePlayersLanguage) {
     scene.Save(true);
     scene.world.Frames(2);
     EXPECT_EQ(label->Text(), text);
+    EXPECT_TRUE(label->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(scene.notice.LinkFailedLine->ActiveSelf()) << "one line at a time";
   }
 }
 

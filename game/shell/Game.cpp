@@ -142,6 +142,16 @@ int RunInWindow(platform::Context& context, const GameSettings& settings, const 
 }  // namespace
 
 int Game::Run(const GameSettings& settings) {
+  // First of all, so that a quit asked for at any moment of the start closes the game once
+  // the loop begins.
+  std::signal(SIGINT, RequestQuit);
+  std::signal(SIGTERM, RequestQuit);
+  try {
+    platform::Resources::CheckAssetsFolder();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "gustpanda: %s\n", error.what());
+    return 1;
+  }
   // What the first frame needs and nothing else does: in a window the sprite atlas, and the
   // sounds (synthesised where the output is heard). Started first, they are made while the
   // game sets up and the window and its renderer come up (most of a start-up); the scene and
@@ -163,8 +173,6 @@ int Game::Run(const GameSettings& settings) {
   InstallPreferences(context.Get<platform::Prefs>(), dataFolder.Path());
   platform::LocalServices::Install(context, context.Get<GameServiceIds>().Catalogue(),
                                    SpriteTable::ForServiceScreens());
-  std::signal(SIGINT, RequestQuit);
-  std::signal(SIGTERM, RequestQuit);
   // Loads the stored profile, or keeps an undecodable one aside.
   context.Get<Profile>();
   const int exitCode =

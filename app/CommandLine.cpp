@@ -41,7 +41,8 @@ std::string Usage() {
          "                    (in a window: not with --headless)\n"
          "  --script FILE     play the steps of FILE in the window (not with --headless), in frames of\n"
          "                    1/60 s: lines such as \"2.0 key Return\", \"4.5 tap 0 -215\",\n"
-         "                    \"6 swipe 100 -100 0\", \"7 shot a.png\", \"0 language Russian\", \"0 seed 7\", \"20 quit\"\n"
+         "                    \"6 swipe 100 -100 0\", \"7 shot a.png\", \"0 language Russian\", \"0 seed 7\", \"20 "
+         "quit\"\n"
          "\n"
          "gustpanda [--data-dir DIR] profile show | decode [TEXT] | encode [JSON]: the stored profile as JSON\n"
          "gustpanda sim --runs N --bot idle|random|perfect [...]: play runs headless with a bot (sim --help)\n";

@@ -65,8 +65,8 @@ std::optional<int> OpenRegular(const std::filesystem::path& file, std::string_vi
   return descriptor;
 }
 
-std::optional<std::string> ReadOpened(const std::filesystem::path& file, std::size_t maxLength,
-                                      std::string_view what, bool missingAllowed) {
+std::optional<std::string> ReadOpened(const std::filesystem::path& file, std::size_t maxLength, std::string_view what,
+                                      bool missingAllowed) {
   struct stat status {};
   const std::optional<int> opened = OpenRegular(file, what, missingAllowed, status);
   if (!opened) return std::nullopt;

@@ -110,7 +110,8 @@ PlayScript PlayScript::Parse(std::string_view text) {
       for (int frame = 1; frame <= SwipeFrames + 1; ++frame) {
         step.seconds += FrameSeconds;
         step.action = frame <= SwipeFrames ? Action::PointerMove : Action::PointerUp;
-        step.point.x = at[0] + (at[1] - at[0]) * std::min(1.0f, static_cast<float>(frame) / SwipeFrames);
+        // lerp stays finite between any two finite ends.
+        step.point.x = std::lerp(at[0], at[1], std::min(1.0f, static_cast<float>(frame) / SwipeFrames));
         script._steps.push_back(step);
       }
     } else if (action == "shot" || action == "language") {

@@ -36,6 +36,10 @@ TEST(RegularFile, AnythingButARegularFileWithinTheLimitIsRefusedWithoutWaiting) 
       {"nothing", [](auto&, auto&) {}, "does not exist"},
       {"a file one byte over", [](auto&, auto& file) { gptest::WriteFileBytes(file, std::string(Limit + 1, 'x')); },
        "is larger than 16 bytes"},
+      // Its size says 0: only the bytes read tell.
+      {"a file that holds more than its size says",
+       [](auto&, auto& file) { std::filesystem::create_symlink("/proc/self/status", file); },
+       "is larger than 16 bytes"},
   };
   for (const HostileFile& c : cases) {
     SCOPED_TRACE(c.what);

@@ -39,9 +39,10 @@ std::string Usage() {
          "                    (default: on)\n"
          "  --screenshot FILE write a PNG of the last frame drawn to FILE when the game closes\n"
          "                    (in a window: not with --headless)\n"
-         "  --script FILE     play the steps of FILE in the window, in frames of 1/60 s: lines such as\n"
-         "                    \"2.0 key Return\", \"4.5 tap 0 -215\", \"6 swipe 100 -100 0\", \"7 shot a.png\",\n"
-         "                    \"0 language Russian\", \"0 seed 7\", \"20 quit\"\n"
+         "  --script FILE     play the steps of FILE in the window (not with --headless), in frames of\n"
+         "                    1/60 s: lines such as \"2.0 key Return\", \"4.5 tap 0 -215\",\n"
+         "                    \"6 swipe 100 -100 0\", \"7 shot a.png\", \"0 language Russian\", \"0 seed 7\", \"20 "
+         "quit\"\n"
          "\n"
          "gustpanda [--data-dir DIR] profile show | decode [TEXT] | encode [JSON]: the stored profile as JSON\n"
          "gustpanda sim --runs N --bot idle|random|perfect [...]: play runs headless with a bot (sim --help)\n";
@@ -89,6 +90,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
   }
   if (options.headless && options.screenshot) return {options, "--screenshot needs a window, so not --headless"};
+  if (options.headless && options.script) return {options, "--script needs a window, so not --headless"};
   return parsed;
 }
 

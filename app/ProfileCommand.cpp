@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <istream>
-#include <iterator>
 #include <memory>
 #include <ostream>
 
@@ -15,13 +14,15 @@
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/system/DataFolder.h"
+#include "platform/system/RegularFile.h"
 
 namespace app {
 namespace {
 
 constexpr int BadInput = 1;
 constexpr int BadCommandLine = 2;
-constexpr std::size_t MaxJsonInput = game::ProfileText::MaxDocumentLength;
+// A JSON document, or a stored profile text: never more than a stored profile holds.
+constexpr std::size_t MaxInput = game::ProfileText::MaxDocumentLength;
 constexpr const char* Usage = "usage: gustpanda [--data-dir DIR] profile show | decode [TEXT] | encode [JSON]";
 
 std::string TrimmedInput(std::string text) {
@@ -49,7 +50,7 @@ int Show(const platform::DataFolder& dataFolder, std::ostream& out, std::ostream
   const std::filesystem::path file = dataFolder.Path() / game::Game::PreferencesFile;
   std::unique_ptr<platform::PreferencesStore> store;
   try {
-    if (std::filesystem::exists(file)) {
+    if (platform::RegularFile::Exists(file, "The preferences database")) {
       store = std::make_unique<platform::SqlitePreferences>(file, platform::SqlitePreferences::Access::ReadOnly);
     } else {
       store = std::make_unique<platform::MemoryPreferences>();
@@ -86,7 +87,7 @@ int Decode(const std::string& text, std::ostream& out, std::ostream& err) {
 
 int Encode(const std::string& json, std::ostream& out, std::ostream& err) {
   // Checked before parsing, so that memory stays in proportion to what a profile can be.
-  if (json.size() > MaxJsonInput) {
+  if (json.size() > MaxInput) {
     err << "gustpanda: the JSON document is larger than 1 MiB, more than a stored profile holds\n";
     return BadInput;
   }
@@ -106,10 +107,9 @@ int Encode(const std::string& json, std::ostream& out, std::ostream& err) {
   }
 }
 
-// All of `in`, or for encode no more than one byte past what it takes.
-std::string ReadInput(std::istream& in, bool encoding) {
-  if (!encoding) return std::string(std::istreambuf_iterator<char>(in), {});
-  std::string text(MaxJsonInput + 1, '\0');
+// All of `in`, or one byte more than either command takes.
+std::string ReadInput(std::istream& in) {
+  std::string text(MaxInput + 1, '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   text.resize(static_cast<std::size_t>(in.gcount()));
   return text;
@@ -148,9 +148,14 @@ std::optional<int> ProfileCommand::Run(const std::vector<std::string>& arguments
     return BadCommandLine;
   }
   if (action == "show") return Show(dataDir ? platform::DataFolder(*dataDir) : platform::DataFolder(), out, err);
-  const bool encoding = action == "encode";
-  const std::string input = words.size() == 2 ? words[1] : ReadInput(in, encoding);
-  return encoding ? Encode(input, out, err) : Decode(TrimmedInput(input), out, err);
+  const std::string input = words.size() == 2 ? words[1] : ReadInput(in);
+  if (action == "encode") return Encode(input, out, err);
+  // Checked before decoding, as for encode.
+  if (input.size() > MaxInput) {
+    err << "gustpanda: the text is larger than 1 MiB, more than a stored profile holds\n";
+    return BadInput;
+  }
+  return Decode(TrimmedInput(input), out, err);
 }
 
 }  // namespace app

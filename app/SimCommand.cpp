@@ -14,6 +14,7 @@
 #include "game/sim/Bot.h"
 #include "game/sim/Simulation.h"
 #include "platform/base/Exceptions.h"
+#include "platform/core/Resources.h"
 #include "platform/localservices/LocalServices.h"
 #include "platform/system/DataFolder.h"
 
@@ -55,21 +56,22 @@ bool IsBotName(const std::string& name) {
   return std::find(game::Bot::Names.begin(), game::Bot::Names.end(), name) != game::Bot::Names.end();
 }
 
-SimCommandLine Parse(const std::vector<std::string>& arguments) {
+// The options after "sim", from `first` on.
+SimCommandLine Parse(const std::vector<std::string>& arguments, std::size_t first) {
   SimCommandLine parsed;
+  // Asking for help is answered whatever else the command line holds.
+  parsed.help = std::any_of(arguments.begin() + static_cast<std::ptrdiff_t>(first), arguments.end(),
+                            [](const std::string& option) { return option == "--help" || option == "-h"; });
+  if (parsed.help) return parsed;
   game::SimSettings& settings = parsed.settings;
   bool runsGiven = false, botGiven = false, seedGiven = false;
-  for (std::size_t i = 1; i < arguments.size(); ++i) {
+  for (std::size_t i = first; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
     const std::string* value = i + 1 < arguments.size() ? &arguments[i + 1] : nullptr;
     const auto fail = [&parsed](std::string error) {
       parsed.error = std::move(error);
       return parsed;
     };
-    if (option == "--help" || option == "-h") {
-      parsed.help = true;
-      continue;
-    }
     if (option == "--continue") {
       settings.takeContinue = true;
       continue;
@@ -103,7 +105,6 @@ SimCommandLine Parse(const std::vector<std::string>& arguments) {
     }
     ++i;
   }
-  if (parsed.help) return parsed;
   if (!runsGiven)
     parsed.error = "--runs is missing";
   else if (!botGiven)
@@ -153,8 +154,13 @@ std::string SimCommand::Usage() {
 }
 
 std::optional<int> SimCommand::Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  if (arguments.empty() || arguments[0] != "sim") return std::nullopt;
-  SimCommandLine parsed = Parse(arguments);
+  // The data folder may also come before the command: gustpanda --data-dir DIR sim ...
+  const bool folderFirst = arguments.size() >= 3 && arguments[0] == "--data-dir";
+  const std::size_t command = folderFirst ? 2 : 0;
+  if (arguments.size() <= command || arguments[command] != "sim") return std::nullopt;
+  SimCommandLine parsed = Parse(arguments, command + 1);
+  if (folderFirst && !parsed.dataDir) parsed.dataDir = arguments[1];
+  if (folderFirst && arguments[1].empty()) parsed.error = "--data-dir needs a folder";
   if (!parsed.error.empty()) {
     err << "gustpanda sim: " << parsed.error << "\n\n" << Usage();
     return BadCommandLine;
@@ -162,6 +168,12 @@ std::optional<int> SimCommand::Run(const std::vector<std::string>& arguments, st
   if (parsed.help) {
     out << Usage();
     return 0;
+  }
+  try {
+    platform::Resources::CheckAssetsFolder();
+  } catch (const std::exception& error) {
+    err << "gustpanda sim: " << error.what() << "\n";
+    return Failed;
   }
   const std::filesystem::path dataFolder = parsed.dataDir.value_or(platform::DataFolder().Path() / "sim");
   parsed.settings.analytics = dataFolder / platform::LocalServices::AnalyticsFile;

@@ -98,11 +98,10 @@ int RunHeadless(platform::Context& context, const GameSettings& settings, const 
   return 0;
 }
 
-int RunInWindow(platform::Context& context, const GameSettings& settings, const Atlas& atlas) {
+int RunInWindow(platform::Context& context, const GameSettings& settings, std::optional<PlayScript> script,
+                const Atlas& atlas) {
   std::unique_ptr<platform::WindowBackend> window;
-  std::optional<PlayScript> script;
   try {
-    if (settings.script) script = PlayScript::Load(*settings.script);
     platform::WindowOptions options;
     options.title = "Gust Panda";
     options.width = settings.windowWidth;
@@ -142,6 +141,19 @@ int RunInWindow(platform::Context& context, const GameSettings& settings, const 
 }  // namespace
 
 int Game::Run(const GameSettings& settings) {
+  // First of all, so that a quit asked for at any moment of the start closes the game once
+  // the loop begins.
+  std::signal(SIGINT, RequestQuit);
+  std::signal(SIGTERM, RequestQuit);
+  // What the command line names is checked before anything starts.
+  std::optional<PlayScript> script;
+  try {
+    platform::Resources::CheckAssetsFolder();
+    if (settings.script) script = PlayScript::Load(*settings.script);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "gustpanda: %s\n", error.what());
+    return 1;
+  }
   // What the first frame needs and nothing else does: in a window the sprite atlas, and the
   // sounds (synthesised where the output is heard). Started first, they are made while the
   // game sets up and the window and its renderer come up (most of a start-up); the scene and
@@ -163,12 +175,10 @@ int Game::Run(const GameSettings& settings) {
   InstallPreferences(context.Get<platform::Prefs>(), dataFolder.Path());
   platform::LocalServices::Install(context, context.Get<GameServiceIds>().Catalogue(),
                                    SpriteTable::ForServiceScreens());
-  std::signal(SIGINT, RequestQuit);
-  std::signal(SIGTERM, RequestQuit);
   // Loads the stored profile, or keeps an undecodable one aside.
   context.Get<Profile>();
-  const int exitCode =
-      settings.headless ? RunHeadless(context, settings, atlas) : RunInWindow(context, settings, atlas);
+  const int exitCode = settings.headless ? RunHeadless(context, settings, atlas)
+                                         : RunInWindow(context, settings, std::move(script), atlas);
   // Closing the store writes what is still pending; a save that failed on quitting was
   // reported then and is not waited for again.
   context.Get<platform::Prefs>().Install(nullptr);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
+#include <cmath>
 #include <map>
 #include <sstream>
+#include <type_traits>
 
 #include "platform/base/Exceptions.h"
+#include "platform/system/RegularFile.h"
 
 namespace game {
 namespace {
@@ -24,16 +26,40 @@ const std::map<std::string, platform::KeyCode, std::less<>>& KeyNames() {
   return names;
 }
 
+// A whole number, or a finite one: "nan" and "inf" are not times or places.
 template <class T>
 bool ParseNumber(const std::string& word, T& value) {
   const char* end = word.data() + word.size();
   const auto [stop, error] = std::from_chars(word.data(), end, value);
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(value)) return false;
+  }
   return error == std::errc() && stop == end;
+}
+
+// `text` with its control bytes written as \xNN, so that a message quoting a line cannot
+// drive the terminal it is shown on.
+std::string Printable(std::string_view text) {
+  std::string printable;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      printable += c;
+      continue;
+    }
+    constexpr std::string_view Digits = "0123456789abcdef";
+    printable += "\\x";
+    printable += Digits[byte >> 4];
+    printable += Digits[byte & 0xF];
+  }
+  return printable;
 }
 
 }  // namespace
 
 PlayScript PlayScript::Parse(std::string_view text) {
+  if (text.size() > MaxLength)
+    throw platform::FormatException("A play script is at most " + platform::RegularFile::LengthText(MaxLength) + ".");
   PlayScript script;
   std::istringstream lines{std::string(text)};
   std::string line;
@@ -44,7 +70,7 @@ PlayScript PlayScript::Parse(std::string_view text) {
     for (std::string word; words >> word;) parts.push_back(word);
     if (parts.empty()) continue;
     const auto fail = [&](const std::string& what) {
-      throw platform::FormatException("Play script line " + std::to_string(number) + ": " + what);
+      throw platform::FormatException("Play script line " + std::to_string(number) + ": " + Printable(what));
     };
     Step step;
     if (parts.size() < 2 || !ParseNumber(parts[0], step.seconds) || step.seconds < 0)
@@ -84,7 +110,8 @@ PlayScript PlayScript::Parse(std::string_view text) {
       for (int frame = 1; frame <= SwipeFrames + 1; ++frame) {
         step.seconds += FrameSeconds;
         step.action = frame <= SwipeFrames ? Action::PointerMove : Action::PointerUp;
-        step.point.x = at[0] + (at[1] - at[0]) * std::min(1.0f, static_cast<float>(frame) / SwipeFrames);
+        // lerp stays finite between any two finite ends.
+        step.point.x = std::lerp(at[0], at[1], std::min(1.0f, static_cast<float>(frame) / SwipeFrames));
         script._steps.push_back(step);
       }
     } else if (action == "shot" || action == "language") {
@@ -110,11 +137,7 @@ PlayScript PlayScript::Parse(std::string_view text) {
 }
 
 PlayScript PlayScript::Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw platform::IOException("The play script " + file.string() + " cannot be read.");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str());
+  return Parse(platform::RegularFile::Read(file, MaxLength, "The play script"));
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -34,9 +35,15 @@ class PlayScript {
     std::string text;
   };
 
-  // Throws FormatException naming the line for an unknown action or a malformed argument.
+  // Far more than any script a person writes; memory stays in proportion below it.
+  static constexpr std::size_t MaxLength = std::size_t{1} << 20;
+
+  // Throws FormatException naming the line for an unknown action or a malformed argument (a
+  // time or a number that is not finite, too), quoting it with its control bytes escaped; and
+  // for a text longer than MaxLength.
   static PlayScript Parse(std::string_view text);
-  // Throws IOException when the file cannot be read.
+  // Throws IOException when the file cannot be read, is not a regular file (a folder, a named
+  // pipe: see RegularFile) or is longer than MaxLength.
   static PlayScript Load(const std::filesystem::path& file);
 
   // In time order.

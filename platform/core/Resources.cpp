@@ -1,10 +1,9 @@
 #include "platform/core/Resources.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "platform/base/Exceptions.h"
+#include "platform/system/RegularFile.h"
 
 namespace platform {
 namespace {
@@ -59,10 +58,8 @@ std::filesystem::path FindTextResource(std::string_view name) {
 }  // namespace
 
 std::vector<std::uint8_t> Resources::LoadBytes(std::string_view name) {
-  const std::filesystem::path file = FindTextResource(name);
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw IOException("Cannot read " + file.string() + ".");
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+  const std::string text = RegularFile::Read(FindTextResource(name), MaxTextLength, "The text resource");
+  return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
 std::string Resources::LoadText(std::string_view name) {
@@ -71,6 +68,16 @@ std::string Resources::LoadText(std::string_view name) {
 }
 
 const std::filesystem::path& Resources::AssetsFolder() { return AssetsSetting(); }
+
+void Resources::CheckAssetsFolder() {
+  const std::filesystem::path& folder = AssetsFolder();
+  std::error_code error;
+  if (std::filesystem::is_directory(folder, error)) return;
+  const char* const configured = std::getenv("GUSTPANDA_ASSETS");
+  const bool named = configured && folder == configured;
+  throw IOException("The assets folder " + folder.string() + (named ? " (GUSTPANDA_ASSETS)" : "") +
+                    " is not a folder that exists.");
+}
 
 std::filesystem::path Resources::AssetsFolderFor(const char* configured, const std::filesystem::path& executable,
                                                  const std::filesystem::path& sourceTree) {

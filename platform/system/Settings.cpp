@@ -4,14 +4,15 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <span>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
+#include "platform/system/RegularFile.h"
 
 namespace platform {
 
@@ -116,18 +117,14 @@ Settings::Settings() : _document(std::make_shared<const Document>()) {}
 Settings Settings::Load(const std::filesystem::path& folder) { return Read(folder / FileName); }
 
 Settings Settings::Read(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return Settings();
-  std::ifstream stream(file, std::ios::binary);
-  // One byte more than allowed tells a file that is too large, whatever kind of file it is.
-  std::string text(MaxFileLength + 1, '\0');
-  stream.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (stream.bad() || (!stream && !stream.eof())) {
-    ReportUnusable(file.string(), "cannot be read");
+  std::optional<std::string> text;
+  try {
+    text = RegularFile::ReadIfPresent(file, MaxFileLength, "The settings file");
+  } catch (const IOException& error) {
+    Log::Warning(std::string(error.what()) + " The defaults are used.");
     return Settings();
   }
-  text.resize(static_cast<std::size_t>(stream.gcount()));
-  return Parse(text, file.string());
+  return text ? Parse(*text, file.string()) : Settings();
 }
 
 Settings Settings::Parse(std::string_view text, std::string_view origin) {
@@ -137,6 +134,12 @@ Settings Settings::Parse(std::string_view text, std::string_view origin) {
   }
   auto document = std::make_shared<Document>();
   document->origin = origin;
+  // The parser would stop at a NUL byte and take what follows it for the end of the text.
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n') + 1;
+    ReportUnusable(origin, "is not valid JSON (a NUL byte on line " + std::to_string(line) + ")");
+    return Settings();
+  }
   try {
     document->values = nlohmann::json::parse(text.begin(), text.end());
   } catch (const nlohmann::json::parse_error& error) {

@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/Context.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/system/RegularFile.h"
 #include "platform/text/CsvReader.h"
 
 namespace platform {
@@ -19,7 +20,7 @@ struct KeyHash {
 
 struct Table {
   std::vector<std::string> languages;
-  // Key to its texts, one per language.
+  // Key to its texts in the order of the languages; a row may hold fewer, the rest are empty.
   std::unordered_map<std::string, std::vector<std::string>, KeyHash, std::equal_to<>> rows;
 };
 
@@ -28,6 +29,10 @@ struct Table {
 }
 
 Table Parse(std::string_view csv) {
+  if (csv.size() > LocalizationTable::MaxLength) {
+    throw FormatException("Localization table: larger than " + RegularFile::LengthText(LocalizationTable::MaxLength) +
+                          ".");
+  }
   std::vector<CsvRecord> records;
   try {
     records = CsvReader::Read(csv);
@@ -47,7 +52,8 @@ Table Parse(std::string_view csv) {
     }
     if (std::all_of(cells.begin(), cells.end(), [](const std::string& cell) { return cell.empty(); })) continue;
     if (cells.front().empty()) Malformed(record->line, "the row has no key");
-    cells.resize(header.cells.size());
+    // A short row keeps only its own cells, so that memory follows the text however wide the
+    // header is.
     std::string key = std::move(cells.front());
     cells.erase(cells.begin());
     table.rows.insert_or_assign(std::move(key), std::move(cells));
@@ -115,8 +121,9 @@ std::optional<std::string> LocalizationTable::Get(std::string_view key) const {
   }
   const auto row = state.table->rows.find(key);
   if (row == state.table->rows.end()) return std::string(key);
-  const std::string& text = row->second[state.column];
-  return text.empty() ? row->second.front() : text;
+  const std::vector<std::string>& texts = row->second;
+  if (state.column < texts.size() && !texts[state.column].empty()) return texts[state.column];
+  return texts.empty() ? std::string() : texts.front();
 }
 
 std::uint64_t LocalizationTable::Revision() const noexcept { return _state->revision; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -25,8 +26,12 @@ class LocalizationTable {
   explicit LocalizationTable(Context& context);
   ~LocalizationTable();
 
-  // Replaces the whole table. A malformed table (a quoted cell not closed, a row with more
-  // cells than the header, a header without languages, a row without a key) throws
+  // Far more than the game's tables, however many languages they gain; memory stays in
+  // proportion to the text below it.
+  static constexpr std::size_t MaxLength = std::size_t{1} << 20;
+
+  // Replaces the whole table. A text longer than MaxLength throws FormatException. A malformed table (a quoted cell not
+  // closed, a row with more cells than the header, a header without languages, a row without a key) throws
   // FormatException naming the line, and the table in use stays as it was.
   void Load(std::string_view csv);
   bool IsLoaded() const noexcept;

@@ -2,13 +2,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/prefs/SqlitePreferences.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/SpawnedProcess.h"
 #include "tests/support/SqliteConnection.h"
 #include "tests/support/TempFolder.h"
 
@@ -200,6 +204,8 @@ TEST(GustpandaProcess, BadCommandLinesPrintTheUsageAndExitWithTwo) {
       {{"--headless", "--screenshot", data + ".png"}, "--screenshot needs a window, so not --headless"},
       {{"--screenshot", data + ".png", "--frames", "1", "--headless"},
        "--screenshot needs a window, so not --headless"},
+      {{"--headless", "--script", data + ".txt"}, "--script needs a window, so not --headless"},
+      {{"--script", data + ".txt", "--frames", "1", "--headless"}, "--script needs a window, so not --headless"},
   };
   for (const BadCommandLine& c : cases) {
     const gptest::ProcessResult result = RunGame(c.arguments);
@@ -211,6 +217,105 @@ TEST(GustpandaProcess, BadCommandLinesPrintTheUsageAndExitWithTwo) {
   }
   EXPECT_FALSE(std::filesystem::exists(data));
   EXPECT_FALSE(std::filesystem::exists(data + ".png"));
+}
+
+// Makes the file `name` of `folder` something hostile.
+using MakeFile = void (*)(const std::filesystem::path& file);
+
+void MakePipe(const std::filesystem::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }
+void MakeFolder(const std::filesystem::path& file) { std::filesystem::create_directory(file); }
+void MakeLinkToNothing(const std::filesystem::path& file) {
+  std::filesystem::create_symlink(file.parent_path() / "gone", file);
+}
+
+struct HostileInput {
+  const char* what;
+  // The game's option naming the file, or none for settings.json in the data folder.
+  const char* option;
+  MakeFile make;
+  // Written to the file when `make` is null.
+  std::string_view content;
+  int exitCode;
+  // What the game says, on one line.
+  const char* message;
+};
+
+// Each hostile file is refused at once (nothing waits on a pipe) with one clear line, and the
+// stored profile is as it was.
+TEST(GustpandaProcess, FilesThatAreNoUsableRegularFileAreRefusedWithOneLineAndTheProfileIsKept) {
+  using namespace std::string_view_literals;
+  const HostileInput cases[] = {
+      {"settings.json a pipe", nullptr, MakePipe, "", 0, "settings.json is a named pipe, not a regular file."},
+      {"settings.json a folder", nullptr, MakeFolder, "", 0, "settings.json is a folder, not a regular file."},
+      {"settings.json a link to nothing", nullptr, MakeLinkToNothing, "", 0,
+       "settings.json is a symbolic link to nothing."},
+      {"settings.json with a NUL byte", nullptr, nullptr, "{}\0{\"TimePort\": 1}"sv, 0,
+       "settings.json is not valid JSON (a NUL byte on line 1)"},
+      {"the script a pipe", "--script", MakePipe, "", 1, "is a named pipe, not a regular file."},
+      {"the script a folder", "--script", MakeFolder, "", 1, "is a folder, not a regular file."},
+      {"no script", "--script", nullptr, {}, 1, "does not exist."},
+      {"a script time of nan", "--script", nullptr, "0 seed 1\nnan quit\n", 1,
+       "Play script line 2: expected SECONDS ACTION, got \"nan quit\""},
+      {"a script line with control bytes", "--script", nullptr, "1 \x1b[2Jquit\n", 1,
+       "Play script line 1: unknown action \\x1b[2Jquit"},
+  };
+  for (const HostileInput& c : cases) {
+    SCOPED_TRACE(c.what);
+    const gptest::TempFolder folder;
+    platform::SqlitePreferences(folder / "prefs.sqlite").SetString("kept", "yes");
+    const std::filesystem::path file = folder / (c.option ? "script.txt" : "settings.json");
+    if (c.make) c.make(file);
+    if (!c.make && c.content.data()) gptest::WriteFileBytes(file, c.content);
+    std::vector<std::string> arguments{"--frames", "2", "--data-dir", folder.Path().string()};
+    if (c.option) {
+      arguments.insert(arguments.end(), {c.option, file.string()});
+    } else {
+      arguments.push_back("--headless");
+    }
+    const gptest::ProcessResult result = RunGame(arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+    const std::size_t at = result.err.find(c.message);
+    ASSERT_NE(at, std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << "control bytes are escaped";
+    if (c.exitCode != 0) {
+      EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+    EXPECT_EQ(platform::SqlitePreferences(folder / "prefs.sqlite").GetString("kept"), "yes");
+  }
+}
+
+TEST(GustpandaProcess, AnAssetsFolderThatIsNotThereIsOneLineNamingItAndAFailure) {
+  const gptest::TempFolder folder;
+  const std::string data = folder.Path().string();
+  const std::vector<std::string> environment{"GUSTPANDA_ASSETS=" + data + "/gone", "HOME=" + data};
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{Binary, "--headless", "--frames", "2", "--data-dir", data},
+        std::vector<std::string>{Binary, "sim", "--runs", "1", "--bot", "idle", "--data-dir", data}}) {
+    SCOPED_TRACE(arguments[1]);
+    const gptest::ProcessResult result = gptest::RunProcess(arguments, {}, environment);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("The assets folder " + data + "/gone (GUSTPANDA_ASSETS) is not a folder that exists."),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "prefs.sqlite"));
+}
+
+// A polite kill while the game starts (here once it has named its folders, before its
+// preferences are open) closes it as a player would once the start is done.
+TEST(GustpandaProcess, ATerminationDuringTheStartClosesTheGameAndKeepsTheProfile) {
+  const gptest::TempFolder folder;
+  platform::SqlitePreferences(folder / "prefs.sqlite").SetString("kept", "yes");
+  gptest::SpawnedProcess game(
+      {"/bin/sh", "-c", "exec \"$0\" --headless --data-dir \"$1\" 2>&1", Binary, folder.Path().string()});
+  for (std::optional<std::string> line = game.ReadLine(60000); line && !line->starts_with("[info] Assets in");
+       line = game.ReadLine(60000)) {
+  }
+  game.Kill(SIGTERM);
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_EQ(platform::SqlitePreferences(folder / "prefs.sqlite").GetString("kept"), "yes");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <map>
@@ -109,6 +110,32 @@ TEST_F(ProfileCommand, ShowChangesNothingInTheDataFolder) {
   }
 }
 
+// Nothing waits on a pipe, and what is not a database file is named, not opened.
+TEST_F(ProfileCommand, ShowRefusesAPreferencesNameThatHoldsNoRegularFile) {
+  const auto file = data / "prefs.sqlite";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char* reason;
+  } cases[] = {
+      {"a named pipe", [&] { mkfifo(file.c_str(), 0600); }, "is a named pipe, not a regular file."},
+      {"a folder", [&] { std::filesystem::create_directory(file); }, "is a folder, not a regular file."},
+      {"a link to nothing", [&] { std::filesystem::create_symlink(data / "gone", file); },
+       "is a symbolic link to nothing."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    const gptest::ProcessResult result = Run({"profile", "show"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "gustpanda: cannot open the preferences: The preferences database " + file.string() + " " +
+                              c.reason + "\n");
+    std::filesystem::remove(file);
+  }
+  EXPECT_FALSE(std::filesystem::exists(data / "gone"));
+}
+
 TEST_F(ProfileCommand, BadInputGivesOneLineAndExitCodeOne) {
   platform::SqlitePreferences(data / "prefs.sqlite").SetString("T", "damaged");
   const Arguments inputs[] = {{"profile", "decode", "not a stored text"},
@@ -136,18 +163,22 @@ TEST_F(ProfileCommand, InputIsLimitedToWhatAStoredProfileHolds) {
   arrays += "]";
   const struct {
     const char* what;
+    const char* action;
     std::string input;
     const char* refusal;
   } cases[] = {
-      {"a text over 1 MiB", "[\"" + std::string(game::ProfileText::MaxDocumentLength, 'x') + "\"]",
+      {"a text over 1 MiB", "encode", "[\"" + std::string(game::ProfileText::MaxDocumentLength, 'x') + "\"]",
        "gustpanda: the JSON document is larger than 1 MiB, more than a stored profile holds\n"},
-      {"a binary form over 1 MiB", arrays, "bytes in the binary node form; a stored profile holds at most 1048576.\n"},
-      {"empty input to decode", "", "gustpanda: the input is empty; give a stored profile text\n"},
-      {"blank input to decode", " \n\t", "gustpanda: the input is empty; give a stored profile text\n"},
+      {"a binary form over 1 MiB", "encode", arrays,
+       "bytes in the binary node form; a stored profile holds at most 1048576.\n"},
+      {"a stored text over 1 MiB", "decode", std::string(game::ProfileText::MaxDocumentLength + 1, 'A'),
+       "gustpanda: the text is larger than 1 MiB, more than a stored profile holds\n"},
+      {"empty input to decode", "decode", "", "gustpanda: the input is empty; give a stored profile text\n"},
+      {"blank input to decode", "decode", " \n\t", "gustpanda: the input is empty; give a stored profile text\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const gptest::ProcessResult result = Run({"profile", c.input.size() < 8 ? "decode" : "encode"}, c.input);
+    const gptest::ProcessResult result = Run({"profile", c.action}, c.input);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_TRUE(result.err.starts_with("gustpanda: ") && result.err.ends_with(c.refusal)) << result.err;

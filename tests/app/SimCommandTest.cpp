@@ -170,4 +170,21 @@ TEST(SimCommand, KeepsItsAnalyticsApartFromThePlayersByDefault) {
   EXPECT_FALSE(std::filesystem::exists(folder / "gustpanda" / "analytics.jsonl"));
 }
 
+// The data folder may come before the command, as for profile; help is shown whatever follows.
+TEST(SimCommand, TakesTheDataFolderBeforeTheCommandAndShowsTheHelpWhateverFollows) {
+  const gptest::TempFolder folder;
+  const gptest::ProcessResult result =
+      gptest::RunProcess({Binary, "--data-dir", folder.Path().string(), "sim", "--runs", "1", "--bot", "idle"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(folder.ReadText("analytics.jsonl").starts_with(R"({"time":)"));
+  EXPECT_EQ(gptest::RunProcess({Binary, "--data-dir", "", "sim", "--runs", "1", "--bot", "idle"}).exitCode, 2);
+
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--help", "--runs", "-1"}, {"--runs", "-1", "-h"}, {"--bogus", "--help"}}) {
+    const gptest::ProcessResult help = Sim(arguments);
+    EXPECT_EQ(help.exitCode, 0) << help.err;
+    EXPECT_TRUE(help.out.starts_with("Usage: gustpanda sim")) << help.out;
+  }
+}
+
 }  // namespace

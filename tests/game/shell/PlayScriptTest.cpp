@@ -1,10 +1,12 @@
 #include "game/shell/PlayScript.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
 #include "platform/base/Exceptions.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -44,8 +46,9 @@ TEST(PlayScript, StepsComeInTimeOrderAndTapsAndSwipesBecomePointerSteps) {
 }
 
 TEST(PlayScript, AMalformedLineIsAnErrorNamingIt) {
-  for (const char* line : {"key Return", "-1 key Return", "1 key Tab", "1 tap 3", "1 tap a b", "1 shot", "1 seed x",
-                           "1 quit now", "1 jump"}) {
+  for (const char* line :
+       {"key Return", "-1 key Return", "1 key Tab", "1 tap 3", "1 tap a b", "1 shot", "1 seed x", "1 quit now",
+        "1 jump", "nan quit", "inf quit", "1e999 quit", "1 tap nan 0", "1 swipe 0 -inf 0"}) {
     try {
       PlayScript::Parse(std::string("0 seed 1\n") + line + "\n");
       ADD_FAILURE() << line;
@@ -54,6 +57,32 @@ TEST(PlayScript, AMalformedLineIsAnErrorNamingIt) {
     }
   }
   EXPECT_THROW(PlayScript::Load("/nonexistent/script.txt"), platform::IOException);
+}
+
+TEST(PlayScript, AQuotedLineShowsItsControlBytesEscaped) {
+  try {
+    PlayScript::Parse("1 jump\x1b]0;owned\x07\x7f\n");
+    ADD_FAILURE();
+  } catch (const platform::FormatException& error) {
+    EXPECT_EQ(std::string(error.what()), "Play script line 1: unknown action jump\\x1b]0;owned\\x07\\x7f");
+  }
+}
+
+// Only a regular file of at most MaxLength bytes is read, and nothing waits on a pipe.
+TEST(PlayScript, LoadRefusesAnythingButARegularFileWithinTheLimit) {
+  const gptest::TempFolder folder;
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder / "folder");
+  std::string longest(PlayScript::MaxLength, ' ');
+  longest.replace(0, 7, "20 quit");
+  folder.Write("longest", longest);
+  folder.Write("longer", longest + " ");
+  EXPECT_EQ(PlayScript::Load(folder / "longest").Steps().size(), 1u);
+  for (const char* name : {"pipe", "folder", "longer", "missing"}) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(PlayScript::Load(folder / name), platform::IOException);
+  }
+  EXPECT_THROW(PlayScript::Parse(longest + " "), platform::FormatException);
 }
 
 }  // namespace

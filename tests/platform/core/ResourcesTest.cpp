@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "platform/base/Exceptions.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "tests/support/TempFolder.h"
@@ -40,6 +42,28 @@ TEST_F(TextResources, RefuseMissingAmbiguousAndOutsideNames) {
   EXPECT_THROW(platform::Resources::LoadText("../etc/passwd"), platform::IOException);
   EXPECT_THROW(platform::Resources::LoadText("/etc/passwd"), platform::IOException);
   EXPECT_THROW(platform::Resources::LoadText(""), platform::IOException);
+}
+
+// A named pipe is no text resource, and a text beyond the limit is refused when read.
+TEST_F(TextResources, AreRegularFilesWithinTheLimit) {
+  ASSERT_EQ(mkfifo((_folder / "Pipe.txt").c_str(), 0600), 0);
+  EXPECT_THROW(platform::Resources::LoadText("Pipe"), platform::IOException);
+  std::ofstream(_folder / "Full.txt") << std::string(platform::Resources::MaxTextLength, 'x');
+  EXPECT_EQ(platform::Resources::LoadText("Full").size(), platform::Resources::MaxTextLength);
+  std::ofstream(_folder / "Over.txt") << std::string(platform::Resources::MaxTextLength + 1, 'x');
+  EXPECT_THROW(platform::Resources::LoadText("Over"), platform::IOException);
+}
+
+TEST_F(TextResources, AMissingAssetsFolderIsOneErrorNamingIt) {
+  EXPECT_NO_THROW(platform::Resources::CheckAssetsFolder());
+  platform::Resources::SetAssetsFolder(_folder / "gone");
+  try {
+    platform::Resources::CheckAssetsFolder();
+    ADD_FAILURE();
+  } catch (const platform::IOException& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "The assets folder " + (_folder / "gone").string() + " is not a folder that exists.");
+  }
 }
 
 struct AssetsCase {

@@ -1,6 +1,7 @@
 #include "platform/system/Settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdint>
@@ -120,6 +121,8 @@ TEST(Settings, WhatTheJsonLibraryCannotTakeGivesTheDefaultsWithAWarning) {
       {"a number beyond a double", R"({"Port": 1e400, "Name": "x"})", "holds a value that cannot be read"},
       {"a negative one", R"({"Name": "x", "B": -1e999})", "holds a value that cannot be read"},
       {"bytes that are not UTF-8", "{\"Name\": \"\xC3\x28\"}", "is not valid JSON (line 1)"},
+      {"a NUL byte before more text", std::string("{\"Name\": \"x\"}\n\0{\"Port\": 1e400}", 30),
+       "is not valid JSON (a NUL byte on line 2)"},
       {"a file over 1 MiB", R"({"Name": "x", "Pad": ")" + std::string(Settings::MaxFileLength, ' ') + "\"}",
        "is larger than 1 MiB"},
   };
@@ -139,6 +142,31 @@ TEST(Settings, WhatTheJsonLibraryCannotTakeGivesTheDefaultsWithAWarning) {
       message.erase(at, file.string().size());
     }
     EXPECT_EQ(message.find("1e"), std::string::npos) << "no value is quoted: " << message;
+  }
+}
+
+// A name that holds no regular file is reported, never waited on, and gives the defaults.
+TEST(Settings, ANameThatHoldsNoRegularFileWarnsAndGivesTheDefaults) {
+  const struct {
+    const char* what;
+    void (*make)(const std::filesystem::path& file);
+    const char* warning;
+  } cases[] = {
+      {"a named pipe", [](const std::filesystem::path& file) { mkfifo(file.c_str(), 0600); }, "is a named pipe"},
+      {"a folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }, "is a folder"},
+      {"a link to nothing",
+       [](const std::filesystem::path& file) { std::filesystem::create_symlink(file.parent_path() / "gone", file); },
+       "is a symbolic link to nothing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const gptest::LogCapture log;
+    const gptest::TempFolder folder;
+    c.make(folder / "settings.json");
+    EXPECT_EQ(Settings::Load(folder.Path()).Text(Name), "d");
+    ASSERT_EQ(log.Count(platform::LogType::Warning), 1);
+    EXPECT_TRUE(log.Contains(c.warning)) << log.Entries()[0].message;
+    EXPECT_TRUE(log.Contains("The defaults are used.")) << log.Entries()[0].message;
   }
 }
 

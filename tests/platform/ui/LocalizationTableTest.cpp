@@ -5,6 +5,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/core/Context.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/system/ProcessMemory.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizedLabel.h"
 #include "tests/support/HeadlessWorld.h"
@@ -68,9 +69,10 @@ TEST_F(LocalizationTableTest, AMalformedTableFailsNamingTheLineAndChangesNothing
   table.Load(Table);
   table.SetLanguage("English");
   const struct {
-    const char* csv;
+    std::string csv;
     const char* message;
   } cases[] = {
+      {std::string(LocalizationTable::MaxLength + 1, ','), "Localization table: larger than 1 MiB."},
       {"KEY,English\nPlay,Play,Extra\n", "Localization table, line 2: the row has 3 cells, the header 2."},
       {"KEY,English\nA,a\n\"B,b\n", "Localization table: CSV line 3: a quoted cell is not closed."},
       {"KEY\nPlay\n", "Localization table, line 1: the header names no language."},
@@ -80,13 +82,27 @@ TEST_F(LocalizationTableTest, AMalformedTableFailsNamingTheLineAndChangesNothing
   for (const auto& c : cases) {
     try {
       table.Load(c.csv);
-      ADD_FAILURE() << c.csv;
+      ADD_FAILURE() << c.csv.substr(0, 40);
     } catch (const platform::FormatException& error) {
       EXPECT_STREQ(error.what(), c.message);
     }
   }
   EXPECT_EQ(table.Get("Play"), "Play");
   EXPECT_EQ(table.Languages().size(), 2u);
+}
+
+// 10 000 languages over 1 000 rows of one text each: rows padded out to the header's width
+// would hold ten million texts.
+TEST_F(LocalizationTableTest, AWideHeaderTakesMemoryInProportionToTheText) {
+  std::string csv = "KEY";
+  for (int language = 1; language < 10000; ++language) csv += ",L";
+  csv += ",Last\n";
+  for (int row = 0; row < 1000; ++row) csv += "k" + std::to_string(row) + ",text\n";
+  const std::int64_t before = platform::ProcessMemory::ResidentKilobytes();
+  table.Load(csv);
+  EXPECT_LT(platform::ProcessMemory::ResidentKilobytes() - before, 32 * 1024);
+  table.SetLanguage("Last");
+  EXPECT_EQ(table.Get("k999"), "text");
 }
 
 TEST(LocalizedLabel, RefreshesWhenTheLanguageChanges) {

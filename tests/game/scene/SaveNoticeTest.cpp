@@ -103,7 +103,7 @@ TEST(SaveNotice, SaysSoInThePlayersLanguage) {
   const auto* label = scene.notice.Notice->Owner().GetComponentInChildren<platform::Label>(true);
   ASSERT_NE(label, nullptr);
   for (const auto& [language, text] :
-       {std::pair{"English", "Progress cannot be saved"}, {"Russian", "Не удаётся сохранить прогресс"}}) {
+       {std::pair{"English", "Progress cannot be saved"}, {"Russian", "Прогресс не сохранён"}}) {
     table.SetLanguage(language);
     scene.Save(true);
     scene.world.Frames(2);

@@ -85,8 +85,8 @@ TEST_F(ServiceScreensTest, TheGamesServiceAsksForTheSignInAndShowsTheBoardAndThe
   }
   std::int64_t now = Noon;
   LocalGamesService service(
-      world.scene.GetContext(), folder / "games.sqlite", "panda", ids.Catalogue(), [&] { return now; },
-      game::SpriteTable::ForServiceScreens().mascot);
+      world.scene.GetContext(), folder / "games.sqlite", UserAccount{"panda", "Panda Bear"}, ids.Catalogue(),
+      [&] { return now; }, game::SpriteTable::ForServiceScreens().mascot);
   service.Activate();
   std::optional<bool> signedIn;
   service.SignIn([&](bool accepted) { signedIn = accepted; });

@@ -24,8 +24,7 @@ constexpr Color Bolt = Hex(0xFFD02E);
 constexpr Color BoltRim = Hex(0xC78F00);
 
 // The tail, a zigzag from the body's side up to the right.
-constexpr std::array<Vector2, 7> BoltPoints{
-    {{80, 110}, {110, 78}, {96, 75}, {125, 30}, {80, 70}, {95, 74}, {72, 98}}};
+constexpr std::array<Vector2, 7> BoltPoints{{{80, 110}, {110, 78}, {96, 75}, {125, 30}, {80, 70}, {95, 74}, {72, 98}}};
 
 // Where (x, y) lies in the ellipse about (cx, cy): below 1 inside, 1 on its outline.
 float InEllipse(float x, float y, float cx, float cy, float rx, float ry) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <optional>
 #include <regex>
 #include <string>
@@ -203,6 +204,17 @@ TEST_F(LocalGamesServiceTest, TheAchievementsScreenShowsTheCatalogueUnlockedOrLo
   const auto& screen = *service->Achievements();
   EXPECT_FALSE(screen.IsUnlocked(Catalogue.achievements[0])) << "60 % is not unlocked";
   EXPECT_TRUE(screen.IsUnlocked(Catalogue.achievements[1]));
+  // The items' names, locked or not, are drawn at one size, never below small print.
+  std::vector<const platform::Label*> names;
+  for (const auto* label : world.scene.FindObjectsOfType<platform::Label>()) {
+    if (label->GetTransform().IsChildOf(screen.GetTransform()) && !label->SizeGroup().empty()) names.push_back(label);
+  }
+  ASSERT_EQ(names.size(), Catalogue.achievements.size());
+  for (const auto* name : names) {
+    EXPECT_EQ(name->SizeGroup(), names[0]->SizeGroup());
+    EXPECT_EQ(name->FontSize(), names[0]->FontSize());
+    EXPECT_GE(std::min(name->FontSize(), name->MinFontSize()), platform::Label::SmallPrint);
+  }
   world.Tap({0, -417});
   world.Frames(1);
   EXPECT_FALSE(service->Achievements());

@@ -108,7 +108,7 @@ void UI::OpenResult(int score, bool continued) {
   // A pause in the frame of the stop would outlive the in-game panels, the only way to undo it.
   Resume();
   common::Extensions::SetText(Result, static_cast<float>(score));
-  common::Extensions::SetText(MaxScore, "MAX: {0}", GetContext().Get<Profile>().BestScore);
+  common::Extensions::SetLocalizedText(MaxScore, "%Result.Max%", GetContext().Get<Profile>().BestScore);
   _newRecord = score > _bestBeforeRun;
   HideAll(IngamePanels);
   if (continued || !GetContext().Get<platform::Services>().Advertising().IsReady()) {

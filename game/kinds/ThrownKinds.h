@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/art/BallArt.h"
+#include "game/art/MouseArt.h"
 #include "game/kinds/BallId.h"
 #include "platform/render/SpriteArt.h"
 
@@ -181,7 +182,7 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
     {
         .id = BallId::Pikachu,
         .name = "Pikachu",
-        .art = {.glyph = "\U0001F425"},
+        .art = {.paint = MouseArt::Electric},
         .flight = {.size = 1.00f, .mass = 1.213f, .gravityScale = 0.44f, .drag = 1.25f, .torque = -20},
         .damage = 1,
         .followUp = std::nullopt,

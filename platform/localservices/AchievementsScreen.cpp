@@ -11,15 +11,21 @@ namespace {
 
 constexpr int Columns = 2;
 constexpr float CellsTop = 270;
-constexpr float ColumnX = 128;
+constexpr float ColumnX = 131;
 constexpr float RowHeight = 62;
-constexpr Vector2 CellSize{246, RowHeight - 8};
+constexpr Vector2 CellSize{256, RowHeight - 4};
 constexpr Color UnlockedCell{1, 0.761f, 0.2f, 0.28f};
 constexpr Color LockedCell{0.137f, 0.220f, 0.302f, 0.06f};
-constexpr Color LockedSprite{0.6f, 0.65f, 0.7f, 0.45f};
-constexpr float NameFontSize = 21;
+// A locked item's art, darkened but opaque: its lightest parts still stand 3:1 off the cell.
+constexpr Color LockedSprite{0.5f, 0.53f, 0.57f, 1};
+// Within a cell: the item's art at the left, its name from beside it to the right edge, in
+// one or two lines; every name is drawn at the size that fits the longest.
+constexpr float PictureX = -106;
+constexpr Vector2 PictureSize{40, 40};
+constexpr float NameLeft = -80;
+constexpr Vector2 NameBox{CellSize.x / 2 - 4 - NameLeft, CellSize.y};
+constexpr float NameFontSize = 26;
 constexpr float NameLetters = 12;
-constexpr float HintFontSize = 21;
 constexpr float HintLetters = 36;
 
 }  // namespace
@@ -48,13 +54,14 @@ void AchievementsScreen::Build() {
     const float y = CellsTop - RowHeight * static_cast<float>(i / Columns);
     Transform& cell = Group(card, entry.spriteName, {x, y});
     Picture(cell, "RoundedRect", {}, CellSize, open ? UnlockedCell : LockedCell);
-    Picture(cell, entry.spriteName, {-94, 0}, {46, 46}, open ? Color::White() : LockedSprite);
-    if (!open) Picture(cell, "Lock", {-76, -14}, {24, 24});
-    const Fitted name = Fit(Localized(entry.nameKey), NameLetters, NameFontSize);
-    Text(cell, name.text, {30, 0}, {170, 50}, name.fontSize, open ? TextColor : FaintTextColor, TextAlignment::Left);
+    Picture(cell, entry.spriteName, {PictureX, 0}, PictureSize, open ? Color::White() : LockedSprite);
+    if (!open) Picture(cell, "Lock", {PictureX + 14, -13}, {22, 22});
+    Label& name = Text(cell, TwoLines(Localized(entry.nameKey), NameLetters), {NameLeft + NameBox.x / 2, 0}, NameBox,
+                       NameFontSize, open ? TextColor : FaintTextColor, TextAlignment::Left);
+    name.SetSizeGroup("Names");
   }
-  const Fitted hint = Fit(Localized("Achievements.Hint"), HintLetters, HintFontSize);
-  Text(card, hint.text, {0, -346}, {500, 50}, hint.fontSize, FaintTextColor);
+  Text(card, TwoLines(Localized("Achievements.Hint"), HintLetters), {0, -346}, {500, 56}, Label::SmallPrint,
+       FaintTextColor);
   Button(card, Localized("Close"), {0, -417}, {280, 70}, ButtonStyle::Primary, [this] { Close(); });
 }
 

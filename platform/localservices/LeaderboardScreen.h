@@ -6,23 +6,25 @@
 
 #include "platform/localservices/GamesDatabase.h"
 #include "platform/localservices/ServiceScreen.h"
+#include "platform/system/UserAccount.h"
 
 namespace platform {
 
-// A leaderboard of the local games service: its best scores (the top ten) with their dates,
-// the local player's row marked, and a close button; the back key closes it too.
+// A leaderboard of the local games service: its best scores (the top ten) with their dates as
+// the screen's language writes them, the local player's row marked and under the account's
+// shown name, and a close button; the back key closes it too.
 class LeaderboardScreen final : public ServiceScreen {
  public:
   static constexpr int Rows = 10;
 
-  LeaderboardScreen(std::vector<GamesDatabase::ScoreRow> rows, std::string localPlayer);
+  LeaderboardScreen(std::vector<GamesDatabase::ScoreRow> rows, UserAccount localPlayer);
 
  protected:
   void Build() override;
 
  private:
   std::vector<GamesDatabase::ScoreRow> _rows;
-  std::string _localPlayer;
+  UserAccount _localPlayer;
 };
 
 }  // namespace platform

@@ -27,11 +27,12 @@ void AnswerLater(Context& context, GamesServicesClient::Answer answer, bool succ
 }  // namespace
 
 struct LocalGamesService::State {
-  State(Context& owner, std::filesystem::path file, std::string playerName, GamesCatalogue games, UnixClock unixClock,
+  State(Context& owner, std::filesystem::path file, UserAccount account, GamesCatalogue games, UnixClock unixClock,
         std::string mascotSprite)
       : context(owner),
         database(std::move(file)),
-        player(std::move(playerName)),
+        player(std::move(account.login)),
+        playerName(std::move(account.shownName)),
         catalogue(std::move(games)),
         clock(unixClock ? std::move(unixClock) : UnixNow),
         mascot(std::move(mascotSprite)) {}
@@ -39,7 +40,9 @@ struct LocalGamesService::State {
   // Where the answers come and the screens show: its current scene.
   Context& context;
   GamesDatabase database;
+  // The login the database keeps the player's entries by, and the name the screens show.
   std::string player;
+  std::string playerName;
   GamesCatalogue catalogue;
   UnixClock clock;
   std::string mascot;
@@ -72,9 +75,9 @@ struct LocalGamesService::State {
   }
 };
 
-LocalGamesService::LocalGamesService(Context& context, std::filesystem::path file, std::string playerName,
+LocalGamesService::LocalGamesService(Context& context, std::filesystem::path file, UserAccount player,
                                      GamesCatalogue catalogue, UnixClock clock, std::string mascot)
-    : _state(std::make_shared<State>(context, std::move(file), std::move(playerName), std::move(catalogue),
+    : _state(std::make_shared<State>(context, std::move(file), std::move(player), std::move(catalogue),
                                      std::move(clock), std::move(mascot))) {}
 
 LocalGamesService::~LocalGamesService() = default;
@@ -122,7 +125,7 @@ void LocalGamesService::SignIn(Answer answer) {
   }
   state.Note("asking the local player to sign in.");
   state.prompt = &ServiceScreen::Open<SignInPrompt>(
-      *scene, "SignInPrompt", state.player, state.mascot,
+      *scene, "SignInPrompt", state.playerName, state.mascot,
       [weak = std::weak_ptr<State>(_state), answer = std::move(answer)](bool accepted) {
         const auto alive = weak.lock();
         if (alive && accepted) {
@@ -168,7 +171,8 @@ void LocalGamesService::ShowLeaderboard(std::string_view leaderboardId) {
   }
   const auto rows = state.database.TopScores(leaderboardId, LeaderboardScreen::Rows);
   if (!rows) return;
-  state.leaderboard = &ServiceScreen::Open<LeaderboardScreen>(*scene, "Leaderboard", *rows, state.player);
+  state.leaderboard = &ServiceScreen::Open<LeaderboardScreen>(*scene, "Leaderboard", *rows,
+                                                              UserAccount{state.player, state.playerName});
 }
 
 void LocalGamesService::ShowAchievements() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/services/GamesServicesClient.h"
+#include "platform/system/UserAccount.h"
 
 namespace platform {
 
@@ -15,18 +16,17 @@ class Context;
 class LeaderboardScreen;
 class SignInPrompt;
 
-// The games service the game uses on the desktop, kept in GamesDatabase: one local player who
-// signs in through SignInPrompt the first time (later sign-ins are silent), the best score
-// per leaderboard with its date, achievement progress, and its own leaderboard and
-// achievements screens over the game. Only the catalogue's leaderboards and achievements are
-// accepted. Answers come in a later frame; a database that cannot be used answers false. The
-// sign-in prompt shows the game's sprite `mascot`.
+// The games service the game uses on the desktop, kept in GamesDatabase: one local player (by
+// the account's login, shown by its shown name) who signs in through SignInPrompt the first time (later sign-ins are
+// silent), the best score per leaderboard with its date, achievement progress, and its own leaderboard and achievements
+// screens over the game. Only the catalogue's leaderboards and achievements are accepted. Answers come in a later
+// frame; a database that cannot be used answers false. The sign-in prompt shows the game's sprite `mascot`.
 class LocalGamesService final : public GamesServicesClient {
  public:
   using UnixClock = std::function<std::int64_t()>;
 
   // Answers and shows its screens in the current scene of `context`.
-  LocalGamesService(Context& context, std::filesystem::path file, std::string playerName, GamesCatalogue catalogue,
+  LocalGamesService(Context& context, std::filesystem::path file, UserAccount player, GamesCatalogue catalogue,
                     UnixClock clock = {}, std::string mascot = {});
   ~LocalGamesService() override;
 

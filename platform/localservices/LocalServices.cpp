@@ -1,11 +1,6 @@
 #include "platform/localservices/LocalServices.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <memory>
-#include <vector>
 
 #include "platform/core/Context.h"
 #include "platform/localservices/HouseVideo.h"
@@ -15,6 +10,7 @@
 #include "platform/system/DataFolder.h"
 #include "platform/system/PlatformSettingTable.h"
 #include "platform/system/Settings.h"
+#include "platform/system/UserAccount.h"
 
 namespace platform {
 
@@ -24,8 +20,9 @@ void LocalServices::Install(Context& context, GamesCatalogue catalogue, const Se
   Services& services = context.Get<Services>();
   services.Install(std::make_unique<HouseVideo>(context, settings.Flag(PlatformSettingTable::HouseVideo),
                                                 HouseVideo::DefaultSeconds, art));
-  services.Install(std::make_unique<LocalGamesService>(
-      context, dataFolder / GamesFile, PlayerName(), std::move(catalogue), LocalGamesService::UnixClock(), art.mascot));
+  services.Install(std::make_unique<LocalGamesService>(context, dataFolder / GamesFile, UserAccount::Current(),
+                                                       std::move(catalogue), LocalGamesService::UnixClock(),
+                                                       art.mascot));
   services.Install(
       std::make_unique<JsonLinesAnalytics>(dataFolder / AnalyticsFile, settings.Flag(PlatformSettingTable::Analytics)));
 }
@@ -35,17 +32,6 @@ void LocalServices::Uninstall(Context& context) {
   services.Install(std::unique_ptr<RewardedVideoClient>());
   services.Install(std::unique_ptr<GamesServicesClient>());
   services.Install(std::unique_ptr<AnalyticsClient>());
-}
-
-std::string LocalServices::PlayerName() {
-  std::vector<char> buffer(16384);
-  passwd entry{};
-  passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name &&
-      *found->pw_name)
-    return found->pw_name;
-  const char* user = std::getenv("USER");
-  return user && *user ? user : "Player";
 }
 
 }  // namespace platform

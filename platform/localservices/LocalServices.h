@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "platform/localservices/ServiceArt.h"
@@ -24,8 +23,6 @@ class LocalServices {
   static void Install(Context& context, GamesCatalogue catalogue, const ServiceArt& art);
   // Puts the default clients back.
   static void Uninstall(Context& context);
-  // The local player: the name the user logs in with.
-  static std::string PlayerName();
 };
 
 }  // namespace platform

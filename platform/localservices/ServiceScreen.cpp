@@ -25,9 +25,6 @@ constexpr float ShadowSpread = 12;
 constexpr float ButtonFontSize = 40;
 constexpr Color SecondaryButtonColor{0.92f, 0.95f, 0.98f, 1};
 
-// DejaVu Sans Bold's letters are about this wide for their height, on average.
-constexpr float LetterWidth = 0.66f;
-
 Vector3 At(Vector2 position) { return Vector3(position); }
 
 // The width of a text in average Latin letters; Cyrillic letters are a little wider.
@@ -43,8 +40,8 @@ float Letters(std::string_view text) {
 
 }  // namespace
 
-ServiceScreen::Fitted ServiceScreen::Fit(std::string text, float letters, float fontSize, bool twoLines) {
-  if (twoLines && Letters(text) > letters) {
+std::string ServiceScreen::TwoLines(std::string text, float letters) {
+  if (Letters(text) > letters) {
     const std::size_t middle = text.size() / 2;
     const auto distance = [middle](std::size_t i) { return i > middle ? i - middle : middle - i; };
     std::size_t best = std::string::npos;
@@ -53,14 +50,7 @@ ServiceScreen::Fitted ServiceScreen::Fit(std::string text, float letters, float 
     }
     if (best != std::string::npos) text[best] = '\n';
   }
-  float longest = 0;
-  for (std::size_t start = 0; start <= text.size();) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    longest = std::max(longest, Letters(std::string_view(text).substr(start, end - start)));
-    start = end + 1;
-  }
-  if (longest > letters) fontSize *= letters / longest;
-  return {std::move(text), fontSize};
+  return text;
 }
 
 GameObject& ServiceScreen::MakeRoot(Scene& scene, std::string name) {
@@ -140,13 +130,12 @@ Transform& ServiceScreen::Card(Vector2 size, Vector2 at) {
 
 Label& ServiceScreen::Text(Transform& parent, std::string text, Vector2 at, Vector2 size, float fontSize,
                            const Color& color, TextAlignment alignment) {
-  Fitted fitted = Fit(std::move(text), size.x / (fontSize * LetterWidth), fontSize, false);
   auto& label = Group(parent, "Text", at).Owner().AddComponent<Label>();
   label.SetSize(size);
-  label.SetFontSize(fitted.fontSize);
+  label.SetFontSize(fontSize);
   label.SetAlignment(alignment);
   label.SetColor(color);
-  label.SetText(std::move(fitted.text));
+  label.SetText(std::move(text));
   return label;
 }
 

@@ -38,7 +38,8 @@ class ServiceScreen : public Component {
   static constexpr Color AccentColor{0.184f, 0.435f, 0.690f};
   static constexpr Color PrimaryColor{1, 0.761f, 0.2f};
   static constexpr Color PrimaryTextColor{0.227f, 0.165f, 0};
-  static constexpr Color FaintTextColor{0.45f, 0.52f, 0.58f};
+  // Quieter text that still reads at 4.5:1 on the cards.
+  static constexpr Color FaintTextColor{0.35f, 0.41f, 0.47f};
   // The sprites that the screens draw of their own, besides those their callers name (the
   // game's ServiceArt, the achievements' sprites): the atlas of the scene they open over holds
   // them.
@@ -86,18 +87,13 @@ class ServiceScreen : public Component {
   virtual void OnBack() { Close(); }
   virtual void OnConfirm();
 
-  // A text for a box about `letters` average letters wide (labels do not wrap): as it is when it fits; else
-  // with `twoLines` broken at the space nearest its middle; and in a smaller font when a line
-  // is still too long.
-  struct Fitted {
-    std::string text;
-    float fontSize;
-  };
-  static Fitted Fit(std::string text, float letters, float fontSize, bool twoLines = true);
+  // A text for a box about `letters` average letters wide (labels do not wrap): as it is when it
+  // fits, else broken at the space nearest its middle.
+  static std::string TwoLines(std::string text, float letters);
 
   // A white rounded card with a soft shadow, centred at `at`, fading in.
   Transform& Card(Vector2 size, Vector2 at = {});
-  // A label; a line too long for the width is drawn smaller.
+  // A label; a line too long for the width is drawn smaller, down to small print.
   Label& Text(Transform& parent, std::string text, Vector2 at, Vector2 size, float fontSize,
               const Color& color = TextColor, TextAlignment alignment = TextAlignment::Center);
   Sprite& Picture(Transform& parent, std::string spriteName, Vector2 at, Vector2 size,

@@ -240,6 +240,9 @@ struct Canvas::State {
   // The world's sprites and particle systems in drawing order; kept between frames, so that a
   // frame reuses its memory.
   std::vector<WorldItem> worldItems;
+  // The scale of each size group of the UI tree being drawn; kept between frames like
+  // `worldItems`.
+  std::vector<std::pair<const std::string*, float>> groupScales;
 
   // Whether any of a rectangle, turned as it may be, falls on the output.
   bool OnOutput(const Placement& at) const {
@@ -413,11 +416,9 @@ struct Canvas::State {
       // The text is made at the label's size; the object's scale (a pressed button's, say)
       // stretches it, and a text wider than its label shrinks to fit (a longer translation).
       const Vector3 scale = view.ScaleOf(widget.GetTransform());
-      float w = width * std::abs(scale.x), h = height * std::abs(scale.y);
-      if (w > at.width && at.width > 0) {
-        h *= at.width / w;
-        w = at.width;
-      }
+      const float fit = label->SizeGroup().empty() ? FitScale(*label, width * std::abs(scale.x), at.width)
+                                                   : std::max(GroupScale(label->SizeGroup()), FloorScale(*label));
+      const float w = width * std::abs(scale.x) * fit, h = height * std::abs(scale.y) * fit;
       float x = at.centerX;
       if (label->Alignment() == TextAlignment::Left) x = at.centerX - at.width / 2 + w / 2;
       if (label->Alignment() == TextAlignment::Right) x = at.centerX + at.width / 2 - w / 2;
@@ -425,6 +426,48 @@ struct Canvas::State {
     } else if (const auto* textured = dynamic_cast<const TextureWidget*>(&widget)) {
       if (textured->MainTexture()) Copy(ImageTextureFor(textured->MainTexture()), nullptr, at, color);
     }
+  }
+
+  // How much a label's text may shrink: to its smallest size, never below its own.
+  static float FloorScale(const Label& label) {
+    if (label.FontSize() <= 0) return 1;
+    return std::clamp(label.MinFontSize() / label.FontSize(), 0.0f, 1.0f);
+  }
+
+  // The scale at which a label's text, `textWidth` pixels wide as made, fits `boxWidth`.
+  static float FitScale(const Label& label, float textWidth, float boxWidth) {
+    if (textWidth <= boxWidth || boxWidth <= 0) return 1;
+    return std::max(boxWidth / textWidth, FloorScale(label));
+  }
+
+  float GroupScale(const std::string& group) const {
+    for (const auto& [name, scale] : groupScales) {
+      if (*name == group) return scale;
+    }
+    return 1;
+  }
+
+  // The scale of every size group below `transform`: the smallest that one of its shown
+  // labels needs.
+  void MeasureSizeGroups(const Transform& transform, const UiView& view) {
+    const GameObject& object = transform.Owner();
+    if (!object.ActiveSelf()) return;
+    object.ForEachComponent<const Label>([&](const Label& label) {
+      if (!label.Enabled() || label.SizeGroup().empty()) return;
+      const int pixelSize = std::max(1, static_cast<int>(std::lround(label.FontSize() * view.PixelsPerUnit())));
+      int width = 0, height = 0;
+      if (!LabelTexture(label, pixelSize, width, height)) return;
+      const float fit =
+          FitScale(label, width * std::abs(view.ScaleOf(transform).x), view.Place(transform, label.Size()).width);
+      const auto known = std::find_if(groupScales.begin(), groupScales.end(),
+                                      [&](const auto& entry) { return *entry.first == label.SizeGroup(); });
+      if (known == groupScales.end()) {
+        groupScales.emplace_back(&label.SizeGroup(), fit);
+      } else {
+        known->second = std::min(known->second, fit);
+      }
+    });
+    for (const Transform* child : transform.Children()) MeasureSizeGroups(*child, view);
   }
 
   void DrawUi(const Transform& transform, const UiView& view, float alpha) {
@@ -487,8 +530,12 @@ void Canvas::Draw(Scene& scene, const Camera* camera) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   if (camera) _state->DrawWorld(scene, *camera, width, height);
   for (const UIRoot* root : scene.System<UISystem>().Roots()) {
-    if (root->Owner().ActiveInHierarchy())
-      _state->DrawUi(root->GetTransform(), {root->GetTransform(), width, height}, 1);
+    if (root->Owner().ActiveInHierarchy()) {
+      const UiView view{root->GetTransform(), width, height};
+      _state->groupScales.clear();
+      _state->MeasureSizeGroups(root->GetTransform(), view);
+      _state->DrawUi(root->GetTransform(), view, 1);
+    }
   }
   _state->quads.Flush();
   _state->ForgetUnusedLabels();

@@ -13,12 +13,12 @@ const Culture& Culture::Invariant() {
 }
 
 const Culture& Culture::English() {
-  static const Culture culture{"en-US", ".", ",", "-", "M/d/yyyy", "h:mm:ss tt"};
+  static const Culture culture{"en-US", ".", ",", "-", "M/d/yyyy", "h:mm:ss tt", "d MMM yyyy"};
   return culture;
 }
 
 const Culture& Culture::Russian() {
-  static const Culture culture{"ru-RU", ",", "\u00A0", "-", "dd.MM.yyyy", "H:mm:ss"};
+  static const Culture culture{"ru-RU", ",", "\u00A0", "-", "dd.MM.yyyy", "H:mm:ss", "dd.MM.yyyy"};
   return culture;
 }
 
@@ -33,6 +33,12 @@ const Culture& Culture::ForLanguage(SystemLanguage language) {
     default:
       return English();
   }
+}
+
+const Culture* Culture::ForLanguageName(std::string_view name) {
+  if (name == "English") return &English();
+  if (name == "Russian") return &Russian();
+  return nullptr;
 }
 
 const Culture& Culture::Current() { return g_current ? *g_current : Invariant(); }

@@ -123,12 +123,18 @@ DateTime DateTime::AddTicks(std::int64_t ticks) const {
 }
 
 std::string DateTime::ToGeneralText(const Culture& culture) const {
-  return ToText(culture.shortDatePattern + " " + culture.longTimePattern);
+  return ToText(culture.shortDatePattern + " " + culture.longTimePattern, culture);
 }
 
-std::string DateTime::ToShortDateText(const Culture& culture) const { return ToText(culture.shortDatePattern); }
+std::string DateTime::ToShortDateText(const Culture& culture) const {
+  return ToText(culture.shortDatePattern, culture);
+}
 
-std::string DateTime::ToText(std::string_view pattern) const {
+std::string DateTime::ToReadableDateText(const Culture& culture) const {
+  return ToText(culture.readableDatePattern, culture);
+}
+
+std::string DateTime::ToText(std::string_view pattern, const Culture& culture) const {
   const CivilDate date = DateOf(_ticks);
   std::string text;
   for (std::size_t i = 0; i < pattern.size();) {
@@ -141,7 +147,11 @@ std::string DateTime::ToText(std::string_view pattern) const {
         AppendNumber(text, date.day, digits);
         break;
       case 'M':
-        AppendNumber(text, date.month, digits);
+        if (run >= 3) {
+          text += culture.monthAbbreviations[static_cast<std::size_t>(date.month - 1)];
+        } else {
+          AppendNumber(text, date.month, digits);
+        }
         break;
       case 'y':
         AppendNumber(text, date.year, run);

@@ -55,13 +55,15 @@ class DateTime {
   std::string ToGeneralText(const Culture& culture) const;
   // The culture's short date ("12/23/2026").
   std::string ToShortDateText(const Culture& culture) const;
+  // The culture's date for people to read ("2 Jan 2027", "02.01.2027").
+  std::string ToReadableDateText(const Culture& culture) const;
 
   // Moments compare by their ticks; the kind is not compared.
   friend bool operator==(const DateTime& a, const DateTime& b) noexcept { return a._ticks == b._ticks; }
   friend auto operator<=>(const DateTime& a, const DateTime& b) noexcept { return a._ticks <=> b._ticks; }
 
  private:
-  std::string ToText(std::string_view pattern) const;
+  std::string ToText(std::string_view pattern, const Culture& culture) const;
 
   std::int64_t _ticks = 0;
   DateTimeKind _kind = DateTimeKind::Unspecified;

@@ -1,10 +1,24 @@
 #include "platform/ui/Label.h"
 
+#include <utility>
+
 namespace platform {
 
 void Label::SetFontSize(float size) {
   if (size == _fontSize) return;
   _fontSize = size;
+  ++_revision;
+}
+
+void Label::SetMinFontSize(float size) {
+  if (size == _minFontSize) return;
+  _minFontSize = size;
+  ++_revision;
+}
+
+void Label::SetSizeGroup(std::string group) {
+  if (group == _sizeGroup) return;
+  _sizeGroup = std::move(group);
   ++_revision;
 }
 

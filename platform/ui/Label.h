@@ -16,7 +16,8 @@ enum class TextEffect { None, Shadow, Outline, OutlineShadow };
 // A widget that shows a text with the toolkit's inline colour mark-up ("[c83232]" colours what
 // follows, "[-]" ends it) and line feeds, in DejaVu Sans. Lines are aligned within the
 // widget's width and the block is centred on its height; a text wider than the widget is
-// drawn smaller, to fit its width. An empty text shows nothing.
+// drawn smaller, to fit its width, but never below its smallest size (and labels of one size
+// group share the size that fits them all). An empty text shows nothing.
 class Label : public Widget {
  public:
   const std::string& Text() const noexcept { return _text; }
@@ -38,10 +39,23 @@ class Label : public Widget {
   const Color& EffectColor() const noexcept { return _effectColor; }
   void SetEffectColor(const Color& color);
 
+  // The size of small print at the UI root's height of 1000 units.
+  static constexpr float SmallPrint = 24;
+  // The smallest size a text too wide for the label shrinks to (never below its own size):
+  // small print unless set. A text still too wide at it runs past the widget's edges.
+  float MinFontSize() const noexcept { return _minFontSize; }
+  void SetMinFontSize(float size);
+  // Labels of one UI tree with the same non-empty group are drawn at one scale, the smallest
+  // that each of them needs to fit (siblings such as the names of a list).
+  const std::string& SizeGroup() const noexcept { return _sizeGroup; }
+  void SetSizeGroup(std::string group);
+
  private:
   std::string _text;
   std::uint64_t _revision = 0;
   float _fontSize = 40;
+  float _minFontSize = SmallPrint;
+  std::string _sizeGroup;
   TextAlignment _alignment = TextAlignment::Center;
   TextEffect _effect = TextEffect::None;
   Color _effectColor = Color::Black();

@@ -14,6 +14,7 @@
 #include "game/audio/AudioPlayer.h"
 #include "game/profile/Profile.h"
 #include "game/services/GameServiceIds.h"
+#include "platform/ui/LocalizationTable.h"
 #include "platform/ui/TweenPosition.h"
 #include "tests/support/FakeGamesServices.h"
 #include "tests/support/InstalledClient.h"
@@ -170,6 +171,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, NewRecord,
                                            RecordCase{"ContinuedBelow", 10, {3, 9}, false, false},
                                            RecordCase{"AfterANewItem", 10, {11}, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UITest, TheResultsBestScoreLineIsWrittenInTheCurrentLanguage) {
+  world.Profile().BestScore = std::int64_t{57};
+  world.scene.GetContext().Get<platform::LocalizationTable>().SetLanguage("Russian");
+  world.ui->OpenResult(12, true);
+  EXPECT_EQ(world.maxScore->Text(), "РЕКОРД: 57");
+}
 
 TEST_F(UITest, ThePlayScreensComeHalfASecondAfterTheMenuLeaves) {
   world.engine->Play();

@@ -41,6 +41,7 @@
 #include "platform/system/Application.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/Settings.h"
+#include "platform/system/UserAccount.h"
 #include "platform/time/ManualWallClock.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizationTable.h"
@@ -565,7 +566,7 @@ TEST_F(DesktopScene, TheMenuOpensTheLeaderboardAndTheAchievementsWithThePlayersO
   EXPECT_TRUE(Opened(parts.ui->MenuPanels[0])) << "Return answered the prompt only";
   const std::vector<std::string> board = texts(services.Games().Leaderboard());
   EXPECT_NE(std::find(board.begin(), board.end(), "42"), board.end());
-  EXPECT_NE(std::find(board.begin(), board.end(), platform::LocalServices::PlayerName()), board.end());
+  EXPECT_NE(std::find(board.begin(), board.end(), platform::UserAccount::Current().shownName), board.end());
   EXPECT_EQ(services.Events("PostScores"), 1);
   Key(platform::KeyCode::Escape);
   EXPECT_FALSE(services.Games().Leaderboard());

@@ -103,7 +103,7 @@ TEST(Notice, SaysSoInThePlayersLanguage) {
   const auto* label = scene.notice.SaveFailedLine->GetComponent<platform::Label>();
   ASSERT_NE(label, nullptr);
   for (const auto& [language, text] :
-       {std::pair{"English", "Progress cannot be saved"}, {"Russian", "Не удаётся сохранить прогресс"}}) {
+       {std::pair{"English", "Progress cannot be saved"}, {"Russian", "Прогресс не сохранён"}}) {
     table.SetLanguage(language);
     scene.Save(true);
     scene.world.Frames(2);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "platform/localservices/GamesDatabase.h"
 #include "platform/localservices/LeaderboardScreen.h"
 #include "platform/localservices/SignInPrompt.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LocalizationTable.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SqliteConnection.h"
 #include "tests/support/TempFolder.h"
@@ -26,6 +30,8 @@ using platform::LocalGamesService;
 constexpr platform::Vector2 AcceptButton{0, -145};
 constexpr platform::Vector2 RefuseButton{0, -235};
 
+// The local account: the database keeps it by its login, the screens show its full name.
+const platform::UserAccount Panda{"panda", "Panda Bear"};
 const platform::GamesCatalogue Catalogue{{"board"}, {{"ach-a", "Banana", "%Item.Banana%"}, {"ach-b", "Shoe", ""}}};
 
 class LocalGamesServiceTest : public testing::Test {
@@ -33,7 +39,7 @@ class LocalGamesServiceTest : public testing::Test {
   // A client on the test's database as a new process of the game would make it, activated.
   std::unique_ptr<LocalGamesService> NewService() {
     auto service =
-        std::make_unique<LocalGamesService>(world.scene.GetContext(), file, "panda", Catalogue, [this] { return now; });
+        std::make_unique<LocalGamesService>(world.scene.GetContext(), file, Panda, Catalogue, [this] { return now; });
     service->Initialize(service->DefaultConfiguration());
     service->Activate();
     return service;
@@ -110,7 +116,7 @@ TEST_F(LocalGamesServiceTest, ASignedInPlayerKeepsTheirBestScoreAndTheirProgress
   EXPECT_EQ(records[0].completedAt, 1'700'000'120) << "the first completion's date";
 }
 
-TEST_F(LocalGamesServiceTest, TheLeaderboardShowsTheTopTenBestFirstWithThePlayersRow) {
+TEST_F(LocalGamesServiceTest, TheLeaderboardShowsTheTopTenBestFirstWithThePlayersRowUnderTheirFullName) {
   {
     GamesDatabase others(file);
     for (int i = 0; i < 12; ++i) others.RecordScore("board", "player " + std::to_string(i), 10 * i, now - i);
@@ -132,8 +138,8 @@ TEST_F(LocalGamesServiceTest, TheLeaderboardShowsTheTopTenBestFirstWithThePlayer
     return std::find(texts.begin(), texts.end(), text) - texts.begin();
   };
   EXPECT_LT(position("player 11"), position("player 9"));
-  EXPECT_LT(position("player 8"), position("panda"));
-  EXPECT_LT(position("panda"), position("player 7"));
+  EXPECT_LT(position("player 8"), position("Panda Bear"));
+  EXPECT_LT(position("Panda Bear"), position("player 7"));
   EXPECT_EQ(position("player 2"), static_cast<long>(texts.size())) << "eleventh, off the board";
   EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.ends_with("You"); }), 1);
 
@@ -156,6 +162,33 @@ TEST_F(LocalGamesServiceTest, EqualScoresRankTheOlderFirst) {
   EXPECT_EQ(players, (std::vector<std::string>{"best", "oldest", "older", "newer"}));
 }
 
+TEST_F(LocalGamesServiceTest, TheLeaderboardWritesDatesAsItsLanguageDoes) {
+  platform::LocalizationTable& table = world.scene.GetContext().Get<platform::LocalizationTable>();
+  table.Load("KEY,English,Russian\nLeaderboard.You,You,Вы\n");
+  const auto service = NewService();
+  EXPECT_EQ(SignInByTapping(*service, AcceptButton), true);
+  Ask([&](auto answer) { service->ReportScore("board", 75, answer); });
+  const struct {
+    const char* language;
+    // The player's date line: a day, a month and a year with no order of day and month to guess.
+    const char* line;
+  } cases[] = {{"English", R"(\d{1,2} (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \d{4} .+ You)"},
+               {"Russian", R"(\d\d\.\d\d\.\d{4} .+ Вы)"}};
+  for (const auto& c : cases) {
+    table.SetLanguage(c.language);
+    service->ShowLeaderboard("board");
+    ASSERT_TRUE(service->Leaderboard());
+    int matches = 0;
+    for (const auto* label : world.scene.FindObjectsOfType<platform::Label>()) {
+      if (label->GetTransform().IsChildOf(service->Leaderboard()->GetTransform()))
+        matches += std::regex_match(label->Text(), std::regex(c.line));
+    }
+    EXPECT_EQ(matches, 1) << c.language;
+    service->Leaderboard()->Close();
+    world.Frames(1);
+  }
+}
+
 TEST_F(LocalGamesServiceTest, ARefusedSignInLeavesThePlayerSignedOutAndTheNextOneAsksAgain) {
   const auto service = NewService();
   EXPECT_EQ(SignInByTapping(*service, RefuseButton), false);
@@ -170,7 +203,7 @@ TEST_F(LocalGamesServiceTest, ARefusedSignInLeavesThePlayerSignedOutAndTheNextOn
   world.Frames(2);
   EXPECT_EQ(answer, false) << "the back key is a refusal";
 
-  LocalGamesService inactive(world.scene.GetContext(), file, "panda", Catalogue);
+  LocalGamesService inactive(world.scene.GetContext(), file, Panda, Catalogue);
   EXPECT_EQ(Ask([&](auto answer) { inactive.SignIn(answer); }), false);
   EXPECT_FALSE(inactive.Prompt());
 }
@@ -185,6 +218,17 @@ TEST_F(LocalGamesServiceTest, TheAchievementsScreenShowsTheCatalogueUnlockedOrLo
   const auto& screen = *service->Achievements();
   EXPECT_FALSE(screen.IsUnlocked(Catalogue.achievements[0])) << "60 % is not unlocked";
   EXPECT_TRUE(screen.IsUnlocked(Catalogue.achievements[1]));
+  // The items' names, locked or not, are drawn at one size, never below small print.
+  std::vector<const platform::Label*> names;
+  for (const auto* label : world.scene.FindObjectsOfType<platform::Label>()) {
+    if (label->GetTransform().IsChildOf(screen.GetTransform()) && !label->SizeGroup().empty()) names.push_back(label);
+  }
+  ASSERT_EQ(names.size(), Catalogue.achievements.size());
+  for (const auto* name : names) {
+    EXPECT_EQ(name->SizeGroup(), names[0]->SizeGroup());
+    EXPECT_EQ(name->FontSize(), names[0]->FontSize());
+    EXPECT_GE(std::min(name->FontSize(), name->MinFontSize()), platform::Label::SmallPrint);
+  }
   world.Tap({0, -417});
   world.Frames(1);
   EXPECT_FALSE(service->Achievements());
@@ -236,7 +280,7 @@ TEST_F(LocalGamesServiceTest, ADatabaseInTroubleNeverStopsTheGameAndKeepsWhatCan
     // A read-only file is read-only to root too.
     std::optional<gptest::UnprivilegedScope> unprivileged;
     if (trouble.reads && !trouble.writes) unprivileged.emplace();
-    LocalGamesService service(world.scene.GetContext(), at, "panda", Catalogue, [this] { return now; });
+    LocalGamesService service(world.scene.GetContext(), at, Panda, Catalogue, [this] { return now; });
     service.Activate();
     // Silently when the earlier sign-in was kept.
     if (trouble.reads) {

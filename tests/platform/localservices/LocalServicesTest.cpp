@@ -42,7 +42,6 @@ TEST(LocalServices, TheSettingsSwitchTheVideoAndTheAnalyticsFile) {
     LocalServices::Uninstall(context);
   }
   EXPECT_FALSE(services.Advertising().IsReady("rewardedVideo")) << "the default video again";
-  EXPECT_FALSE(LocalServices::PlayerName().empty());
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(ScreenSpritesTest, TheHouseVideoShowsTheCallersArtAndTheScreensOwnSprites
 }
 
 TEST_F(ScreenSpritesTest, TheGamesServicesScreensShowTheMascotAndTheAchievementsSprites) {
-  platform::LocalGamesService service(world.scene.GetContext(), folder / "games.sqlite", "kit", catalogue, {},
+  platform::LocalGamesService service(world.scene.GetContext(), folder / "games.sqlite", {"kit", "Kit"}, catalogue, {},
                                       art.mascot);
   service.Initialize(service.DefaultConfiguration());
   service.Activate();

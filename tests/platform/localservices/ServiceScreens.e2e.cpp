@@ -92,7 +92,7 @@ TEST_F(ServiceScreensTest, NothingBehindACardShowsThroughIt) {
       [&]() -> ServiceScreen& {
         return ServiceScreen::Open<SignInPrompt>(world.scene, "SignIn", "panda", "Panda", nullptr);
       },
-      [&]() -> ServiceScreen& { return ServiceScreen::Open<LeaderboardScreen>(world.scene, "Board", rows, "panda"); },
+      [&]() -> ServiceScreen& { return ServiceScreen::Open<LeaderboardScreen>(world.scene, "Board", rows, UserAccount{"panda", "panda"}); },
       [&]() -> ServiceScreen& {
         return ServiceScreen::Open<AchievementsScreen>(world.scene, "Achievements", catalogue,
                                                        std::vector<AchievementRecord>{});
@@ -132,8 +132,8 @@ TEST_F(ServiceScreensTest, TheGamesServiceAsksForTheSignInAndShowsTheBoardAndThe
   }
   std::int64_t now = Noon;
   LocalGamesService service(
-      world.scene.GetContext(), folder / "games.sqlite", "panda", ids.Catalogue(), [&] { return now; },
-      game::SpriteTable::ForServiceScreens().mascot);
+      world.scene.GetContext(), folder / "games.sqlite", UserAccount{"panda", "Panda Bear"}, ids.Catalogue(),
+      [&] { return now; }, game::SpriteTable::ForServiceScreens().mascot);
   service.Activate();
   std::optional<bool> signedIn;
   service.SignIn([&](bool accepted) { signedIn = accepted; });
@@ -180,8 +180,8 @@ TEST_F(ServiceScreensTest, ABoardWithANameThatHasNoWidthShowsAndCloses) {
     others.RecordScore(ids.leaderboard_player_scores, "mei", 212, Noon - Day);
   }
   LocalGamesService service(
-      world.scene.GetContext(), folder / "games.sqlite", "panda", ids.Catalogue(), [] { return Noon; },
-      game::SpriteTable::ForServiceScreens().mascot);
+      world.scene.GetContext(), folder / "games.sqlite", UserAccount{"panda", "panda"}, ids.Catalogue(),
+      [] { return Noon; }, game::SpriteTable::ForServiceScreens().mascot);
   service.Activate();
   service.SignIn({});
   world.loop.RunFrame();

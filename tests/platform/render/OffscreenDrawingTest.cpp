@@ -187,6 +187,75 @@ TEST_F(DrawingFixture, ATextWithoutWidthDrawsNothing) {
   for (int x = 50; x < 150; ++x) ASSERT_EQ(image.GetPixel(x, 50).a, 0) << x;
 }
 
+// The box of the pixels drawn at least half opaque in rows [top, bottom).
+struct Ink {
+  int left, right, top, bottom;
+  int Width() const { return right - left + 1; }
+  int Height() const { return bottom - top + 1; }
+};
+Ink InkOf(const Image& image, int fromRow = 0, int toRow = -1) {
+  Ink ink{image.Width(), -1, image.Height(), -1};
+  for (int y = fromRow; y < (toRow < 0 ? image.Height() : toRow); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      if (image.GetPixel(x, y).a < 0.5f) continue;
+      ink = {std::min(ink.left, x), std::max(ink.right, x), std::min(ink.top, y), std::max(ink.bottom, y)};
+    }
+  }
+  return ink;
+}
+
+TEST_F(DrawingFixture, AShrinkingTextStopsAtItsSmallestSize) {
+  auto& label = world.scene.CreateObject("Long", &ui.GetTransform()).AddComponent<Label>();
+  label.SetFontSize(300);
+  label.SetText("\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588");
+  label.SetSize({4000, 1000});
+  const Ink natural = InkOf(Draw());
+  ASSERT_GT(natural.Width(), 150) << "the text needs about 1.8 times the narrow box below";
+
+  // 1000 units wide: 100 of the 200 pixels.
+  label.SetSize({1000, 1000});
+  const struct {
+    float minFontSize;
+    float expectedScale;
+  } cases[] = {
+      {0, 100.0f / static_cast<float>(natural.Width())},  // no floor: it fits the box
+      {240, 0.8f},                                        // stops at 240 of its 300 and runs over
+      {450, 1},                                           // a floor above its size never grows it
+  };
+  for (const auto& c : cases) {
+    label.SetMinFontSize(c.minFontSize);
+    const Ink ink = InkOf(Draw());
+    EXPECT_NEAR(ink.Width(), natural.Width() * c.expectedScale, 3) << "floor " << c.minFontSize;
+    EXPECT_NEAR(ink.Height(), natural.Height() * c.expectedScale, 2) << "floor " << c.minFontSize;
+  }
+}
+
+TEST_F(DrawingFixture, LabelsOfOneSizeGroupShareTheSizeThatFitsThemAll) {
+  const auto make = [this](const char* text, float y, std::string group) -> Label& {
+    auto& label = world.scene.CreateObject("Name", &ui.GetTransform()).AddComponent<Label>();
+    label.GetTransform().SetLocalPosition({0, y, 0});
+    label.SetFontSize(300);
+    label.SetMinFontSize(0);
+    label.SetSize({1000, 330});
+    label.SetText(text);
+    label.SetSizeGroup(std::move(group));
+    return label;
+  };
+  make("\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588", 330, "Names");
+  Label& shortName = make("\u2588\u2588", 0, "Names");
+  make("\u2588\u2588", -330, "");
+
+  Image image = Draw();
+  const Ink longInk = InkOf(image, 0, 33), shortInk = InkOf(image, 33, 66), alone = InkOf(image, 66, 100);
+  EXPECT_LE(longInk.Width(), 101) << "the long name fits its box";
+  EXPECT_NEAR(shortInk.Height(), longInk.Height(), 1) << "the short one is drawn at the long one's size";
+  EXPECT_GT(alone.Height(), longInk.Height() + 4) << "a label of no group keeps its own size";
+
+  shortName.SetSizeGroup("Other");
+  image = Draw();
+  EXPECT_NEAR(InkOf(image, 33, 66).Height(), alone.Height(), 1) << "a group of its own that fits needs no shrinking";
+}
+
 TEST_F(DrawingFixture, AWorldSpriteTurnedBelowAMirroredParentShowsItsMirrorImage) {
   // A bar 6 units long, turned 30 degrees counter-clockwise below a parent mirrored left to
   // right: it shows turned 30 degrees clockwise, its right end low.

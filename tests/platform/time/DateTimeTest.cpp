@@ -72,4 +72,16 @@ TEST(DateTime, WritesTheCultureGeneralForm) {
   EXPECT_EQ(morning.ToShortDateText(Culture::Russian()), "03.12.2026");
 }
 
+TEST(DateTime, WritesADateForReadingAsEachLanguageDoes) {
+  const DateTime newYear = DateTime::FromParts(2027, 1, 2, 23, 59, 0);
+  const DateTime christmas = DateTime::FromParts(2026, 12, 25, 0, 0, 0);
+  EXPECT_EQ(newYear.ToReadableDateText(Culture::English()), "2 Jan 2027");
+  EXPECT_EQ(christmas.ToReadableDateText(Culture::English()), "25 Dec 2026");
+  EXPECT_EQ(newYear.ToReadableDateText(Culture::Russian()), "02.01.2027");
+  EXPECT_EQ(newYear.ToReadableDateText(Culture::Invariant()), "02 Jan 2027");
+  EXPECT_EQ(Culture::ForLanguageName("Russian"), &Culture::Russian());
+  EXPECT_EQ(Culture::ForLanguageName("English"), &Culture::English());
+  EXPECT_EQ(Culture::ForLanguageName("Klingon"), nullptr);
+}
+
 }  // namespace

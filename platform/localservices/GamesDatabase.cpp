@@ -172,7 +172,7 @@ GamesDatabase::OpenResult GamesDatabase::TryOpen() {
   Close();
   std::error_code error;
   if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), error);
-  if (error || SqliteFile::NotAFile(_file)) return OpenResult::OutOfReach;
+  if (error) return OpenResult::OutOfReach;
   int code = sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (code == SQLITE_OK) {
     sqlite3_busy_timeout(_db, BusyTimeoutMilliseconds);

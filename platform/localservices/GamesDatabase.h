@@ -22,8 +22,8 @@ namespace platform {
 // another program's database (tables, none of ours), is set aside untouched
 // ("games.sqlite.corrupt-<time>") once every row that can still be read has been carried into
 // a new one (also when only its header is damaged). One that is locked or read-only, or a
-// folder or another non-file at its path, stays as it is: what cannot be done then fails,
-// with a warning. Nothing here throws.
+// folder at its path, stays as it is: what cannot be done then fails, with a warning.
+// Nothing here throws.
 class GamesDatabase {
  public:
   struct ScoreRow {

@@ -1,6 +1,5 @@
 #include "game/shell/Game.h"
 
-#include <csignal>
 #include <cstdio>
 #include <future>
 #include <memory>
@@ -51,9 +50,6 @@ std::jthread InBackground(Work work) {
     }
   });
 }
-
-// Ctrl-C and a polite kill close the game like the window's close button: progress is saved.
-extern "C" void RequestQuit(int) { platform::Application::Quit(); }
 
 // A database that cannot be opened (another process holds it locked, the folder is read-only
 // and has none) leaves the game on preferences in memory, which it plays with. Their flushes
@@ -163,8 +159,8 @@ int Game::Run(const GameSettings& settings) {
   InstallPreferences(context.Get<platform::Prefs>(), dataFolder.Path());
   platform::LocalServices::Install(context, context.Get<GameServiceIds>().Catalogue(),
                                    SpriteTable::ForServiceScreens());
-  std::signal(SIGINT, RequestQuit);
-  std::signal(SIGTERM, RequestQuit);
+  // A signal to end closes the game like the window's close button: progress is saved.
+  platform::Application::QuitOnSignals();
   // Loads the stored profile, or keeps an undecodable one aside.
   context.Get<Profile>();
   const int exitCode =

@@ -19,7 +19,7 @@ namespace {
 constexpr int OpenBusyMilliseconds = 250;
 constexpr int FlushBusyMilliseconds = 25;
 
-constexpr const char* Table = "prefs";
+constexpr const char* PrefsTable = "prefs";
 constexpr const char* CreateTableSql = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
 constexpr const char* SelectSql = "SELECT key, value FROM prefs";
 constexpr const char* UpsertSql =
@@ -157,7 +157,7 @@ SqlitePreferences::OpenResult SqlitePreferences::TryOpen() {
   if (!readOnly) {
     // The check comes before anything is written, so that a file set aside keeps its bytes.
     code = SqliteFile::CheckStructure(_db);
-    if (code == SQLITE_OK && SqliteFile::IsForeign(_db, {Table})) {
+    if (code == SQLITE_OK && SqliteFile::IsForeign(_db, {PrefsTable})) {
       Close();
       return OpenResult::Foreign;
     }

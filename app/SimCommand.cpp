@@ -16,6 +16,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/core/Resources.h"
 #include "platform/localservices/LocalServices.h"
+#include "platform/system/Application.h"
 #include "platform/system/DataFolder.h"
 
 namespace app {
@@ -134,6 +135,8 @@ std::string SimCommand::Usage() {
          "                     [--continue] [--data-dir DIR] [--stats SECONDS,...]\n"
          "\n"
          "Plays N runs of the game without a window, as fast as they compute, and prints a JSON summary.\n"
+         "Ended by a signal (Ctrl-C, SIGTERM, SIGHUP), it prints the summary of the runs that ended by then,\n"
+         "with \"interrupted\": true.\n"
          "\n"
          "  --runs N             the runs to play, 0 or more\n"
          "  --bot NAME           idle never dodges; random presses arrows at random moments; perfect\n"
@@ -193,6 +196,9 @@ std::optional<int> SimCommand::Run(const std::vector<std::string>& arguments, st
     parsed.settings.trace = &trace;
   }
   if (!parsed.settings.statsAt.empty()) parsed.settings.stats = &out;
+  // A signal to end stops the sim after its frame, and the summary of the runs so far is
+  // still printed.
+  platform::Application::QuitOnSignals();
   game::SimSummary summary;
   try {
     summary = game::Simulation::Run(parsed.settings);

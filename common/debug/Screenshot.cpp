@@ -2,6 +2,7 @@
 
 #include "common/codecs/Md5.h"
 #include "common/time/LocalClock.h"
+#include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -14,7 +15,13 @@
 namespace common {
 
 void Screenshot::Update() {
-  if (GetInput().GetKeyDown(platform::KeyCode::S)) Take();
+  if (!GetInput().GetKeyDown(platform::KeyCode::S)) return;
+  // A folder that takes no file is the player's to see to: one line says so, no stack trace.
+  try {
+    Take();
+  } catch (const platform::IOException& error) {
+    platform::Log::Warning(std::string("The screenshot was not saved: ") + error.what());
+  }
 }
 
 std::filesystem::path Screenshot::Take() {

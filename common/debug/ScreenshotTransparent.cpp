@@ -1,6 +1,7 @@
 #include "common/debug/ScreenshotTransparent.h"
 
 #include "common/time/LocalClock.h"
+#include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -39,7 +40,13 @@ std::filesystem::path ScreenshotTransparent::ScreenShotName(int width, int heigh
 }
 
 void ScreenshotTransparent::Update() {
-  if (GetInput().GetKeyDown(platform::KeyCode::S)) Take();
+  if (!GetInput().GetKeyDown(platform::KeyCode::S)) return;
+  // As the screen's screenshot does: one line, no stack trace.
+  try {
+    Take();
+  } catch (const platform::IOException& error) {
+    platform::Log::Warning(std::string("The transparent screenshot was not saved: ") + error.what());
+  }
 }
 
 void ScreenshotTransparent::Take() {

@@ -1,6 +1,5 @@
 #include "game/shell/Game.h"
 
-#include <csignal>
 #include <cstdio>
 #include <future>
 #include <memory>
@@ -51,9 +50,6 @@ std::jthread InBackground(Work work) {
     }
   });
 }
-
-// Ctrl-C and a polite kill close the game like the window's close button: progress is saved.
-extern "C" void RequestQuit(int) { platform::Application::Quit(); }
 
 // A database that cannot be opened (another process holds it locked, the folder is read-only
 // and has none) leaves the game on preferences in memory, which it plays with. Their flushes
@@ -141,10 +137,9 @@ int RunInWindow(platform::Context& context, const GameSettings& settings, std::o
 }  // namespace
 
 int Game::Run(const GameSettings& settings) {
-  // First of all, so that a quit asked for at any moment of the start closes the game once
-  // the loop begins.
-  std::signal(SIGINT, RequestQuit);
-  std::signal(SIGTERM, RequestQuit);
+  // First of all, so that a signal to end at any moment of the start closes the game like the
+  // window's close button once the loop begins: progress is saved.
+  platform::Application::QuitOnSignals();
   // What the command line names is checked before anything starts.
   std::optional<PlayScript> script;
   try {

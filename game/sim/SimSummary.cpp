@@ -39,7 +39,8 @@ std::string SimSummary::ToJson() const {
          ", \"seed\": " + std::to_string(seed) + ", \"scores\": " + List(scores, number) +
          ", \"mean_score\": " + Milli(MeanScore()) + ", \"max_score\": " + std::to_string(MaxScore()) +
          ", \"items\": " + List(items, name) + ", \"capped_runs\": " + std::to_string(cappedRuns) +
-         ", \"game_seconds\": " + Milli(gameSeconds) + ", \"wall_seconds\": " + Milli(wallSeconds) + "}";
+         ", \"game_seconds\": " + Milli(gameSeconds) + ", \"wall_seconds\": " + Milli(wallSeconds) +
+         (interrupted ? ", \"interrupted\": true}" : "}");
 }
 
 }  // namespace game

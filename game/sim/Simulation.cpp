@@ -24,6 +24,7 @@
 #include "platform/localservices/JsonLinesAnalytics.h"
 #include "platform/services/NeverReadyVideo.h"
 #include "platform/services/Services.h"
+#include "platform/system/Application.h"
 
 namespace game {
 namespace {
@@ -90,7 +91,13 @@ SimSummary Simulation::Run(const SimSettings& settings) {
 
   int runSeen = 0;
   double waitingSince = 0;
+  bool interrupted = false;
   while (tally.Run() < settings.runs || (settings.runs > 0 && !tally.Ended()) || !pilot.AtMenu()) {
+    if (platform::Application::QuitRequested()) {
+      platform::Application::ClearQuitRequest();
+      interrupted = true;
+      break;
+    }
     if (tally.Run() != runSeen) {
       runSeen = tally.Run();
       bot->NewRun();
@@ -113,6 +120,12 @@ SimSummary Simulation::Run(const SimSettings& settings) {
   summary.bot = settings.bot;
   summary.seed = settings.seed;
   summary.scores = tally.Scores();
+  if (interrupted) {
+    // The runs that ended; one still on has no score yet.
+    if (tally.Run() > 0 && !tally.Ended()) summary.scores.pop_back();
+    summary.runs = static_cast<int>(summary.scores.size());
+    summary.interrupted = true;
+  }
   summary.items = context.Get().Get<Profile>().UnlockedItems;
   summary.cappedRuns = tally.AbortedRuns();
   summary.gameSeconds = clock.TimeAsDouble();

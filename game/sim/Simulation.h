@@ -38,7 +38,9 @@ struct SimSettings {
 // (ScreenPilot): play, the run until it is lost, the continue offer when taken, the result,
 // back to the menu, the next play. The sim ends back at the menu after the last run. It keeps
 // the player's stored profile out of it: the preferences are held in memory and start empty,
-// so `items` lists what this sim unlocked.
+// so `items` lists what this sim unlocked. A quit asked for meanwhile (Application::Quit, as
+// a signal asks once Application::QuitOnSignals is on) ends the sim after the frame, with a
+// summary of the runs that ended by then.
 //
 //   game::SimSettings settings;
 //   settings.runs = 10;

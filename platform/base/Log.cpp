@@ -1,10 +1,14 @@
 #include "platform/base/Log.h"
 
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/LogRepeats.h"
 
 namespace platform {
 namespace {
@@ -14,6 +18,7 @@ struct LogState {
   std::map<int, Log::Handler> handlers;
   int nextSubscription = 1;
   bool echo = true;
+  LogRepeats repeats;
 };
 
 LogState& State() {
@@ -21,27 +26,54 @@ LogState& State() {
   return state;
 }
 
-void Deliver(LogType type, std::string_view message, const LogTrace& trace) {
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+struct Line {
+  LogType type;
+  std::string text;
+  // A count of repeats carries no stack of its own.
+  bool isMessage;
+};
+
+using Pass = std::function<void(LogRepeats& repeats, const LogRepeats::Write& write)>;
+
+// Writes the lines that `pass` lets through the repeats to standard error (in order, under
+// the lock) and then to every handler.
+void Deliver(const LogTrace& trace, const Pass& pass) {
   LogState& state = State();
   std::map<int, Log::Handler> handlers;
+  std::vector<Line> lines;
   {
     const std::lock_guard lock(state.mutex);
-    if (state.echo) {
-      std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(message.size()), message.data());
-      if (type == LogType::Exception) std::fputs(trace.Text().c_str(), stderr);
-    }
+    pass(state.repeats, [&](LogType type, std::string_view text, bool isMessage) {
+      if (state.echo) {
+        std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(text.size()), text.data());
+        if (isMessage && type == LogType::Exception) std::fputs(trace.Text().c_str(), stderr);
+      }
+      lines.push_back({type, std::string(text), isMessage});
+    });
     handlers = state.handlers;
   }
   if (handlers.empty()) return;
   // Handlers run outside the lock, so one may log or unsubscribe.
-  const std::string text(message);
-  for (const auto& [id, handler] : handlers) {
-    try {
-      handler(text, trace, type);
-    } catch (const std::exception& error) {
-      std::fprintf(stderr, "[error] a log handler failed: %s\n", error.what());
+  const LogTrace noTrace{std::string()};
+  for (const Line& line : lines) {
+    for (const auto& [id, handler] : handlers) {
+      try {
+        handler(line.text, line.isMessage ? trace : noTrace, line.type);
+      } catch (const std::exception& error) {
+        std::fprintf(stderr, "[error] a log handler failed: %s\n", error.what());
+      }
     }
   }
+}
+
+void Offer(LogType type, std::string_view message, const LogTrace& trace) {
+  Deliver(trace, [&](LogRepeats& repeats, const LogRepeats::Write& write) {
+    repeats.Offer(type, message, SteadySeconds(), write);
+  });
 }
 
 }  // namespace
@@ -72,11 +104,15 @@ void Log::Exception(const std::exception& error) {
 }
 
 void Log::Write(LogType type, std::string_view message, const StackTrace& stackTrace) {
-  Deliver(type, message, LogTrace(stackTrace));
+  Offer(type, message, LogTrace(stackTrace));
 }
 
 void Log::Write(LogType type, std::string_view message, const std::string& stackTrace) {
-  Deliver(type, message, LogTrace(stackTrace));
+  Offer(type, message, LogTrace(stackTrace));
+}
+
+void Log::FlushRepeats() {
+  Deliver(LogTrace(std::string()), [](LogRepeats& repeats, const LogRepeats::Write& write) { repeats.Flush(write); });
 }
 
 int Log::Subscribe(Handler handler) {

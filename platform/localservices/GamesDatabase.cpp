@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/base/Log.h"
+#include "platform/prefs/SqliteSalvage.h"
 #include "platform/prefs/SqliteStatement.h"
 
 namespace platform {
@@ -59,6 +60,19 @@ int CheckStatements(sqlite3* db) {
   return SQLITE_OK;
 }
 
+// Makes the tables that are missing, in a transaction that is undone when a table already
+// there cannot take the statements: a file set aside then keeps its bytes. On a read-only file
+// that has the tables this changes nothing and succeeds.
+int MakeTables(sqlite3* db) {
+  int code = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return code;
+  code = sqlite3_exec(db, CreateTablesSql, nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK) code = CheckStatements(db);
+  if (code == SQLITE_OK) code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return code;
+}
+
 bool Present(const SqliteStatement& row, int column) { return !row.ColumnIsNull(column); }
 
 }  // namespace
@@ -84,8 +98,8 @@ struct GamesDatabase::Rows {
   // Reads each table for as long as its rows can be read.
   static Rows ReadFrom(const std::filesystem::path& file) {
     Rows rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    const SqliteSalvage salvage(file);
+    if (sqlite3* db = salvage.Db()) {
       Each(db, ReadPlayersSql, [&](const SqliteStatement& row) {
         if (Present(row, 0) && Present(row, 1)) rows.players.push_back({row.Column(0), row.ColumnInteger(1)});
       });
@@ -100,7 +114,6 @@ struct GamesDatabase::Rows {
         rows.achievements.push_back({row.Column(0), row.Column(1), row.ColumnReal(2), completedAt});
       });
     }
-    sqlite3_close(db);
     return rows;
   }
 
@@ -163,12 +176,12 @@ GamesDatabase::OpenResult GamesDatabase::TryOpen() {
   int code = sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (code == SQLITE_OK) {
     sqlite3_busy_timeout(_db, BusyTimeoutMilliseconds);
-    // The check comes before anything is written, so that a file set aside keeps its bytes.
+    // The checks come before anything is written, so that a file set aside keeps its bytes.
     code = SqliteFile::CheckStructure(_db);
+    // Another program's database has nothing to carry over.
+    if (code == SQLITE_OK && SqliteFile::IsForeign(_db, {"players", "scores", "achievements"})) code = SQLITE_NOTADB;
   }
-  // On a read-only file that has the tables this changes nothing and succeeds.
-  if (code == SQLITE_OK) code = sqlite3_exec(_db, CreateTablesSql, nullptr, nullptr, nullptr);
-  if (code == SQLITE_OK) code = CheckStatements(_db);
+  if (code == SQLITE_OK) code = MakeTables(_db);
   if (code == SQLITE_OK) return OpenResult::Opened;
   Close();
   return SqliteFile::MeansUnusable(code) ? OpenResult::Unusable : OpenResult::OutOfReach;
@@ -202,9 +215,9 @@ void GamesDatabase::Recover() {
   }
   if (TryOpen() != OpenResult::Opened) return;
   rows.WriteTo(_db);
-  Log::Warning("The games database " + _file.string() + " was damaged: " + std::to_string(rows.Count()) +
-               " rows that could still be read were carried into a new one, and it was moved to " +
-               _setAside->string() + ".");
+  Log::Warning("The games database " + _file.string() + " was damaged or another program's: " +
+               std::to_string(rows.Count()) + " rows that could still be read were carried into a new one, and it " +
+               "was moved to " + _setAside->string() + ".");
 }
 
 void GamesDatabase::Failed(std::string_view what, int code) {

@@ -18,10 +18,12 @@ namespace platform {
 // date, and each player's progress on each achievement with the date it was completed. Dates
 // are Unix seconds.
 //
-// The file is opened when first needed, and again after it could not be. A damaged one is
-// set aside ("games.sqlite.corrupt-<time>") once every row that can still be read has been
-// carried into a new one. One that is locked or read-only stays as it is: what cannot be
-// done then fails, with a warning. Nothing here throws.
+// The file is opened when first needed, and again after it could not be. A damaged one, or
+// another program's database (tables, none of ours), is set aside untouched
+// ("games.sqlite.corrupt-<time>") once every row that can still be read has been carried into
+// a new one (also when only its header is damaged). One that is locked or read-only, or a
+// folder at its path, stays as it is: what cannot be done then fails, with a warning.
+// Nothing here throws.
 class GamesDatabase {
  public:
   struct ScoreRow {

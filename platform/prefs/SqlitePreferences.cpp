@@ -7,6 +7,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
+#include "platform/prefs/SqliteSalvage.h"
 #include "platform/prefs/SqliteStatement.h"
 
 namespace platform {
@@ -18,6 +19,7 @@ namespace {
 constexpr int OpenBusyMilliseconds = 250;
 constexpr int FlushBusyMilliseconds = 25;
 
+constexpr const char* PrefsTable = "prefs";
 constexpr const char* CreateTableSql = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
 constexpr const char* SelectSql = "SELECT key, value FROM prefs";
 constexpr const char* UpsertSql =
@@ -65,8 +67,8 @@ int CollectRows(SqliteStatement& select, RowsById& rows) {
 // from the other end up to it. Nothing when no row can be read.
 Values ReadWhatCan(const std::filesystem::path& file) {
   Values values;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+  const SqliteSalvage salvage(file);
+  if (sqlite3* db = salvage.Db()) {
     SqliteStatement forward(db, "SELECT rowid, key, value FROM prefs NOT INDEXED ORDER BY rowid");
     if (forward.PrepareResult() == SQLITE_OK) {
       RowsById rows;
@@ -80,7 +82,6 @@ Values ReadWhatCan(const std::filesystem::path& file) {
       ReadValues(db, values);
     }
   }
-  sqlite3_close(db);
   return values;
 }
 
@@ -103,12 +104,21 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file, Access access)
     std::filesystem::create_directories(_file.parent_path(), error);
     if (error) throw IOException("Cannot make the folder " + _file.parent_path().string() + ": " + error.message());
   }
-  if (TryOpen() == OpenResult::Opened) return;
-  Values carried = ReadWhatCan(_file);
+  if (const std::optional<std::string> kind = SqliteFile::NotAFile(_file))
+    throw IOException("The preferences " + _file.string() + " is " + *kind + ", not a database file.");
+  const OpenResult opened = TryOpen();
+  if (opened == OpenResult::Opened) return;
+  Values carried = opened == OpenResult::Foreign ? Values() : ReadWhatCan(_file);
   _setAside = SqliteFile::SetAside(_file);
-  Log::Warning("The preferences file " + _file.string() + " was not a usable database; it was moved to " +
-               _setAside->string() + " and a new one was made with the " + std::to_string(carried.size()) +
-               (carried.size() == 1 ? " entry" : " entries") + " that could still be read from it.");
+  if (opened == OpenResult::Foreign) {
+    Log::Warning("The preferences file " + _file.string() +
+                 " is another program's database, with none of the game's tables; it was moved to " +
+                 _setAside->string() + " as it is and a new one was made.");
+  } else {
+    Log::Warning("The preferences file " + _file.string() + " was not a usable database; it was moved to " +
+                 _setAside->string() + " and a new one was made with the " + std::to_string(carried.size()) +
+                 (carried.size() == 1 ? " entry" : " entries") + " that could still be read from it.");
+  }
   if (TryOpen() != OpenResult::Opened)
     throw IOException("Cannot make a new preferences database at " + _file.string() + ".");
   for (const auto& [key, value] : carried) SetString(key, value);
@@ -147,6 +157,10 @@ SqlitePreferences::OpenResult SqlitePreferences::TryOpen() {
   if (!readOnly) {
     // The check comes before anything is written, so that a file set aside keeps its bytes.
     code = SqliteFile::CheckStructure(_db);
+    if (code == SQLITE_OK && SqliteFile::IsForeign(_db, {PrefsTable})) {
+      Close();
+      return OpenResult::Foreign;
+    }
     if (code == SQLITE_OK) code = sqlite3_exec(_db, CreateTableSql, nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) code = CheckWritable(_db);
   }

@@ -24,14 +24,16 @@ class SqlitePreferences final : public PreferencesStore {
   };
 
   // ReadWrite opens the database at `file`, making it and its folder when missing. A file that
-  // is not a database, is damaged, or holds no usable prefs table is renamed aside with a time
-  // stamp ("prefs.sqlite.corrupt-20261223-071800") and a new database is made, holding every
-  // entry that could still be read from the old one; a warning in the log says where the file
-  // went and how many entries came along.
+  // is not a database, is damaged, holds no usable prefs table, or is another program's
+  // database (tables, none of them prefs) is renamed aside with a time stamp
+  // ("prefs.sqlite.corrupt-20261223-071800"), its bytes untouched, and a new database is made,
+  // holding every entry that could still be read from the old one (also when only its header
+  // is damaged); a warning in the log says where the file went and how many entries came along.
   // ReadOnly reads the entries of an existing database and its prefs table as they are.
   // ReadWrite also undoes a write that was cut off in the middle (a killed process), from the
   // journal beside the file.
-  // Throws IOException when the file cannot be used at all (no access, locked by another
+  // Throws IOException when the file cannot be used at all (a folder or another kind of
+  // non-file at the path, no access, locked by another
   // process; read-only also: missing, damaged, no prefs table, a write cut off in the middle,
   // which only a writer can undo); nothing is renamed then.
   explicit SqlitePreferences(std::filesystem::path file, Access access = Access::ReadWrite);
@@ -56,7 +58,7 @@ class SqlitePreferences final : public PreferencesStore {
   const std::optional<std::filesystem::path>& SetAside() const noexcept { return _setAside; }
 
  private:
-  enum class OpenResult { Opened, Unusable };
+  enum class OpenResult { Opened, Unusable, Foreign };
   OpenResult TryOpen();
   void Close() noexcept;
   void Write();

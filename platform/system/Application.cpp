@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -20,6 +21,8 @@ namespace {
 // Set by signal handlers, so it must be lock-free.
 std::atomic<bool> g_quitRequested = false;
 static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void RequestQuit(int) { g_quitRequested = true; }
 
 // A link handler may run as long as the browser it opens, so it is waited for on a thread of
 // its own, and reaped as soon as it ends instead of staying a zombie. How it ended is told
@@ -42,6 +45,17 @@ void ReapWhenFinished(pid_t child, std::shared_ptr<std::atomic<LinkOutcome>> out
 void Application::Quit() noexcept { g_quitRequested = true; }
 bool Application::QuitRequested() noexcept { return g_quitRequested; }
 void Application::ClearQuitRequest() noexcept { g_quitRequested = false; }
+
+void Application::QuitOnSignals() noexcept {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    std::signal(signal, RequestQuit);
+    sigaddset(&signals, signal);
+  }
+  // A launcher may have left them blocked; one that came meanwhile is taken now.
+  pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+}
 
 pid_t Application::OpenUrl(std::string_view url, std::string_view opener,
                            std::shared_ptr<std::atomic<LinkOutcome>> outcome) {

@@ -22,6 +22,11 @@ class Application {
   static bool QuitRequested() noexcept;
   // Forgets the request once the game loop has closed the game.
   static void ClearQuitRequest() noexcept;
+  // From now on Ctrl-C (SIGINT), a polite kill (SIGTERM) and a closed terminal (SIGHUP) ask
+  // for Quit, as the window's close button does, instead of ending the process on the spot;
+  // they are unblocked in the calling thread, so one that came while they were blocked is
+  // taken now.
+  static void QuitOnSignals() noexcept;
 
   static RuntimePlatform Platform() noexcept { return RuntimePlatform::Linux; }
 

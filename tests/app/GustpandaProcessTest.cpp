@@ -40,6 +40,29 @@ TEST(GustpandaProcess, HeadlessRunLeavesThePreferencesDatabase) {
   EXPECT_FALSE(platform::SqlitePreferences(data / "prefs.sqlite").SetAside());
 }
 
+// Ctrl-C, a polite kill and a closed terminal each close the game as its close button does:
+// the profile is saved and the exit status is 0.
+TEST(GustpandaProcess, ASignalToEndClosesTheGameWithItsProgressSaved) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    const gptest::TempFolder folder;
+    // The game starts with the signal blocked and it comes at once: it waits until the game
+    // takes it, whatever the moment of its start.
+    sigset_t blocked, before;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, signal);
+    ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &blocked, &before), 0);
+    gptest::SpawnedProcess game({Binary, "--headless", "--data-dir", folder.Path().string()});
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    game.Kill(signal);
+    // The game writes nothing there: its output ends when it does, within the bound.
+    ASSERT_EQ(game.ReadLine(30000), std::nullopt);
+    EXPECT_EQ(game.Wait(), 0);
+    const platform::SqlitePreferences stored(folder / "prefs.sqlite", platform::SqlitePreferences::Access::ReadOnly);
+    EXPECT_TRUE(stored.HasKey("T")) << "the profile saved on quitting";
+  }
+}
+
 TEST(GustpandaProcess, DamagedPreferencesAreSetAsideAndTheRunGoesOn) {
   const gptest::TempFolder folder;
   const std::string damaged = "best score 12, sound on\n";

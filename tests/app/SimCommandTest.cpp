@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/SpawnedProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -185,6 +187,33 @@ TEST(SimCommand, TakesTheDataFolderBeforeTheCommandAndShowsTheHelpWhateverFollow
     EXPECT_EQ(help.exitCode, 0) << help.err;
     EXPECT_TRUE(help.out.starts_with("Usage: gustpanda sim")) << help.out;
   }
+}
+
+// A signal to end stops a long sim after its frame: the stats of the end, then the summary of
+// the runs that ended by then, marked as interrupted, and a clean exit.
+TEST(SimCommand, ASignalEndsTheSimWithTheSummaryOfTheRunsSoFar) {
+  const gptest::TempFolder folder;
+  gptest::SpawnedProcess sim({Binary, "sim", "--runs", "1000000", "--bot", "idle", "--seed", "3", "--stats", "300",
+                              "--data-dir", folder.Path().string()});
+  const std::optional<std::string> mark = sim.ReadLine(60000);
+  std::smatch fields;
+  static const std::regex stats(R"re(^stats t=300\.[0-9]{3} run=([0-9]+) .*)re");
+  ASSERT_TRUE(mark && std::regex_match(*mark, fields, stats)) << mark.value_or("no line");
+  const int runsAtTheMark = std::stoi(fields[1]);
+  ASSERT_GE(runsAtTheMark, 3);
+  sim.Kill(SIGTERM);
+  std::vector<std::string> lines;
+  while (const std::optional<std::string> line = sim.ReadLine(60000)) lines.push_back(*line);
+  EXPECT_EQ(sim.Wait(), 0);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].starts_with("stats t=")) << lines[0];
+  static const std::regex summary(
+      R"re(^\{"runs": ([0-9]+), "bot": "idle", "seed": 3, "scores": \[([0-9, ]*)\], .*, "interrupted": true\}$)re");
+  ASSERT_TRUE(std::regex_match(lines[1], fields, summary)) << lines[1];
+  const int runs = std::stoi(fields[1]);
+  EXPECT_GE(runs, runsAtTheMark - 1) << "the runs that ended by the mark at least";
+  EXPECT_LT(runs, 1000000);
+  EXPECT_EQ(Occurrences(fields[2].str(), ",") + 1, runs) << "one score for each run that ended";
 }
 
 }  // namespace

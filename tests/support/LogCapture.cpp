@@ -6,6 +6,8 @@ namespace gptest {
 
 LogCapture::LogCapture() {
   platform::Log::SetEcho(false);
+  // What an earlier test logged is not taken for a repeat of this one's messages.
+  platform::Log::FlushRepeats();
   _subscription = platform::Log::Subscribe(
       [this](const std::string& message, const platform::LogTrace& trace, platform::LogType type) {
         _entries.push_back({message, trace.Text(), type});

@@ -94,4 +94,21 @@ TEST_F(ScreenshotTest, EveryComponentSavesItsOwnFileAndNoneReplacesAnother) {
   EXPECT_EQ(gptest::ReadFileBytes(data / (transparentName + ".png")), first);
 }
 
+// A data folder that takes no file: each press is one warning line per component, no stack
+// trace, and the game goes on.
+TEST_F(ScreenshotTest, AScreenshotThatCannotBeWrittenIsOneWarning) {
+  gptest::WriteFileBytes(data / "file", "not a folder");
+  world.scene.GetContext().Get<platform::DataFolder>().Set(data / "file" / "data");
+  world.scene.CreateObject("Camera").AddComponent<platform::Camera>().Owner().AddComponent<ScreenshotTransparent>();
+  world.scene.CreateObject("Shot").AddComponent<Screenshot>();
+  world.Input().Tap(platform::KeyCode::S);
+  world.Frames(2);
+  EXPECT_EQ(log.Count(platform::LogType::Exception), 0);
+  ASSERT_EQ(log.Count(platform::LogType::Warning), 2);
+  for (const gptest::LogCapture::Entry& entry : log.Entries()) {
+    EXPECT_TRUE(entry.message.find("screenshot was not saved: ") != std::string::npos) << entry.message;
+    EXPECT_EQ(entry.message.find('\n'), std::string::npos) << entry.message;
+  }
+}
+
 }  // namespace

@@ -39,16 +39,16 @@ TEST(CommonSettingTable, TheWholeNumbersTakeTheirRangeAndFallBackOutsideIt) {
 }
 
 TEST(CommonSettingTable, TheAesTextsAreSixteenAsciiCharacters) {
-  const gptest::LogCapture log;
   const std::string fallback = platform::Settings().Text(CommonSettingTable::SaltKey);
   EXPECT_EQ(fallback.size(), 16u);
   for (const char* text : {"Sixteen.chars.16", "Fifteen.chars15", "Seventeen.chars17", "Sixteen.chars\xC3\xA9!"}) {
     SCOPED_TRACE(text);
+    const gptest::LogCapture log;
     const std::string json = std::string(R"({"SaltKey": ")") + text + "\"}";
     const bool taken = std::string_view(text) == "Sixteen.chars.16";
     EXPECT_EQ(platform::Settings::Parse(json, "test").Text(CommonSettingTable::SaltKey), taken ? text : fallback);
+    EXPECT_EQ(log.Count(platform::LogType::Warning), taken ? 0 : 1);
   }
-  EXPECT_EQ(log.Count(platform::LogType::Warning), 3);
 }
 
 }  // namespace

@@ -306,7 +306,10 @@ TEST_F(ProfileStore, ASaveThatCannotBeWrittenFailsEachTimeAndDamagesNothing) {
       unprivileged.reset();
       ASSERT_EQ(chmod(folder.Path().c_str(), 0755), 0);
     }
-    EXPECT_EQ(log.Count(platform::LogType::Error), errors + 3);
+    // The same failure three times: written once, then counted.
+    platform::Log::FlushRepeats();
+    EXPECT_EQ(log.Count(platform::LogType::Error), errors + 2);
+    EXPECT_NE(log.Entries().back().message.find("(repeated 2 times)"), std::string::npos);
     EXPECT_EQ(failures, 3);
     EXPECT_EQ(platform::SqlitePreferences(file, platform::SqlitePreferences::Access::ReadOnly).GetString("T"), stored);
 

@@ -213,9 +213,11 @@ TEST(ComponentLifecycle, AnExceptionEndsOnlyThatCallback) {
   Counter& counter = world.scene.CreateObject("good").AddComponent<Counter>();
   world.Frames(3);
   EXPECT_EQ(counter.updates, 3);
-  EXPECT_EQ(log.Count(platform::LogType::Exception), 3);
-  ASSERT_FALSE(log.Entries().empty());
+  // Once a frame: written once, then counted.
+  platform::Log::FlushRepeats();
+  ASSERT_EQ(log.Count(platform::LogType::Exception), 2);
   EXPECT_EQ(log.Entries().front().message, "InvalidOperationException: update failed");
+  EXPECT_EQ(log.Entries().back().message, "InvalidOperationException: update failed (repeated 2 times)");
   // The trace starts in the throwing callback; with line tables it names this file, and a
   // build without them still names the function.
   const std::string& trace = log.Entries().front().stackTrace;

@@ -241,6 +241,8 @@ struct Trouble {
   // What still works: reading what was stored, and writing.
   bool reads;
   bool writes;
+  // Moved aside as it was, for a new file in its place.
+  bool setAside = false;
 };
 
 void StoreOneScore(const std::filesystem::path& file) {
@@ -251,15 +253,29 @@ void StoreOneScore(const std::filesystem::path& file) {
 
 TEST_F(LocalGamesServiceTest, ADatabaseInTroubleNeverStopsTheGameAndKeepsWhatCanBeRead) {
   const Trouble troubles[] = {
-      {"not a database", [](const auto& f) { gptest::WriteFileBytes(f, "scores: panda 42\n"); }, false, true},
+      {"not a database", [](const auto& f) { gptest::WriteFileBytes(f, "scores: panda 42\n"); }, false, true, true},
       {"a damaged index",
        [](const auto& f) {
          StoreOneScore(f);
          gptest::GarbleRootPage(f, "sqlite_autoindex_scores_1");
        },
-       true, true},
+       true, true, true},
+      {"a damaged header",
+       [](const auto& f) {
+         StoreOneScore(f);
+         std::string bytes = gptest::ReadFileBytes(f);
+         bytes.replace(0, 16, "Not a database!!");
+         gptest::WriteFileBytes(f, bytes);
+       },
+       true, true, true},
+      {"another program's database",
+       [](const auto& f) {
+         gptest::SqliteConnection(f).Execute("CREATE TABLE notes(text); INSERT INTO notes VALUES(1)");
+       },
+       false, true, true},
+      {"a folder", [](const auto& f) { std::filesystem::create_directory(f); }, false, false},
       {"another program's tables", [](const auto& f) { gptest::SqliteConnection(f).Execute("CREATE TABLE scores(x)"); },
-       false, true},
+       false, true, true},
       {"read-only",
        [](const auto& f) {
          StoreOneScore(f);
@@ -277,6 +293,7 @@ TEST_F(LocalGamesServiceTest, ADatabaseInTroubleNeverStopsTheGameAndKeepsWhatCan
                                          ? place / "blocked" / "games.sqlite"
                                          : place / "games.sqlite";
     trouble.make(at);
+    const std::string original = trouble.setAside ? gptest::ReadFileBytes(at) : "";
     // A read-only file is read-only to root too.
     std::optional<gptest::UnprivilegedScope> unprivileged;
     if (trouble.reads && !trouble.writes) unprivileged.emplace();
@@ -303,6 +320,14 @@ TEST_F(LocalGamesServiceTest, ADatabaseInTroubleNeverStopsTheGameAndKeepsWhatCan
       ASSERT_TRUE(top);
       ASSERT_EQ(top->size(), 1u);
       EXPECT_EQ((*top)[0].score, 42) << "the stored best beats 7";
+    }
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(place.Path())) {
+      if (entry.path().filename().string().starts_with("games.sqlite.corrupt-")) aside.push_back(entry.path());
+    }
+    ASSERT_EQ(aside.size(), trouble.setAside ? 1u : 0u);
+    if (trouble.setAside) {
+      EXPECT_EQ(gptest::ReadFileBytes(aside[0]), original) << "untouched";
     }
   }
   EXPECT_TRUE(log.Contains("rows that could still be read were carried into a new one"));

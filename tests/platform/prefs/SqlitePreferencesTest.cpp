@@ -107,6 +107,8 @@ struct UnusableFile {
   void (*make)(const std::filesystem::path& file);
   // Whether its entry a = 1 can still be read and comes along into the new database.
   bool readable;
+  // Another program's database, which has nothing to carry.
+  bool foreign = false;
 };
 
 TEST_F(SqlitePreferencesTest, UnusableFilesAreSetAsideAndReplaced) {
@@ -122,7 +124,7 @@ TEST_F(SqlitePreferencesTest, UnusableFilesAreSetAsideAndReplaced) {
          bytes.replace(0, 16, "Not a database!!");
          gptest::WriteFileBytes(f, bytes);
        },
-       false},
+       true},
       {"damaged table",
        [](const std::filesystem::path& f) {
          {
@@ -157,11 +159,17 @@ TEST_F(SqlitePreferencesTest, UnusableFilesAreSetAsideAndReplaced) {
          gptest::SqliteConnection(f).Execute("CREATE VIEW prefs AS SELECT 'a' AS key, '1' AS value");
        },
        true},
+      {"another program's database",
+       [](const std::filesystem::path& f) {
+         gptest::SqliteConnection(f).Execute(
+             "CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT); INSERT INTO notes(text) VALUES('a = 1')");
+       },
+       false, true},
   };
   const std::regex setAsideName(R"(prefs\.sqlite\.corrupt-\d{8}-\d{6}(-\d+)?)");
-  int warnings = 0;
   for (const UnusableFile& c : cases) {
     SCOPED_TRACE(c.what);
+    const gptest::LogCapture caseLog;
     c.make(file);
     const std::string original = gptest::ReadFileBytes(file);
     std::optional<std::filesystem::path> setAside;
@@ -171,9 +179,11 @@ TEST_F(SqlitePreferencesTest, UnusableFilesAreSetAsideAndReplaced) {
       setAside = store.SetAside();
       EXPECT_TRUE(std::regex_match(setAside->filename().string(), setAsideName)) << *setAside;
       EXPECT_EQ(gptest::ReadFileBytes(*setAside), original);
-      EXPECT_TRUE(log.Contains(setAside->string()));
-      EXPECT_EQ(log.Count(platform::LogType::Warning), ++warnings);
-      EXPECT_TRUE(log.Contains(c.readable ? "with the 1 entry that could" : "with the 0 entries that could"));
+      EXPECT_TRUE(caseLog.Contains(setAside->string()));
+      EXPECT_EQ(caseLog.Count(platform::LogType::Warning), 1);
+      EXPECT_TRUE(caseLog.Contains(c.foreign    ? "another program's database"
+                                   : c.readable ? "with the 1 entry that could"
+                                                : "with the 0 entries that could"));
       EXPECT_EQ(store.GetString("a"), c.readable ? std::optional<std::string>("1") : std::nullopt);
       store.SetString("fresh", "yes");
       store.Flush();
@@ -306,7 +316,10 @@ TEST_F(SqlitePreferencesTest, ChangesThatCannotBeWrittenAreReportedOnce) {
     EXPECT_THROW(store.Flush(), IOException);
     store.SetString("b", "changed since");
   }
+  // The same loss again: counted.
+  platform::Log::FlushRepeats();
   EXPECT_EQ(log.Count(platform::LogType::Error), 2);
+  EXPECT_TRUE(log.Contains("were lost: Cannot write the preferences " + file.string() + ": refused (repeated 1 time)"));
   EXPECT_EQ(StoredValue("a"), "1");
 }
 
@@ -320,11 +333,31 @@ TEST_F(SqlitePreferencesTest, EachDamagedFileGetsItsOwnPlaceAside) {
   EXPECT_EQ(gptest::ReadFileBytes(second), "second damaged file");
 }
 
-TEST_F(SqlitePreferencesTest, FileThatCannotBeOpenedIsNotSetAside) {
-  std::filesystem::create_directory(file);
-  EXPECT_THROW(SqlitePreferences{file}, IOException);
-  EXPECT_TRUE(std::filesystem::is_directory(file));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+TEST_F(SqlitePreferencesTest, ANonFileAtThePathIsRefusedByNameAndNotSetAside) {
+  const struct {
+    const char* kind;
+    void (*make)(const std::filesystem::path& path);
+  } cases[] = {
+      {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+      // Opened, it would wait for a writer for good.
+      {"a named pipe", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+  };
+  for (const auto& c : cases) {
+    c.make(file);
+    for (const SqlitePreferences::Access access :
+         {SqlitePreferences::Access::ReadWrite, SqlitePreferences::Access::ReadOnly}) {
+      SCOPED_TRACE(std::string(c.kind) + (access == SqlitePreferences::Access::ReadOnly ? ", read-only" : ""));
+      try {
+        SqlitePreferences store(file, access);
+        ADD_FAILURE() << "opened";
+      } catch (const IOException& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "The preferences " + file.string() + " is " + c.kind + ", not a database file.");
+      }
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "nothing set aside";
+    }
+    std::filesystem::remove(file);
+  }
 }
 
 TEST_F(SqlitePreferencesTest, ExclusivelyLockedFileIsNotSetAside) {

@@ -144,14 +144,33 @@ Color BarkAt(float shade, float x) {
 constexpr Vector2 PerchLimb[] = {{0, 52}, {170, 46}, {340, 54}, {500, 44}};
 
 // Where the perch's limb lies: its distance (negative inside) and lighting, at a point of the
-// perch's picture; left of the picture it goes on straight at its full thickness.
+// perch's picture. Left of the picture it bends, over `Straighten` pixels, from the slope and
+// taper of its first segment to a straight limb of even thickness, so that no kink shows
+// where the two pictures meet.
 float PerchLimbAt(float x, float y, bool& lit) {
-  static const BarkLimb limb(PerchLimb, 15, 8);
-  float along = 0;
-  const float d = x < 0 ? std::abs(y - 52) - 15 : limb.Distance(x, y, along);
-  // Lit from above: the upper half of the limb is lighter.
-  lit = y < 52 - 8 * along;
-  return d;
+  static constexpr float Thick = 15, Thin = 8, Straighten = 220;
+  static const BarkLimb limb(PerchLimb, Thick, Thin);
+  if (x >= 0) {
+    float along = 0;
+    const float d = limb.Distance(x, y, along);
+    // Lit from above: the upper half of the limb is lighter.
+    lit = y < PerchLimb[0].y - Thin * along;
+    return d;
+  }
+  static const float length = [] {
+    float total = 0;
+    for (std::size_t i = 0; i + 1 < std::size(PerchLimb); ++i) total += (PerchLimb[i + 1] - PerchLimb[i]).Magnitude();
+    return total;
+  }();
+  const Vector2 first = PerchLimb[1] - PerchLimb[0];
+  const float slope = first.y / first.x;
+  const float taper = (Thin - Thick) / length;
+  // A run whose rate of change falls evenly from the segment's at x = 0 to none at -Straighten.
+  const float t = std::max(x, -Straighten);
+  const float run = t + t * t / (2 * Straighten);
+  const float centre = PerchLimb[0].y + slope * run;
+  lit = y < centre;
+  return std::abs(y - centre) - (Thick + taper * run);
 }
 
 }  // namespace

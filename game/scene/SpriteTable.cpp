@@ -92,7 +92,7 @@ constexpr std::array Table = Joined(KindArt, OtherArt);
 std::span<const platform::SpriteArt> SpriteTable::Entries() { return Table; }
 
 std::shared_future<platform::SpriteAtlas> SpriteTable::MakeAtlas(std::launch when) {
-  return std::async(when, [] { return platform::SpriteAtlas::Build(Table); }).share();
+  return platform::SpriteAtlas::BuildLater(Table, when);
 }
 
 platform::ServiceArt SpriteTable::ForServiceScreens() {

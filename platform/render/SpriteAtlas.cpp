@@ -1,5 +1,7 @@
 #include "platform/render/SpriteAtlas.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -145,6 +147,19 @@ SpriteAtlas SpriteAtlas::Build(std::span<const SpriteArt> entries) {
 const AtlasSprite* SpriteAtlas::Find(std::string_view name) const {
   const auto found = _sprites.find(name);
   return found == _sprites.end() ? nullptr : &found->second;
+}
+
+std::shared_future<SpriteAtlas> SpriteAtlas::BuildLater(std::span<const SpriteArt> entries, std::launch when) {
+  if (when != std::launch::async) return std::async(when, [entries] { return Build(entries); }).share();
+  return std::async(std::launch::async,
+                    [entries] {
+                      SpriteAtlas atlas = Build(entries);
+                      // A font that fails to open leaves SDL an error text in this thread's storage, which SDL
+                      // frees only for threads of its own.
+                      SDL_TLSCleanup();
+                      return atlas;
+                    })
+      .share();
 }
 
 }  // namespace platform

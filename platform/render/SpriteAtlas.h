@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <future>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ struct AtlasSprite {
 class SpriteAtlas {
  public:
   static SpriteAtlas Build(std::span<const SpriteArt> entries);
+  // Build, on a thread of its own (std::launch::async) or when first waited for
+  // (std::launch::deferred). `entries` must outlive the build.
+  static std::shared_future<SpriteAtlas> BuildLater(std::span<const SpriteArt> entries, std::launch when);
 
   const AtlasSprite* Find(std::string_view name) const;
   const Image& Pixels() const noexcept { return _pixels; }

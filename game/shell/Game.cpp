@@ -179,6 +179,8 @@ int Game::Run(const GameSettings& settings) {
   context.Get<platform::Prefs>().Install(nullptr);
   platform::LocalServices::Uninstall(context);
   audio.Install(nullptr);
+  // The last counts of repeated messages, which would otherwise wait for a repeat to come.
+  platform::Log::FlushRepeats();
   return exitCode;
 }
 

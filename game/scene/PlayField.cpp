@@ -8,7 +8,6 @@
 #include "game/scene/CollisionLayers.h"
 #include "game/scene/Look.h"
 #include "game/scene/RestingPanda.h"
-#include "game/scene/Sky.h"
 #include "game/scene/ViewFit.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider2D.h"

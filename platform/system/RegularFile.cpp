@@ -44,7 +44,7 @@ class Descriptor {
   const int _descriptor;
 };
 
-// The open regular file of the name; nothing when nothing has the name and that is `allowed`.
+// The open regular file of the name; nothing when nothing has the name and `missingAllowed`.
 std::optional<int> OpenRegular(const std::filesystem::path& file, std::string_view what, bool missingAllowed,
                                struct stat& status) {
   // Without O_NONBLOCK, opening a named pipe waits for a writer, for good if none comes.

@@ -108,7 +108,7 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file, Access access)
     throw IOException("The preferences " + _file.string() + " is " + *kind + ", not a database file.");
   const OpenResult opened = TryOpen();
   if (opened == OpenResult::Opened) return;
-  Values carried = opened == OpenResult::Foreign ? Values() : ReadWhatCan(_file);
+  const Values carried = opened == OpenResult::Foreign ? Values() : ReadWhatCan(_file);
   _setAside = SqliteFile::SetAside(_file);
   if (opened == OpenResult::Foreign) {
     Log::Warning("The preferences file " + _file.string() +

@@ -24,8 +24,9 @@ constexpr float FrameRateMargin = 10;
 constexpr float FrameRateBottom = 22;
 
 // The console's place as shares of the screen's height, so that it keeps clear of the game's
-// widgets, which grow with the height too: the button in the bottom-left corner below the
-// menu's round buttons, the log from below the panda's branch down to the button.
+// widgets, which grow with the height too on windows of 9:16 and wider: the button in the
+// bottom-left corner below the menu's round buttons, the log from below the panda's branch
+// down to the button.
 constexpr float Margin = 0.008f;
 constexpr float ButtonHeight = 0.03f;
 constexpr float LogTop = 0.63f;

@@ -9,8 +9,8 @@ constexpr platform::Color RgbHex(unsigned rgb, float alpha = 1) {
   return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, alpha};
 }
 
-// The game's look in one place: its palette, its type sizes (UI units on a screen 1000 units
-// high), the order in which the world is drawn and the timings of what moves for show.
+// The game's look in one place: its palette, its type sizes (UI units, of which UIRoot's design
+// column is 1000 high), the order in which the world is drawn and the timings of what moves for show.
 struct Look {
   static constexpr platform::Color SkyTop = RgbHex(0x5DB7F0);
   static constexpr platform::Color SkyBottom = RgbHex(0xBFE6FF);

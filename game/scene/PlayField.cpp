@@ -8,7 +8,6 @@
 #include "game/scene/CollisionLayers.h"
 #include "game/scene/Look.h"
 #include "game/scene/RestingPanda.h"
-#include "game/scene/Sky.h"
 #include "game/scene/ViewFit.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -49,8 +48,8 @@ platform::GameObject& Child(platform::Scene& scene, std::string name, platform::
 }
 
 // The perch's picture on `perch` and its limb, drawn over the perch's plain left end.
-void BuildLimb(platform::Scene& scene, platform::GameObject& perch, int order,
-               const platform::Color& tint = platform::Color::White()) {
+void AddBranchAndLimb(platform::Scene& scene, platform::GameObject& perch, int order,
+                      const platform::Color& tint = platform::Color::White()) {
   AddSprite(perch, "Branch", PerchSize, order).SetColor(tint);
   AddSprite(Child(scene, "Limb", perch, {LimbOffset, 0, 0}), "Limb", PerchSize, order + 1).SetColor(tint);
 }
@@ -61,7 +60,7 @@ void BuildFarBranch(platform::Scene& scene) {
   platform::GameObject& far = scene.CreateObject("FarBranch");
   far.GetTransform().SetPosition(at);
   far.GetTransform().SetLocalScale({-FarScale, FarScale, 1});
-  BuildLimb(scene, far, FarOrder, FarTint);
+  AddBranchAndLimb(scene, far, FarOrder, FarTint);
 }
 
 Beads& BuildBeads(platform::Scene& scene, platform::GameObject& body) {
@@ -218,7 +217,7 @@ PlayField PlayField::Build(platform::Scene& scene) {
   platform::GameObject& perch = scene.CreateObject("Perch");
   perch.GetTransform().SetPosition({-2.4f, -1.72f, 0});
   // The limb goes on to the left beyond the widest view.
-  BuildLimb(scene, perch, Look::PerchOrder);
+  AddBranchAndLimb(scene, perch, Look::PerchOrder);
   BuildFarBranch(scene);
   field.stage = &scene.CreateObject("Stage");
   const PandaLook runPanda = BuildPandaLook(scene, Child(scene, "Panda", *field.stage));

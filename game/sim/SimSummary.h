@@ -32,7 +32,6 @@ struct SimSummary {
   // One line: {"runs": 2, "bot": "idle", "seed": 7, "scores": [0, 1], "mean_score": 0.5,
   // "max_score": 1, "items": ["Tomato"], "capped_runs": 0, "game_seconds": 41.517,
   // "wall_seconds": 0.084}; an interrupted sim ends with "interrupted": true.
-
   std::string ToJson() const;
 };
 

@@ -16,11 +16,12 @@ class Context;
 class LeaderboardScreen;
 class SignInPrompt;
 
-// The games service the game uses on the desktop, kept in GamesDatabase: one local player (by
-// the account's login, shown by its shown name) who signs in through SignInPrompt the first time (later sign-ins are
-// silent), the best score per leaderboard with its date, achievement progress, and its own leaderboard and achievements
-// screens over the game. Only the catalogue's leaderboards and achievements are accepted. Answers come in a later
-// frame; a database that cannot be used answers false. The sign-in prompt shows the game's sprite `mascot`.
+// The games service the game uses on the desktop, kept in GamesDatabase: one local player (by the
+// account's login, shown by its shown name) who signs in through SignInPrompt the first time (later
+// sign-ins are silent), the best score per leaderboard with its date, achievement progress, and its
+// own leaderboard and achievements screens over the game. Only the catalogue's leaderboards and
+// achievements are accepted. Answers come in a later frame; a database that cannot be used answers
+// false. The sign-in prompt shows the game's sprite `mascot`.
 class LocalGamesService final : public GamesServicesClient {
  public:
   using UnixClock = std::function<std::int64_t()>;

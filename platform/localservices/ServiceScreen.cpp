@@ -1,6 +1,5 @@
 #include "platform/localservices/ServiceScreen.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/core/Transform.h"

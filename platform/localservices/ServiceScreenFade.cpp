@@ -14,6 +14,9 @@
 namespace platform {
 namespace {
 
+// The share of the fade for which the veil stands before it lifts, and in which the card fades.
+constexpr float VeilHold = 0.4f;
+
 void DisableHitAreas(Transform& transform) {
   for (Collider2D* area : transform.Owner().GetComponents<Collider2D>()) area->SetEnabled(false);
   for (Transform* child : transform.Children()) DisableHitAreas(*child);

@@ -15,7 +15,6 @@ class ServiceScreenFade final : public Component {
  public:
   // How long a closed screen takes to fade out; the veil stands for the first part of it.
   static constexpr float Seconds = 0.3f;
-  static constexpr float VeilHold = 0.4f;
 
   // Moves the children of the closing screen's root `root` (its veil and its card) below an
   // object of their own, their hit areas off, and fades them out there.

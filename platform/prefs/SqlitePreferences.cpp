@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/prefs/SqliteSalvage.h"
 #include "platform/prefs/SqliteStatement.h"
+#include "platform/system/RegularFile.h"
 
 namespace platform {
 namespace {
@@ -104,11 +105,12 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file, Access access)
     std::filesystem::create_directories(_file.parent_path(), error);
     if (error) throw IOException("Cannot make the folder " + _file.parent_path().string() + ": " + error.message());
   }
-  if (const std::optional<std::string> kind = SqliteFile::NotAFile(_file))
+  // SQLite would fail on a folder, or wait at a named pipe for good.
+  if (const std::optional<std::string> kind = RegularFile::OtherKind(_file))
     throw IOException("The preferences " + _file.string() + " is " + *kind + ", not a database file.");
   const OpenResult opened = TryOpen();
   if (opened == OpenResult::Opened) return;
-  Values carried = opened == OpenResult::Foreign ? Values() : ReadWhatCan(_file);
+  const Values carried = opened == OpenResult::Foreign ? Values() : ReadWhatCan(_file);
   _setAside = SqliteFile::SetAside(_file);
   if (opened == OpenResult::Foreign) {
     Log::Warning("The preferences file " + _file.string() +

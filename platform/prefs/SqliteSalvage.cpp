@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 
@@ -15,6 +16,9 @@ constexpr char Header[] = "SQLite format 3";
 constexpr std::size_t HeaderSize = sizeof Header;
 // The smallest database: one page of the smallest size.
 constexpr std::uintmax_t MinDatabaseBytes = 512;
+// Files up to this size are copied into memory to repair their header; no store of the game
+// comes near it.
+constexpr std::uintmax_t MaxCopyBytes = 64 << 20;
 
 bool SchemaReadable(sqlite3* db) {
   SqliteStatement probe(db, "SELECT count(*) FROM sqlite_schema");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 
 struct sqlite3;
@@ -16,10 +15,6 @@ namespace platform {
 //   if (salvage.Db()) ... SELECT what can be read ...
 class SqliteSalvage {
  public:
-  // Files up to this size are copied into memory to repair their header; no store of the
-  // game comes near it.
-  static constexpr std::uintmax_t MaxCopyBytes = 64 << 20;
-
   explicit SqliteSalvage(const std::filesystem::path& file);
   ~SqliteSalvage();
   SqliteSalvage(const SqliteSalvage&) = delete;

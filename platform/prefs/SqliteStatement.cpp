@@ -56,26 +56,6 @@ int SqliteFile::CheckStructure(sqlite3* db) {
   return check.Column(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
-std::optional<std::string> SqliteFile::NotAFile(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::filesystem::file_type type = std::filesystem::status(path, error).type();
-  // What cannot be looked at is SQLite's to report.
-  if (error) return std::nullopt;
-  switch (type) {
-    case std::filesystem::file_type::directory:
-      return "a folder";
-    case std::filesystem::file_type::fifo:
-      return "a named pipe";
-    case std::filesystem::file_type::socket:
-      return "a socket";
-    case std::filesystem::file_type::block:
-    case std::filesystem::file_type::character:
-      return "a device";
-    default:
-      return std::nullopt;
-  }
-}
-
 bool SqliteFile::IsForeign(sqlite3* db, std::initializer_list<std::string_view> ours) {
   SqliteStatement tables(db, "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view')");
   bool any = false;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,9 +47,6 @@ class SqliteFile {
   // SQLITE_CORRUPT when a page of any table or index is damaged, also one that reading the
   // values never touches (an index only writes use).
   static int CheckStructure(sqlite3* db);
-  // What the path names when it is there but not a file ("a folder", "a named pipe" ...),
-  // which SQLite would fail on or wait at for good; nothing for a file or nothing at all.
-  static std::optional<std::string> NotAFile(const std::filesystem::path& path);
   // Whether the database holds tables or views and none of `ours`: another program's file,
   // which is set aside untouched rather than given the game's tables.
   static bool IsForeign(sqlite3* db, std::initializer_list<std::string_view> ours);

@@ -21,12 +21,18 @@ constexpr std::size_t MiB = KiB * KiB;
   throw IOException(std::string(what) + " " + file.string() + " " + reason + ".");
 }
 
+// "a folder", "a named pipe", "a socket", "a device"; nothing for a regular file or another kind.
+std::optional<std::string> KindName(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return std::nullopt;
+}
+
 std::string KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "is a folder, not a regular file";
-  if (S_ISFIFO(mode)) return "is a named pipe, not a regular file";
-  if (S_ISSOCK(mode)) return "is a socket, not a regular file";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a regular file";
-  return "is not a regular file";
+  const std::optional<std::string> kind = KindName(mode);
+  return kind ? "is " + *kind + ", not a regular file" : "is not a regular file";
 }
 
 class Descriptor {
@@ -44,7 +50,7 @@ class Descriptor {
   const int _descriptor;
 };
 
-// The open regular file of the name; nothing when nothing has the name and that is `allowed`.
+// The open regular file of the name; nothing when nothing has the name and `missingAllowed`.
 std::optional<int> OpenRegular(const std::filesystem::path& file, std::string_view what, bool missingAllowed,
                                struct stat& status) {
   // Without O_NONBLOCK, opening a named pipe waits for a writer, for good if none comes.
@@ -105,6 +111,13 @@ bool RegularFile::Exists(const std::filesystem::path& file, std::string_view wha
   if (!opened) return false;
   const Descriptor descriptor(*opened);
   return true;
+}
+
+std::optional<std::string> RegularFile::OtherKind(const std::filesystem::path& path) {
+  struct stat status {};
+  // What cannot be looked at is for the caller's own access to report.
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return KindName(status.st_mode);
 }
 
 std::string RegularFile::LengthText(std::size_t length) {

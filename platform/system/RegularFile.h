@@ -25,6 +25,9 @@ class RegularFile {
   // Whether a regular file has the name, reading none of it: false when nothing has it; an
   // error when something else does.
   static bool Exists(const std::filesystem::path& file, std::string_view what);
+  // "a folder", "a named pipe", "a socket" or "a device" when the path, its links followed,
+  // names one; nothing for a regular file, for nothing at all, or when it cannot be looked at.
+  static std::optional<std::string> OtherKind(const std::filesystem::path& path);
 
   // "1 MiB", "64 KiB", "100 bytes": a limit as the messages show it.
   static std::string LengthText(std::size_t length);

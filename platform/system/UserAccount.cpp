@@ -11,7 +11,7 @@
 namespace platform {
 
 UserAccount UserAccount::Current(const EntrySource& source) {
-  if (std::optional<Entry> entry = source(); entry && !entry->login.empty()) return FromEntry(*entry);
+  if (const std::optional<Entry> entry = source(); entry && !entry->login.empty()) return FromEntry(*entry);
   const char* user = std::getenv("USER");
   const std::string login = user && *user ? user : "Player";
   return {login, login};

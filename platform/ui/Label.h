@@ -39,7 +39,7 @@ class Label : public Widget {
   const Color& EffectColor() const noexcept { return _effectColor; }
   void SetEffectColor(const Color& color);
 
-  // The size of small print at the UI root's height of 1000 units.
+  // The size of small print in UI units, of which the design column is 1000 high (UIRoot).
   static constexpr float SmallPrint = 24;
   // The smallest size a text too wide for the label shrinks to (never below its own size):
   // small print unless set. A text still too wide at it runs past the widget's edges.

@@ -30,9 +30,10 @@ class LocalizationTable {
   // proportion to the text below it.
   static constexpr std::size_t MaxLength = std::size_t{1} << 20;
 
-  // Replaces the whole table. A text longer than MaxLength throws FormatException. A malformed table (a quoted cell not
-  // closed, a row with more cells than the header, a header without languages, a row without a key) throws
-  // FormatException naming the line, and the table in use stays as it was.
+  // Replaces the whole table. A text longer than MaxLength throws FormatException. A malformed
+  // table (a quoted cell not closed, a row with more cells than the header, a header without
+  // languages, a row without a key) throws FormatException naming the line, and the table in use
+  // stays as it was.
   void Load(std::string_view csv);
   bool IsLoaded() const noexcept;
   const std::vector<std::string>& Languages() const noexcept;

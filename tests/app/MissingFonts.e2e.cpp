@@ -13,11 +13,14 @@
 #include "platform/render/Png.h"
 #include "platform/ui/UIRoot.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Occurrences.h"
 #include "tests/support/TempFolder.h"
 
 extern char** environ;
 
 namespace {
+
+using gptest::Occurrences;
 
 const std::string Program = GP_BINARY_DIR "/gustpanda";
 const std::filesystem::path SystemFonts = "/usr/share/fonts/truetype";
@@ -59,12 +62,6 @@ std::vector<std::string> EnvironmentWith(const std::string& entry) {
   std::vector<std::string> environment{entry};
   for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
   return environment;
-}
-
-int Occurrences(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
 }
 
 TEST_P(MissingFonts, TheGameStartsSaysSoOnceAndPlaysWithAFallback) {

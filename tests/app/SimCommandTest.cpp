@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Occurrences.h"
 #include "tests/support/SpawnedProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
+
+using gptest::Occurrences;
 
 const std::string Binary = GP_BINARY_DIR "/gustpanda";
 
@@ -127,12 +130,6 @@ TEST(SimCommand, PrintsTheStatsLinesBeforeTheSummary) {
   EXPECT_EQ(fields[1], fields[2]) << "the last line is the end's";
 }
 
-int Occurrences(const std::string& text, std::string_view part) {
-  int count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-  return count;
-}
-
 // Every lost run is continued once through the offer, and the game's analytics land in the
 // sim's data folder: one "Play" for each play of the trace, one "Score" for each stop, one
 // "AdWatch" for each continue, one "ItemUnlocked" for each item of the summary, and nothing
@@ -147,7 +144,7 @@ TEST(SimCommand, ContinuesEachLostRunOnceAndWritesTheAnalyticsOfItsEvents) {
   const std::string analytics = gptest::ReadFileBytes(folder / "data" / "analytics.jsonl");
   std::smatch items;
   ASSERT_TRUE(std::regex_search(result.out, items, std::regex(R"("items": \[([^\]]*)\])"))) << result.out;
-  const int unlocked = Occurrences(items[1], "\"") / 2;
+  const int unlocked = Occurrences(items[1].str(), "\"") / 2;
 
   EXPECT_EQ(Occurrences(events, R"("ev": "play")"), 6);
   EXPECT_EQ(Occurrences(events, R"("ev": "continue")"), 6);

@@ -13,6 +13,7 @@
 #include "platform/services/Services.h"
 #include "platform/system/DataFolder.h"
 #include "platform/time/ManualWallClock.h"
+#include "tests/support/Occurrences.h"
 #include "tests/support/TempFolder.h"
 
 namespace gptest {
@@ -40,12 +41,7 @@ struct DesktopServices {
   // How many events of each name analytics.jsonl holds.
   int Events(const std::string& name) const {
     if (!std::filesystem::exists(folder / platform::LocalServices::AnalyticsFile)) return 0;
-    const std::string text = folder.ReadText(platform::LocalServices::AnalyticsFile);
-    int count = 0;
-    for (std::size_t at = text.find("\"name\":\"" + name + "\""); at != std::string::npos;
-         at = text.find("\"name\":\"" + name + "\"", at + 1))
-      ++count;
-    return count;
+    return Occurrences(folder.ReadText(platform::LocalServices::AnalyticsFile), "\"name\":\"" + name + "\"");
   }
 };
 

@@ -14,6 +14,7 @@
 #include "game/sim/Bot.h"
 #include "game/sim/Simulation.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/localservices/LocalServices.h"
 #include "platform/system/Application.h"
@@ -206,6 +207,8 @@ std::optional<int> SimCommand::Run(const std::vector<std::string>& arguments, st
     err << "gustpanda sim: " << platform::DescribeException(error) << "\n";
     return Failed;
   }
+  // The last counts of repeated messages, which would otherwise wait for a repeat to come.
+  platform::Log::FlushRepeats();
   if (parsed.traceFile) {
     trace.close();
     if (!trace) return traceFailed();

@@ -35,12 +35,32 @@ Image SoftRim::Around(const Image& picture, const Color& color) {
     for (int x = 0; x < picture.Width(); ++x)
       alpha[static_cast<std::size_t>(y + 2 * Width) * stride + x + 2 * Width] = picture.GetPixel(x, y).a;
   }
+  // Whether anything of the picture lies within the rim's reach of a pixel, by a square window
+  // taken as rows then columns: most of a picture's clear pixels lie out of reach, and the
+  // whole neighbourhood is weighed only for those near an edge.
+  const int rows = picture.Height() + 4 * Width;
+  std::vector<unsigned char> acrossRow(alpha.size()), near(alpha.size());
+  for (int y = 0; y < rows; ++y) {
+    for (int x = Width; x < stride - Width; ++x) {
+      const float* at = &alpha[static_cast<std::size_t>(y) * stride + x];
+      acrossRow[static_cast<std::size_t>(y) * stride + x] =
+          std::any_of(at - Width, at + Width + 1, [](float a) { return a > 0; });
+    }
+  }
+  for (int y = Width; y < rows - Width; ++y) {
+    for (int x = 0; x < stride; ++x) {
+      bool any = false;
+      for (int dy = -Width; dy <= Width && !any; ++dy) any = acrossRow[static_cast<std::size_t>(y + dy) * stride + x];
+      near[static_cast<std::size_t>(y) * stride + x] = any;
+    }
+  }
   Image rimmed(picture.Width() + 2 * Width, picture.Height() + 2 * Width);
   for (int y = 0; y < rimmed.Height(); ++y) {
     for (int x = 0; x < rimmed.Width(); ++x) {
-      const float* center = &alpha[static_cast<std::size_t>(y + Width) * stride + x + Width];
-      // The opaque picture hides its rim.
-      if (*center >= 1) continue;
+      const std::size_t index = static_cast<std::size_t>(y + Width) * stride + x + Width;
+      const float* center = &alpha[index];
+      // The opaque picture hides its rim; a pixel out of reach of it has none.
+      if (*center >= 1 || !near[index]) continue;
       // The rim here is as strong as the strongest pull of an opaque pixel nearby.
       float cover = 0;
       for (int dy = -Width; dy <= Width && cover < 1; ++dy) {

@@ -3,30 +3,16 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <memory>
 
 #include "platform/base/Exceptions.h"
+#include "platform/system/FileDescriptor.h"
 
 namespace platform {
 namespace {
-
-class Socket {
- public:
-  explicit Socket(int descriptor) noexcept : _descriptor(descriptor) {}
-  ~Socket() {
-    if (_descriptor >= 0) close(_descriptor);
-  }
-  Socket(const Socket&) = delete;
-  Socket& operator=(const Socket&) = delete;
-  int Get() const noexcept { return _descriptor; }
-
- private:
-  int _descriptor;
-};
 
 [[noreturn]] void ThrowSocketError(const std::string& host, const char* step, int error) {
   if (error == EAGAIN || error == EWOULDBLOCK) throw TimeoutException("No reply from " + host + " in time.");
@@ -59,7 +45,7 @@ std::vector<std::uint8_t> UdpClient::Exchange(const std::string& host, std::uint
   // A zero time-out would mean waiting for ever.
   if (timeout.count() <= 0) throw ArgumentOutOfRangeException("A UDP exchange needs a time-out above zero.");
   const sockaddr_in address = Resolve(host, port);
-  const Socket socket(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+  const FileDescriptor socket(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
   if (socket.Get() < 0) ThrowSocketError(host, "socket", errno);
   timeval wait{};
   wait.tv_sec = static_cast<time_t>(timeout.count() / 1000);

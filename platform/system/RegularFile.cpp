@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/base/Exceptions.h"
+#include "platform/system/FileDescriptor.h"
 
 namespace platform {
 namespace {
@@ -34,21 +35,6 @@ std::string KindOf(mode_t mode) {
   const std::optional<std::string> kind = KindName(mode);
   return kind ? "is " + *kind + ", not a regular file" : "is not a regular file";
 }
-
-class Descriptor {
- public:
-  explicit Descriptor(int descriptor) noexcept : _descriptor(descriptor) {}
-  ~Descriptor() {
-    if (_descriptor >= 0) close(_descriptor);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-
-  int Get() const noexcept { return _descriptor; }
-
- private:
-  const int _descriptor;
-};
 
 // The open regular file of the name; nothing when nothing has the name and `missingAllowed`.
 std::optional<int> OpenRegular(const std::filesystem::path& file, std::string_view what, bool missingAllowed,
@@ -76,7 +62,7 @@ std::optional<std::string> ReadOpened(const std::filesystem::path& file, std::si
   struct stat status {};
   const std::optional<int> opened = OpenRegular(file, what, missingAllowed, status);
   if (!opened) return std::nullopt;
-  const Descriptor descriptor(*opened);
+  const FileDescriptor descriptor(*opened);
   const std::string tooLarge = "is larger than " + RegularFile::LengthText(maxLength);
   if (static_cast<std::size_t>(status.st_size) > maxLength) Refuse(what, file, tooLarge);
   // The file may grow while it is read: one byte past the limit is all that is ever read.
@@ -109,7 +95,7 @@ bool RegularFile::Exists(const std::filesystem::path& file, std::string_view wha
   struct stat status {};
   const std::optional<int> opened = OpenRegular(file, what, true, status);
   if (!opened) return false;
-  const Descriptor descriptor(*opened);
+  const FileDescriptor descriptor(*opened);
   return true;
 }
 

@@ -1,11 +1,10 @@
 #include "platform/system/DataFolder.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdlib>
+#include <optional>
 #include <string>
-#include <vector>
+
+#include "platform/system/UserAccount.h"
 
 namespace platform {
 namespace {
@@ -15,13 +14,8 @@ namespace {
 std::string HomeFolder() {
   const char* home = std::getenv("HOME");
   if (home && *home) return home;
-  passwd entry{};
-  passwd* found = nullptr;
-  std::vector<char> buffer(16384);
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir) {
-    return found->pw_dir;
-  }
-  return {};
+  const std::optional<UserAccount::Entry> account = UserAccount::SystemEntry();
+  return account ? account->home : std::string();
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ std::optional<UserAccount::Entry> UserAccount::SystemEntry() {
   if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_name) {
     return std::nullopt;
   }
-  return Entry{found->pw_name, found->pw_gecos ? found->pw_gecos : ""};
+  return Entry{found->pw_name, found->pw_gecos ? found->pw_gecos : "", found->pw_dir ? found->pw_dir : ""};
 }
 
 }  // namespace platform

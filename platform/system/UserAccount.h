@@ -12,11 +12,13 @@ struct UserAccount {
   // The full name where the account has one, else the login name.
   std::string shownName;
 
-  // An account's entry in the system's user database (passwd): its login name and its
-  // comment field (GECOS: the full name, then office and telephone details after commas).
+  // An account's entry in the system's user database (passwd): its login name, its comment
+  // field (GECOS: the full name, then office and telephone details after commas) and its home
+  // folder.
   struct Entry {
     std::string login;
     std::string gecos;
+    std::string home{};
   };
   using EntrySource = std::function<std::optional<Entry>()>;
 

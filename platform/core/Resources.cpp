@@ -58,13 +58,12 @@ std::filesystem::path FindTextResource(std::string_view name) {
 }  // namespace
 
 std::vector<std::uint8_t> Resources::LoadBytes(std::string_view name) {
-  const std::string text = RegularFile::Read(FindTextResource(name), MaxTextLength, "The text resource");
+  const std::string text = LoadText(name);
   return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
 std::string Resources::LoadText(std::string_view name) {
-  const std::vector<std::uint8_t> bytes = LoadBytes(name);
-  return std::string(bytes.begin(), bytes.end());
+  return RegularFile::Read(FindTextResource(name), MaxTextLength, "The text resource");
 }
 
 const std::filesystem::path& Resources::AssetsFolder() { return AssetsSetting(); }

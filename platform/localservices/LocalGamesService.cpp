@@ -31,8 +31,7 @@ struct LocalGamesService::State {
         std::string mascotSprite)
       : context(owner),
         database(std::move(file)),
-        player(std::move(account.login)),
-        playerName(std::move(account.shownName)),
+        player(std::move(account)),
         catalogue(std::move(games)),
         clock(unixClock ? std::move(unixClock) : UnixNow),
         mascot(std::move(mascotSprite)) {}
@@ -40,9 +39,8 @@ struct LocalGamesService::State {
   // Where the answers come and the screens show: its current scene.
   Context& context;
   GamesDatabase database;
-  // The login the database keeps the player's entries by, and the name the screens show.
-  std::string player;
-  std::string playerName;
+  // The database keeps the player's entries by the login; the screens show the shown name.
+  UserAccount player;
   GamesCatalogue catalogue;
   UnixClock clock;
   std::string mascot;
@@ -109,7 +107,7 @@ void LocalGamesService::SignIn(Answer answer) {
     return;
   }
   // A player who accepted once is signed in again without asking.
-  if (state.database.HasSignedIn(state.player).value_or(false)) {
+  if (state.database.HasSignedIn(state.player.login).value_or(false)) {
     state.Note("the local player is signed in again.");
     ServiceAnswers::Later(state.context, [weak = std::weak_ptr<State>(_state), answer = std::move(answer)] {
       const auto alive = weak.lock();
@@ -125,12 +123,12 @@ void LocalGamesService::SignIn(Answer answer) {
   }
   state.Note("asking the local player to sign in.");
   state.prompt = &ServiceScreen::Open<SignInPrompt>(
-      *scene, "SignInPrompt", state.playerName, state.mascot,
+      *scene, "SignInPrompt", state.player.shownName, state.mascot,
       [weak = std::weak_ptr<State>(_state), answer = std::move(answer)](bool accepted) {
         const auto alive = weak.lock();
         if (alive && accepted) {
           alive->signedIn = true;
-          alive->database.RememberSignIn(alive->player, alive->clock());
+          alive->database.RememberSignIn(alive->player.login, alive->clock());
           alive->Note("the local player signed in.");
         }
         if (answer) answer(alive && accepted);
@@ -140,7 +138,7 @@ void LocalGamesService::SignIn(Answer answer) {
 void LocalGamesService::ReportScore(std::string_view leaderboardId, std::int64_t score, Answer answer) {
   State& state = *_state;
   const bool recorded = state.signedIn && state.KnowsLeaderboard(leaderboardId) &&
-                        state.database.RecordScore(leaderboardId, state.player, score, state.clock());
+                        state.database.RecordScore(leaderboardId, state.player.login, score, state.clock());
   state.Note(recorded ? "a score was recorded." : "a score was refused.");
   AnswerLater(state.context, std::move(answer), recorded);
 }
@@ -148,7 +146,7 @@ void LocalGamesService::ReportScore(std::string_view leaderboardId, std::int64_t
 void LocalGamesService::ReportProgress(std::string_view achievementId, double percent, Answer answer) {
   State& state = *_state;
   const bool recorded = state.signedIn && state.KnowsAchievement(achievementId) &&
-                        state.database.RecordProgress(achievementId, state.player, percent, state.clock());
+                        state.database.RecordProgress(achievementId, state.player.login, percent, state.clock());
   state.Note(recorded ? "an achievement's progress was recorded." : "an achievement's progress was refused.");
   AnswerLater(state.context, std::move(answer), recorded);
 }
@@ -156,7 +154,7 @@ void LocalGamesService::ReportProgress(std::string_view achievementId, double pe
 void LocalGamesService::LoadAchievements(RecordsAnswer answer) {
   State& state = *_state;
   std::vector<AchievementRecord> records;
-  if (state.signedIn) records = state.database.Achievements(state.player).value_or(records);
+  if (state.signedIn) records = state.database.Achievements(state.player.login).value_or(records);
   ServiceAnswers::Later(state.context, [answer = std::move(answer), records = std::move(records)]() mutable {
     if (answer) answer(std::move(records));
   });
@@ -171,8 +169,7 @@ void LocalGamesService::ShowLeaderboard(std::string_view leaderboardId) {
   }
   const auto rows = state.database.TopScores(leaderboardId, LeaderboardScreen::Rows);
   if (!rows) return;
-  state.leaderboard = &ServiceScreen::Open<LeaderboardScreen>(*scene, "Leaderboard", *rows,
-                                                              UserAccount{state.player, state.playerName});
+  state.leaderboard = &ServiceScreen::Open<LeaderboardScreen>(*scene, "Leaderboard", *rows, state.player);
 }
 
 void LocalGamesService::ShowAchievements() {
@@ -182,7 +179,7 @@ void LocalGamesService::ShowAchievements() {
     Log::Warning("The local games service cannot show the achievements now.");
     return;
   }
-  const auto records = state.database.Achievements(state.player);
+  const auto records = state.database.Achievements(state.player.login);
   if (!records) return;
   state.achievements =
       &ServiceScreen::Open<AchievementsScreen>(*scene, "Achievements", state.catalogue.achievements, *records);

@@ -240,9 +240,11 @@ struct Canvas::State {
   // The world's sprites and particle systems in drawing order; kept between frames, so that a
   // frame reuses its memory.
   std::vector<WorldItem> worldItems;
-  // The scale of each size group of the UI tree being drawn; kept between frames like
+  // The scale of each size group of the UI tree being drawn, measured when its first grouped
+  // label is drawn (a tree without one is walked only once); kept between frames like
   // `worldItems`.
   std::vector<std::pair<const std::string*, float>> groupScales;
+  bool groupsMeasured = false;
 
   // Whether any of a rectangle, turned as it may be, falls on the output.
   bool OnOutput(const Placement& at) const {
@@ -417,7 +419,7 @@ struct Canvas::State {
       // stretches it, and a text wider than its label shrinks to fit (a longer translation).
       const Vector3 scale = view.ScaleOf(widget.GetTransform());
       const float fit = label->SizeGroup().empty() ? FitScale(*label, width * std::abs(scale.x), at.width)
-                                                   : std::max(GroupScale(label->SizeGroup()), FloorScale(*label));
+                                                   : std::max(GroupScale(label->SizeGroup(), view), FloorScale(*label));
       const float w = width * std::abs(scale.x) * fit, h = height * std::abs(scale.y) * fit;
       float x = at.centerX;
       if (label->Alignment() == TextAlignment::Left) x = at.centerX - at.width / 2 + w / 2;
@@ -440,7 +442,12 @@ struct Canvas::State {
     return std::max(boxWidth / textWidth, FloorScale(label));
   }
 
-  float GroupScale(const std::string& group) const {
+  float GroupScale(const std::string& group, const UiView& view) {
+    if (!groupsMeasured) {
+      groupScales.clear();
+      MeasureSizeGroups(view.root, view);
+      groupsMeasured = true;
+    }
     for (const auto& [name, scale] : groupScales) {
       if (*name == group) return scale;
     }
@@ -532,8 +539,7 @@ void Canvas::Draw(Scene& scene, const Camera* camera) {
   for (const UIRoot* root : scene.System<UISystem>().Roots()) {
     if (root->Owner().ActiveInHierarchy()) {
       const UiView view{root->GetTransform(), width, height};
-      _state->groupScales.clear();
-      _state->MeasureSizeGroups(root->GetTransform(), view);
+      _state->groupsMeasured = false;
       _state->DrawUi(root->GetTransform(), view, 1);
     }
   }

@@ -13,11 +13,6 @@
 #include "platform/ui/LocalizationTable.h"
 
 namespace game {
-namespace {
-
-constexpr int StarCount = 10;
-
-}  // namespace
 
 void ItemUnlockedScreen::Build(ScreenKit& kit) {
   Widgets& w = kit.widgets;
@@ -25,10 +20,7 @@ void ItemUnlockedScreen::Build(ScreenKit& kit) {
   platform::GameObject& card = w.Card(panel.Owner(), {0, 10}, {460, 560}).Owner();
   w.Text("ItemUnlocked.Title", card, {0, 210}, 400, Look::Button, Look::Text);
 
-  platform::GameObject& burst = w.Object("Stars", card, {0, 60});
-  w.Sprite("Glow", burst, {0, 0}, {240, 240}, "Glow", RgbHex(0xFFE27A, 0.8f));
-  auto& stars = burst.AddComponent<StarBurst>();
-  for (int i = 0; i < StarCount; ++i) stars.Stars.push_back(w.Sprite("Star", burst, {0, 0}, {44, 44}, "Star"));
+  StarBurst::Build(w, card, {0, 60}, 240, 0.8f, 44);
   platform::Sprite& item = w.Sprite("Item", card, {0, 60}, {190, 190}, std::string(ThrownKinds.front().name));
   kit.ui.UnlockedItem = item;
 

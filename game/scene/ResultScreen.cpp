@@ -8,16 +8,11 @@
 namespace game {
 namespace {
 
-constexpr int StarCount = 10;
-
 // Shown by UI for a new best score: a ribbon over the card's top edge, and a burst of stars
 // behind the score (made first, so that the score is drawn over them).
 platform::GameObject& BuildNewRecord(Widgets& w, platform::GameObject& card, float top, platform::Vector2 score) {
   platform::GameObject& record = w.Object("NewRecord", card, {0, 0});
-  platform::GameObject& burst = w.Object("Stars", record, score);
-  w.Sprite("Glow", burst, {0, 0}, {260, 260}, "Glow", RgbHex(0xFFE27A, 0.5f));
-  auto& stars = burst.AddComponent<StarBurst>();
-  for (int i = 0; i < StarCount; ++i) stars.Stars.push_back(w.Sprite("Star", burst, {0, 0}, {40, 40}, "Star"));
+  StarBurst::Build(w, record, score, 260, 0.5f, 40);
   Ribbon::Build(w, "Ribbon", record, {0, top}, 300, "Result.NewBest", Look::Body, Look::Primary, Look::PrimaryText);
   record.SetActive(false);
   return record;

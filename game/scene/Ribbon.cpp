@@ -6,8 +6,7 @@ platform::GameObject& Ribbon::Build(Widgets& w, std::string name, platform::Game
                                     float width, std::string_view key, float fontSize, const platform::Color& fill,
                                     const platform::Color& ink) {
   platform::GameObject& ribbon = w.Object(std::move(name), card, at);
-  // The pill's art has a shadow margin of about a tenth of its size, as the buttons' has.
-  w.Sprite("Face", ribbon, {0, 0}, {width + 24, Height + 24}, "Button", fill);
+  w.Pill("Face", ribbon, {0, 0}, {width, Height}, fill);
   w.Text(key, ribbon, {0, 3}, width - 36, fontSize, ink);
   return ribbon;
 }

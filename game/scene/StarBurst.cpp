@@ -9,6 +9,22 @@
 #include "platform/time/GameClock.h"
 
 namespace game {
+namespace {
+
+constexpr int StarCount = 10;
+
+}  // namespace
+
+StarBurst& StarBurst::Build(Widgets& w, platform::GameObject& parent, platform::Vector2 at, float glowSize,
+                            float glowAlpha, float starSize) {
+  platform::GameObject& burst = w.Object("Stars", parent, at);
+  w.Sprite("Glow", burst, {0, 0}, {glowSize, glowSize}, "Glow", RgbHex(0xFFE27A, glowAlpha));
+  auto& stars = burst.AddComponent<StarBurst>();
+  for (int i = 0; i < StarCount; ++i) {
+    stars.Stars.push_back(w.Sprite("Star", burst, {0, 0}, {starSize, starSize}, "Star"));
+  }
+  return stars;
+}
 
 void StarBurst::OnEnable() {
   _time = 0;

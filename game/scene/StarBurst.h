@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "game/scene/Look.h"
+#include "game/scene/Widgets.h"
 #include "platform/base/Ref.h"
+#include "platform/base/Vector2.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Sprite.h"
 
 namespace game {
@@ -20,6 +23,11 @@ class StarBurst final : public platform::Component {
   float Reach = 260;
   // Seconds before the burst, once active (the panel's slide).
   float Delay = Look::StarBurstDelay;
+
+  // The burst at `at` on `parent`: a golden glow `glowSize` across at `glowAlpha` behind its
+  // stars, each `starSize` across. Build it before what it should be drawn behind.
+  static StarBurst& Build(Widgets& widgets, platform::GameObject& parent, platform::Vector2 at, float glowSize,
+                          float glowAlpha, float starSize);
 
   void OnEnable() override;
   void Update() override;

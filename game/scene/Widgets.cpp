@@ -77,11 +77,16 @@ common::GameButton& Widgets::Button(platform::GameObject& object, platform::Vect
   return button;
 }
 
+platform::Sprite& Widgets::Pill(std::string name, platform::GameObject& parent, platform::Vector2 at,
+                                platform::Vector2 size, const platform::Color& fill) {
+  // The art has a shadow margin of about a tenth of its size around the pill.
+  return Sprite(std::move(name), parent, at, {size.x + 24, size.y + 24}, "Button", fill);
+}
+
 common::GameButton& Widgets::PrimaryButton(std::string name, platform::GameObject& parent, platform::Vector2 at,
                                            platform::Vector2 size, std::string_view key, common::Script& listener,
                                            std::string method) {
-  // The face's art has a shadow margin of about a tenth of its size around the pill.
-  platform::Sprite& face = Sprite(std::move(name), parent, at, {size.x + 24, size.y + 24}, "Button", Look::Primary);
+  platform::Sprite& face = Pill(std::move(name), parent, at, size, Look::Primary);
   Text(key, face.Owner(), {0, 4}, size.x - 40, Look::Button, Look::PrimaryText);
   return Button(face.Owner(), size, listener, std::move(method), Look::Primary, Look::PrimaryPressed);
 }

@@ -39,6 +39,9 @@ class Widgets {
   // `shownAtStart`, it is hidden when the scene starts.
   common::TweenPanel& Panel(std::string name, platform::GameObject& parent, common::TweenDirection direction,
                             bool shownAtStart = false);
+  // A pill `size` large filled with `fill`, as the buttons' faces are.
+  platform::Sprite& Pill(std::string name, platform::GameObject& parent, platform::Vector2 at, platform::Vector2 size,
+                         const platform::Color& fill);
   // A white card with a soft shadow, `size` large, on `parent`.
   platform::Sprite& Card(platform::GameObject& parent, platform::Vector2 at, platform::Vector2 size);
 

@@ -24,6 +24,7 @@
 #include "platform/ui/UIRoot.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PixelCount.h"
 #include "tests/support/SmallAtlas.h"
 
 namespace {
@@ -394,13 +395,9 @@ TEST(SpriteAtlas, HoldsEachPictureOnceWhereItsSpriteSaysWithItsBorder) {
   const Color disc = pixels.GetPixel(missing.x + missing.width / 2, missing.y + 10);
   EXPECT_EQ(disc.a, 1);
   EXPECT_LT(std::min({disc.r, disc.g, disc.b}), 0.6f) << "a colour, not white";
-  int white = 0;
-  for (int y = 0; y < missing.height; ++y) {
-    for (int x = 0; x < missing.width; ++x) {
-      const Color c = pixels.GetPixel(missing.x + x, missing.y + y);
-      white += c.r > 0.95f && c.g > 0.95f && c.b > 0.95f ? 1 : 0;
-    }
-  }
+  const int white =
+      gptest::CountPixels(pixels, missing.x, missing.y, missing.x + missing.width, missing.y + missing.height,
+                          [](const Color& c) { return c.r > 0.95f && c.g > 0.95f && c.b > 0.95f; });
   EXPECT_GT(white, 200) << "the initial";
   EXPECT_TRUE(log.Contains("no glyph for the sprite Private"));
 }

@@ -13,6 +13,7 @@
 #include "game/services/GameSettingTable.h"
 #include "platform/json/JsonText.h"
 #include "platform/system/PlatformSettingTable.h"
+#include "platform/text/WhiteSpace.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -61,12 +62,6 @@ std::string DefaultText(const SettingRow& row) {
   return "?";
 }
 
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 // A cell that is one code span, without its back-quotes.
 std::string Code(const std::string& cell) {
   if (cell.size() >= 2 && cell.front() == '`' && cell.back() == '`') return cell.substr(1, cell.size() - 2);
@@ -92,7 +87,7 @@ std::map<std::string, ListedSetting> ReadmeSettings(const std::string& readme) {
   while (std::getline(lines, line) && line.starts_with("|")) {
     std::vector<std::string> cells;
     std::istringstream row(line.substr(1));
-    for (std::string cell; std::getline(row, cell, '|');) cells.push_back(Trimmed(cell));
+    for (std::string cell; std::getline(row, cell, '|');) cells.emplace_back(platform::TrimWhiteSpace(cell));
     if (cells.size() != 4) {
       ADD_FAILURE() << "the README's list of settings has a row of " << cells.size() << " cells: " << line;
       continue;

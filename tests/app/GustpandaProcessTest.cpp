@@ -12,6 +12,7 @@
 
 #include "platform/prefs/SqlitePreferences.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Occurrences.h"
 #include "tests/support/SpawnedProcess.h"
 #include "tests/support/SqliteConnection.h"
 #include "tests/support/TempFolder.h"
@@ -25,11 +26,7 @@ gptest::ProcessResult RunGame(std::vector<std::string> arguments) {
   return gptest::RunProcess(arguments);
 }
 
-int Errors(const std::string& log) {
-  int errors = 0;
-  for (std::size_t at = log.find("[error]"); at != std::string::npos; at = log.find("[error]", at + 1)) ++errors;
-  return errors;
-}
+int Errors(const std::string& log) { return gptest::Occurrences(log, "[error]"); }
 
 TEST(GustpandaProcess, HeadlessRunLeavesThePreferencesDatabase) {
   const gptest::TempFolder folder;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/GameLoop.h"
 #include "platform/core/HeadlessBackend.h"
 #include "platform/core/Scene.h"
@@ -16,6 +18,15 @@ struct HeadlessWorld {
   void Frames(int count) { loop.RunFrames(count); }
   void Seconds(double seconds) { loop.RunFor(seconds); }
   float Time() const { return scene.Clock().Time(); }
+  // Frames until `done` holds, at most `seconds` of game time; whether it held.
+  bool RunUntil(const std::function<bool()>& done, double seconds) {
+    const double end = scene.Clock().TimeAsDouble() + seconds;
+    while (!done()) {
+      if (scene.Clock().TimeAsDouble() >= end) return false;
+      Frames(1);
+    }
+    return true;
+  }
 };
 
 }  // namespace gptest

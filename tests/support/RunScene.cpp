@@ -119,15 +119,6 @@ void RunScene::BreakTemplate(game::BallId kind) {
       [](platform::Scene&) -> GameObject& { throw platform::ArgumentException("No such template."); });
 }
 
-bool RunScene::RunUntil(const std::function<bool()>& done, double seconds) {
-  const double end = scene.Clock().TimeAsDouble() + seconds;
-  while (!done()) {
-    if (scene.Clock().TimeAsDouble() >= end) return false;
-    Frames(1);
-  }
-  return true;
-}
-
 void RunScene::RunDodging(double seconds, int count) {
   std::size_t seen = recorder.Entries().size();
   std::vector<std::pair<float, int>> dodges;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "common/widgets/GameButton.h"
@@ -57,8 +56,6 @@ struct RunScene : UIWorld {
   // Instantiating this kind fails as a missing template does.
   void BreakTemplate(game::BallId kind);
 
-  // Frames until `done` holds, at most `seconds` of game time; whether it held.
-  bool RunUntil(const std::function<bool()>& done, double seconds);
   // Frames for `seconds`, dodging the next `count` objects thrown, each 0.7 s after it appears
   // (about 0.25 s before it arrives) in its direction of flight.
   void RunDodging(double seconds, int count);

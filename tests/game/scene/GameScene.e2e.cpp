@@ -3,18 +3,13 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "common/tasks/TaskScheduler.h"
-#include "game/profile/Profile.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Look.h"
 #include "game/shell/ScriptedWindow.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/Scene.h"
-#include "platform/prefs/MemoryPreferences.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Png.h"
 #include "platform/render/WindowBackend.h"

@@ -400,13 +400,6 @@ TEST_F(SceneFixture, AtTheLastChanceTheRowShowsAnEmptyHeartInEachPlace) {
 using gptest::DesktopServices;
 
 struct DesktopScene : SceneWith<DesktopServices> {
-  // Frames until `done` holds, at most `seconds`; whether it held.
-  bool RunUntil(const std::function<bool()>& done, double seconds) {
-    for (double end = world.Time() + seconds; !done(); world.Frames(1)) {
-      if (world.Time() >= end) return false;
-    }
-    return true;
-  }
   bool Opened(const platform::Ref<common::TweenPanel>& panel) {
     return State(panel) == common::TweenPanelState::Opened;
   }
@@ -440,26 +433,26 @@ TEST_F(DesktopScene, ALostRunIsContinuedOnceAfterTheHouseVideo) {
   game::UI& ui = *parts.ui;
   world.Seconds(1);
   Key(platform::KeyCode::Return);
-  ASSERT_TRUE(RunUntil([&] { return Opened(ui.ContinuePanel); }, 40));
+  ASSERT_TRUE(world.RunUntil([&] { return Opened(ui.ContinuePanel); }, 40));
   EXPECT_EQ(services.Events("Score"), 1);
 
   Key(platform::KeyCode::Return);
-  ASSERT_TRUE(RunUntil([&] { return services.Video().Showing(); }, 1.1));
+  ASSERT_TRUE(world.RunUntil([&] { return services.Video().Showing(); }, 1.1));
   world.Seconds(1);
   Key(platform::KeyCode::Escape);
   EXPECT_FALSE(services.Video().Showing() && !services.Video().Showing()->Closing());
   EXPECT_FALSE(platform::Application::QuitRequested());
-  ASSERT_TRUE(RunUntil([&] { return Opened(ui.ContinuePanel); }, 1.6));
+  ASSERT_TRUE(world.RunUntil([&] { return Opened(ui.ContinuePanel); }, 1.6));
   EXPECT_EQ(services.Events("AdWatch"), 0) << "skipped";
 
   Tap("WatchButton");
-  ASSERT_TRUE(RunUntil([&] { return services.Video().Showing(); }, 1.1));
-  ASSERT_TRUE(RunUntil([&] { return services.Events("AdWatch") == 1; }, 7));
+  ASSERT_TRUE(world.RunUntil([&] { return services.Video().Showing(); }, 1.1));
+  ASSERT_TRUE(world.RunUntil([&] { return services.Events("AdWatch") == 1; }, 7));
   EXPECT_FALSE(Opened(ui.IngamePanels[0]));
-  ASSERT_TRUE(RunUntil([&] { return Opened(ui.IngamePanels[0]); }, 2));
+  ASSERT_TRUE(world.RunUntil([&] { return Opened(ui.IngamePanels[0]); }, 2));
   EXPECT_EQ(parts.field.panda->Hearts(), 0) << "no heart to spare";
 
-  ASSERT_TRUE(RunUntil([&] { return Opened(ui.ItemUnlockedPanel) || Opened(ui.ContinuePanel); }, 20));
+  ASSERT_TRUE(world.RunUntil([&] { return Opened(ui.ItemUnlockedPanel) || Opened(ui.ContinuePanel); }, 20));
   EXPECT_TRUE(Opened(ui.ItemUnlockedPanel));
   EXPECT_EQ(State(ui.ContinuePanel), common::TweenPanelState::Hidden);
   EXPECT_EQ(services.Events("Score"), 2);
@@ -480,15 +473,15 @@ TEST_F(DesktopScene, ThePerchAndAPandaStandBehindEveryCardAfterARun) {
   };
   world.Seconds(1);
   Key(platform::KeyCode::Return);
-  ASSERT_TRUE(RunUntil([&] { return Opened(ui.ContinuePanel); }, 40));
+  ASSERT_TRUE(world.RunUntil([&] { return Opened(ui.ContinuePanel); }, 40));
   Tap("WatchButton");
-  RunUntil([&] { return Opened(ui.IngamePanels[0]) || worldShown(); }, 10);
+  world.RunUntil([&] { return Opened(ui.IngamePanels[0]) || worldShown(); }, 10);
   ASSERT_TRUE(Opened(ui.IngamePanels[0]));
 
-  ASSERT_TRUE(RunUntil([&] { return Opened(ui.ItemUnlockedPanel); }, 20));
+  ASSERT_TRUE(world.RunUntil([&] { return Opened(ui.ItemUnlockedPanel); }, 20));
   worldShown();
   Key(platform::KeyCode::Return);
-  RunUntil([&] { return Opened(ui.ResultPanel) || worldShown(); }, 2);
+  world.RunUntil([&] { return Opened(ui.ResultPanel) || worldShown(); }, 2);
   ASSERT_TRUE(Opened(ui.ResultPanel));
   worldShown();
   EXPECT_GT(checked, 60 * 5) << "the offer's video and the moments around it";
@@ -514,13 +507,13 @@ TEST_F(DesktopScene, FromTheSignInToTheBoardTheMenuStaysUnderTheVeil) {
   const float veil = platform::ServiceScreen::VeilColor.a;
   world.Seconds(1);
   Tap("LeaderboardButton");
-  ASSERT_TRUE(RunUntil([&] { return services.Games().Prompt(); }, 0.5));
+  ASSERT_TRUE(world.RunUntil([&] { return services.Games().Prompt(); }, 0.5));
   world.Seconds(platform::ServiceScreen::FadeInSeconds);
   EXPECT_NEAR(Dimming(world.scene), veil, 1e-3);
 
   world.Input().Tap(platform::KeyCode::Return);
   std::vector<float> between;
-  ASSERT_TRUE(RunUntil(
+  ASSERT_TRUE(world.RunUntil(
       [&] {
         between.push_back(Dimming(world.scene));
         return services.Games().Leaderboard();
@@ -552,9 +545,9 @@ TEST_F(DesktopScene, TheMenuOpensTheLeaderboardAndTheAchievementsWithThePlayersO
   };
 
   Tap("LeaderboardButton");
-  ASSERT_TRUE(RunUntil([&] { return services.Games().Prompt(); }, 0.5));
+  ASSERT_TRUE(world.RunUntil([&] { return services.Games().Prompt(); }, 0.5));
   Key(platform::KeyCode::Return);
-  ASSERT_TRUE(RunUntil([&] { return services.Games().Leaderboard(); }, 0.5));
+  ASSERT_TRUE(world.RunUntil([&] { return services.Games().Leaderboard(); }, 0.5));
   EXPECT_TRUE(Opened(parts.ui->MenuPanels[0])) << "Return answered the prompt only";
   const std::vector<std::string> board = texts(services.Games().Leaderboard());
   EXPECT_NE(std::find(board.begin(), board.end(), "42"), board.end());
@@ -567,7 +560,7 @@ TEST_F(DesktopScene, TheMenuOpensTheLeaderboardAndTheAchievementsWithThePlayersO
   // Past the buttons' shared tap guard.
   world.Seconds(0.3);
   Tap("AchievementsButton");
-  ASSERT_TRUE(RunUntil([&] { return services.Games().Achievements(); }, 0.5));
+  ASSERT_TRUE(world.RunUntil([&] { return services.Games().Achievements(); }, 0.5));
   const platform::AchievementsScreen& achievements = *services.Games().Achievements();
   for (const auto& entry : services.Games().DefaultConfiguration().catalogue.achievements) {
     EXPECT_EQ(achievements.IsUnlocked(entry), entry.spriteName == "Hammer" || entry.spriteName == "Beach")
@@ -584,7 +577,7 @@ TEST_F(DesktopScene, TheMenuOpensTheLeaderboardAndTheAchievementsWithThePlayersO
   // screen and presses nothing underneath.
   world.Seconds(0.3);
   Tap("AchievementsButton");
-  ASSERT_TRUE(RunUntil([&] { return services.Games().Achievements(); }, 0.5));
+  ASSERT_TRUE(world.RunUntil([&] { return services.Games().Achievements(); }, 0.5));
   world.Seconds(0.3);
   Tap("LeaderboardButton");
   EXPECT_FALSE(services.Games().Achievements());

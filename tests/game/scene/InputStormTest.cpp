@@ -20,7 +20,6 @@
 #include "platform/base/Log.h"
 #include "platform/services/RewardedVideoClient.h"
 #include "platform/services/ServiceAnswers.h"
-#include "platform/services/Services.h"
 #include "platform/system/Application.h"
 #include "platform/system/DataFolder.h"
 #include "platform/text/NumberText.h"

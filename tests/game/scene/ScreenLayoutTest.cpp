@@ -152,12 +152,6 @@ struct LayoutScene {
   }
   ~LayoutScene() { world.backend.SetScreenSize(platform::Screen::DefaultWidth, platform::Screen::DefaultHeight); }
 
-  bool RunUntil(const std::function<bool()>& done, double seconds) {
-    for (const double end = world.Time() + seconds; !done(); world.Frames(1)) {
-      if (world.Time() >= end) return false;
-    }
-    return true;
-  }
   bool Opened(const platform::Ref<common::TweenPanel>& panel) const {
     return panel->State() == common::TweenPanelState::Opened;
   }
@@ -209,45 +203,45 @@ TEST(ScreenLayout, EveryScreenFitsEveryWindowShapeAndNoWidgetMeetsAnother) {
 
     check("menu");
     s.Key(platform::KeyCode::Return);
-    ASSERT_TRUE(s.RunUntil([&] { return s.Opened(ui.IngamePanels[0]); }, 2));
+    ASSERT_TRUE(s.world.RunUntil([&] { return s.Opened(ui.IngamePanels[0]); }, 2));
     check("run");
     s.Key(platform::KeyCode::Space);
     s.world.Seconds(0.5);
     check("pause");
     s.Key(platform::KeyCode::Space);
 
-    ASSERT_TRUE(s.RunUntil([&] { return s.Opened(ui.ContinuePanel); }, 40));
+    ASSERT_TRUE(s.world.RunUntil([&] { return s.Opened(ui.ContinuePanel); }, 40));
     check("offer");
     s.Key(platform::KeyCode::Return);
-    ASSERT_TRUE(s.RunUntil([&] { return s.services.Video().Showing() != nullptr; }, 1.1));
+    ASSERT_TRUE(s.world.RunUntil([&] { return s.services.Video().Showing() != nullptr; }, 1.1));
     s.world.Seconds(1);
     check("video");
-    ASSERT_TRUE(s.RunUntil([&] { return s.Opened(ui.IngamePanels[0]) && ui.Warning->ActiveSelf(); }, 10));
+    ASSERT_TRUE(s.world.RunUntil([&] { return s.Opened(ui.IngamePanels[0]) && ui.Warning->ActiveSelf(); }, 10));
     s.world.Seconds(0.5);
     check("last chance");
 
-    ASSERT_TRUE(s.RunUntil([&] { return s.Opened(ui.ItemUnlockedPanel); }, 20));
+    ASSERT_TRUE(s.world.RunUntil([&] { return s.Opened(ui.ItemUnlockedPanel); }, 20));
     // The burst of stars is over.
     s.world.Seconds(1.5);
     check("item card");
     s.Key(platform::KeyCode::Return);
-    ASSERT_TRUE(s.RunUntil([&] { return s.Opened(ui.ResultPanel); }, 2));
+    ASSERT_TRUE(s.world.RunUntil([&] { return s.Opened(ui.ResultPanel); }, 2));
     check("result");
     s.Key(platform::KeyCode::Return);
-    ASSERT_TRUE(s.RunUntil([&] { return s.Opened(ui.MenuPanels[0]); }, 2));
+    ASSERT_TRUE(s.world.RunUntil([&] { return s.Opened(ui.MenuPanels[0]); }, 2));
 
     s.Tap("LeaderboardButton");
-    ASSERT_TRUE(s.RunUntil([&] { return s.services.Games().Prompt() != nullptr; }, 0.5));
+    ASSERT_TRUE(s.world.RunUntil([&] { return s.services.Games().Prompt() != nullptr; }, 0.5));
     s.world.Seconds(0.5);
     check("sign-in");
     s.Key(platform::KeyCode::Return);
-    ASSERT_TRUE(s.RunUntil([&] { return s.services.Games().Leaderboard() != nullptr; }, 0.5));
+    ASSERT_TRUE(s.world.RunUntil([&] { return s.services.Games().Leaderboard() != nullptr; }, 0.5));
     s.world.Seconds(0.5);
     check("leaderboard");
     s.Key(platform::KeyCode::Escape);
     s.world.Seconds(0.3);
     s.Tap("AchievementsButton");
-    ASSERT_TRUE(s.RunUntil([&] { return s.services.Games().Achievements() != nullptr; }, 0.5));
+    ASSERT_TRUE(s.world.RunUntil([&] { return s.services.Games().Achievements() != nullptr; }, 0.5));
     s.world.Seconds(0.5);
     check("achievements");
     s.Key(platform::KeyCode::Escape);

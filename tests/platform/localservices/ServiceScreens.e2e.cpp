@@ -92,7 +92,9 @@ TEST_F(ServiceScreensTest, NothingBehindACardShowsThroughIt) {
       [&]() -> ServiceScreen& {
         return ServiceScreen::Open<SignInPrompt>(world.scene, "SignIn", "panda", "Panda", nullptr);
       },
-      [&]() -> ServiceScreen& { return ServiceScreen::Open<LeaderboardScreen>(world.scene, "Board", rows, UserAccount{"panda", "panda"}); },
+      [&]() -> ServiceScreen& {
+        return ServiceScreen::Open<LeaderboardScreen>(world.scene, "Board", rows, UserAccount{"panda", "panda"});
+      },
       [&]() -> ServiceScreen& {
         return ServiceScreen::Open<AchievementsScreen>(world.scene, "Achievements", catalogue,
                                                        std::vector<AchievementRecord>{});

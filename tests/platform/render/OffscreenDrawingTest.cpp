@@ -24,6 +24,7 @@
 #include "platform/ui/UIRoot.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PixelCount.h"
 #include "tests/support/SmallAtlas.h"
 
 namespace {
@@ -131,6 +132,23 @@ TEST_F(DrawingFixture, LabelsShowTheirMarkupColoursAndAreMadeOnlyWhenTheyChange)
   EXPECT_EQ(target.GetCanvas().LabelImagesMade(), 4);
 }
 
+// The box of the pixels drawn at least half opaque in rows [top, bottom).
+struct Ink {
+  int left, right, top, bottom;
+  int Width() const { return right - left + 1; }
+  int Height() const { return bottom - top + 1; }
+};
+Ink InkOf(const Image& image, int fromRow = 0, int toRow = -1) {
+  Ink ink{image.Width(), -1, image.Height(), -1};
+  for (int y = fromRow; y < (toRow < 0 ? image.Height() : toRow); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      if (image.GetPixel(x, y).a < 0.5f) continue;
+      ink = {std::min(ink.left, x), std::max(ink.right, x), std::min(ink.top, y), std::max(ink.bottom, y)};
+    }
+  }
+  return ink;
+}
+
 TEST_F(DrawingFixture, ATextWiderThanItsLabelShrinksToFit) {
   GameObject& text = world.scene.CreateObject("Long", &ui.GetTransform());
   auto& label = text.AddComponent<Label>();
@@ -138,19 +156,11 @@ TEST_F(DrawingFixture, ATextWiderThanItsLabelShrinksToFit) {
   label.SetText("\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588");
   // 1000 units wide: 100 of the 200 pixels, about half what the text needs at its size.
   label.SetSize({1000, 1000});
-  const Image image = Draw();
-  int left = image.Width(), right = -1, top = image.Height(), bottom = -1;
-  for (int y = 0; y < image.Height(); ++y) {
-    for (int x = 0; x < image.Width(); ++x) {
-      if (image.GetPixel(x, y).a < 0.5f) continue;
-      left = std::min(left, x), right = std::max(right, x);
-      top = std::min(top, y), bottom = std::max(bottom, y);
-    }
-  }
-  EXPECT_GE(left, 49);
-  EXPECT_LE(right, 150);
-  EXPECT_GT(right - left, 80) << "it fills its width";
-  EXPECT_LT(bottom - top, 30) << "and keeps its proportions: the letters are smaller";
+  const Ink ink = InkOf(Draw());
+  EXPECT_GE(ink.left, 49);
+  EXPECT_LE(ink.right, 150);
+  EXPECT_GT(ink.right - ink.left, 80) << "it fills its width";
+  EXPECT_LT(ink.bottom - ink.top, 30) << "and keeps its proportions: the letters are smaller";
 }
 
 // Text of nothing but zero-width characters (a player's name, a table's cell) draws nothing
@@ -185,23 +195,6 @@ TEST_F(DrawingFixture, ATextWithoutWidthDrawsNothing) {
   EXPECT_EQ(log.Count(LogType::Warning), 0);
   EXPECT_GT(image.GetPixel(25, 50).a, 0.9f) << "the visible label";
   for (int x = 50; x < 150; ++x) ASSERT_EQ(image.GetPixel(x, 50).a, 0) << x;
-}
-
-// The box of the pixels drawn at least half opaque in rows [top, bottom).
-struct Ink {
-  int left, right, top, bottom;
-  int Width() const { return right - left + 1; }
-  int Height() const { return bottom - top + 1; }
-};
-Ink InkOf(const Image& image, int fromRow = 0, int toRow = -1) {
-  Ink ink{image.Width(), -1, image.Height(), -1};
-  for (int y = fromRow; y < (toRow < 0 ? image.Height() : toRow); ++y) {
-    for (int x = 0; x < image.Width(); ++x) {
-      if (image.GetPixel(x, y).a < 0.5f) continue;
-      ink = {std::min(ink.left, x), std::max(ink.right, x), std::min(ink.top, y), std::max(ink.bottom, y)};
-    }
-  }
-  return ink;
 }
 
 TEST_F(DrawingFixture, AShrinkingTextStopsAtItsSmallestSize) {
@@ -402,13 +395,9 @@ TEST(SpriteAtlas, HoldsEachPictureOnceWhereItsSpriteSaysWithItsBorder) {
   const Color disc = pixels.GetPixel(missing.x + missing.width / 2, missing.y + 10);
   EXPECT_EQ(disc.a, 1);
   EXPECT_LT(std::min({disc.r, disc.g, disc.b}), 0.6f) << "a colour, not white";
-  int white = 0;
-  for (int y = 0; y < missing.height; ++y) {
-    for (int x = 0; x < missing.width; ++x) {
-      const Color c = pixels.GetPixel(missing.x + x, missing.y + y);
-      white += c.r > 0.95f && c.g > 0.95f && c.b > 0.95f ? 1 : 0;
-    }
-  }
+  const int white =
+      gptest::CountPixels(pixels, missing.x, missing.y, missing.x + missing.width, missing.y + missing.height,
+                          [](const Color& c) { return c.r > 0.95f && c.g > 0.95f && c.b > 0.95f; });
   EXPECT_GT(white, 200) << "the initial";
   EXPECT_TRUE(log.Contains("no glyph for the sprite Private"));
 }

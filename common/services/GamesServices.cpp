@@ -10,6 +10,7 @@
 #include "platform/system/Settings.h"
 #include "platform/text/CompositeFormat.h"
 #include "platform/time/SteadyWallClock.h"
+#include "platform/time/TimeSpan.h"
 
 namespace common {
 namespace {
@@ -229,10 +230,8 @@ void GamesServices::AuthorizedAction(std::function<void()> action) {
       {});
 }
 
-TimeSpan GamesServices::TimeOut() { return _gate->TimeOut(); }
-
 void GamesServices::SetWallClock(platform::WallClock* clock) noexcept { _gate->wallClock = clock; }
 
-void GamesServices::CheckTimeOut() { _gate->CheckTimeOut(); }
+void GamesServices::LateFrame(float) { _gate->CheckTimeOut(); }
 
 }  // namespace common

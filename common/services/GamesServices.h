@@ -11,7 +11,6 @@
 #include "platform/base/Exceptions.h"
 #include "platform/core/SceneSystem.h"
 #include "platform/services/GamesServicesClient.h"
-#include "platform/time/TimeSpan.h"
 
 namespace platform {
 class Scene;
@@ -70,16 +69,13 @@ class GamesServices final : public platform::SceneSystem {
   // Runs `action` once the player is signed in; the request ends when it returns.
   void AuthorizedAction(std::function<void()> action);
 
-  // How long each call of a request may wait for the service's answer, in real time: the
-  // setting of CommonSettingTable::GamesServicesTimeOut in the scene's context, read on first use.
-  platform::TimeSpan TimeOut();
-  // The real time the time-out is measured in; nullptr is the machine's clock.
+  // The real time the time-out is measured in; nullptr is the machine's clock. Each call of a
+  // request may wait for the service's answer as long as the setting of
+  // CommonSettingTable::GamesServicesTimeOut in the scene's context says, read on first use.
   void SetWallClock(platform::WallClock* clock) noexcept;
-  // Ends the request under way as failed when its answer is overdue. Every frame of the scene
-  // checks this, and so does every new request.
-  void CheckTimeOut();
 
-  void LateFrame(float) override { CheckTimeOut(); }
+  // Ends the request under way as failed when its answer is overdue; so does every new request.
+  void LateFrame(float) override;
 
  private:
   // The request under way and the steps of requests (see the .cpp); the service's answers hold

@@ -29,6 +29,12 @@ float HeartDistance(float x, float y, float inset) {
   return std::min({square, left, right}) + inset;
 }
 
+// The soft shadow below a piece, `distance` outside the shadow's own edge: a dark blue of
+// `alpha` that fades out over `reach` pixels.
+Color SoftShadow(float distance, float alpha, float reach) {
+  return Color(0.05f, 0.15f, 0.3f, alpha * std::pow(Clamp01(1 - distance / reach), 2.0f));
+}
+
 }  // namespace
 
 // Large enough that a fill stretched over the screen keeps a sharp edge (the smoothing of a
@@ -55,7 +61,7 @@ platform::Image ScreenArt::Card() {
     const float card = RoundedBoxDistance(x, y, 14, 10, 114, 110, 28);
     if (card <= 0) return Color::White();
     const float shadow = RoundedBoxDistance(x, y, 14, 15, 114, 115, 28);
-    return Color(0.05f, 0.15f, 0.3f, 0.22f * std::pow(Clamp01(1 - shadow / 12), 2.0f));
+    return SoftShadow(shadow, 0.22f, 12);
   });
 }
 
@@ -64,7 +70,7 @@ platform::Image ScreenArt::Button() {
     const float face = RoundedBoxDistance(x, y, 12, 12, 116, 110, 40);
     if (face <= 0) return y > 100 ? platform::Shaded(Color::White(), 0.84f) : Color::White();
     const float shadow = RoundedBoxDistance(x, y, 12, 16, 116, 116, 40);
-    return Color(0.05f, 0.15f, 0.3f, 0.25f * std::pow(Clamp01(1 - shadow / 10), 2.0f));
+    return SoftShadow(shadow, 0.25f, 10);
   });
 }
 
@@ -72,7 +78,7 @@ platform::Image ScreenArt::RoundButton() {
   return Painter::Paint(128, 128, [](float x, float y) {
     if (Distance(x, y, 64, 62) <= 52) return Color::White();
     const float shadow = Distance(x, y, 64, 67) - 52;
-    return Color(0.05f, 0.15f, 0.3f, 0.25f * std::pow(Clamp01(1 - shadow / 10), 2.0f));
+    return SoftShadow(shadow, 0.25f, 10);
   });
 }
 

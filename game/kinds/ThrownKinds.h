@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "game/art/BallArt.h"
@@ -59,8 +60,9 @@ struct ThrownKind {
   int damage;
   std::optional<FollowUp> followUp;
   KindAchievement achievement;
-  // The localization key of the item's name.
-  std::string_view textKey;
+
+  // The localization key of the item's name: "%Item.<name>%".
+  std::string TextKey() const { return "%Item." + std::string(name) + "%"; }
 
   // Its sprite, named like the kind.
   constexpr platform::SpriteArt Sprite() const {
@@ -87,7 +89,6 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
         .damage = 1,
         .followUp = std::nullopt,
         .achievement = {.place = 8, .setting = "achievement_banana", .defaultId = "CgkIq7Xw5dYbEAIQCQ"},
-        .textKey = "%Item.Banana%",
     },
     {
         .id = BallId::Beach,
@@ -97,7 +98,6 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
         .damage = 1,
         .followUp = std::nullopt,
         .achievement = {.place = 1, .setting = "achievement_beach_ball", .defaultId = "CgkIq7Xw5dYbEAIQAg"},
-        .textKey = "%Item.Beach%",
     },
     {
         .id = BallId::Boomerang,
@@ -107,7 +107,6 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
         .damage = 1,
         .followUp = FollowUp{.kind = BallId::Boomerang, .opposite = true, .onlyIfMissed = true},
         .achievement = {.place = 4, .setting = "achievement_boomerang", .defaultId = "CgkIq7Xw5dYbEAIQBQ"},
-        .textKey = "%Item.Boomerang%",
     },
     {
         .id = BallId::Cactus,
@@ -117,7 +116,6 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
         .damage = 1,
         .followUp = FollowUp{.kind = BallId::Flowerpot, .opposite = false, .onlyIfMissed = false},
         .achievement = {.place = 11, .setting = "achievement_cactus", .defaultId = "CgkIq7Xw5dYbEAIQDA"},
-        .textKey = "%Item.Cactus%",
     },
     {
         .id = BallId::Flowerpot,
@@ -127,7 +125,6 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
         .damage = 1,
         .followUp = std::nullopt,
         .achievement = {.place = 12, .setting = "achievement_flowerpot", .defaultId = "CgkIq7Xw5dYbEAIQDQ"},
-        .textKey = "%Item.Flowerpot%",
     },
     {
         .id = BallId::Football,
@@ -137,7 +134,6 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
         .damage = 1,
         .followUp = FollowUp{.kind = BallId::Shoe, .opposite = false, .onlyIfMissed = false},
         .achievement = {.place = 6, .setting = "achievement_football_ball", .defaultId = "CgkIq7Xw5dYbEAIQBw"},
-        .textKey = "%Item.Football%",
     },
     {
         .id = BallId::Grenade,
@@ -147,7 +143,6 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
         .damage = 1,
         .followUp = std::nullopt,
         .achievement = {.place = 20, .setting = "achievement_grenade", .defaultId = "CgkIq7Xw5dYbEAIQFQ"},
-        .textKey = "%Item.Grenade%",
     },
     {
         .id = BallId::Hammer,
@@ -157,7 +152,6 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
         .damage = 1,
         .followUp = std::nullopt,
         .achievement = {.place = 16, .setting = "achievement_hammer", .defaultId = "CgkIq7Xw5dYbEAIQEQ"},
-        .textKey = "%Item.Hammer%",
     },
     {
         .id = BallId::Icecream,
@@ -167,7 +161,6 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
         .damage = 1,
         .followUp = std::nullopt,
         .achievement = {.place = 15, .setting = "achievement_icecream", .defaultId = "CgkIq7Xw5dYbEAIQEA"},
-        .textKey = "%Item.Icecream%",
     },
     {
         .id = BallId::LightBeer,
@@ -177,7 +170,6 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
         .damage = 1,
         .followUp = std::nullopt,
         .achievement = {.place = 13, .setting = "achievement_light_beer_bottle", .defaultId = "CgkIq7Xw5dYbEAIQDg"},
-        .textKey = "%Item.LightBeer%",
     },
     {
         .id = BallId::Pikachu,
@@ -187,7 +179,6 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
         .damage = 1,
         .followUp = std::nullopt,
         .achievement = {.place = 19, .setting = "achievement_pookachu", .defaultId = "CgkIq7Xw5dYbEAIQFA"},
-        .textKey = "%Item.Pikachu%",
     },
     {
         .id = BallId::Pokeball,
@@ -197,7 +188,6 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
         .damage = 1,
         .followUp = FollowUp{.kind = BallId::Pikachu, .opposite = true, .onlyIfMissed = true},
         .achievement = {.place = 18, .setting = "achievement_pookeball", .defaultId = "CgkIq7Xw5dYbEAIQEw"},
-        .textKey = "%Item.Pokeball%",
     },
     {
         .id = BallId::PremiumBeer,
@@ -207,7 +197,6 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
         .damage = 1,
         .followUp = std::nullopt,
         .achievement = {.place = 17, .setting = "achievement_premium_beer_bottle", .defaultId = "CgkIq7Xw5dYbEAIQEg"},
-        .textKey = "%Item.PremiumBeer%",
     },
     {
         .id = BallId::Rugby,
@@ -217,7 +206,6 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
         .damage = 2,
         .followUp = std::nullopt,
         .achievement = {.place = 5, .setting = "achievement_rugby_ball", .defaultId = "CgkIq7Xw5dYbEAIQBg"},
-        .textKey = "%Item.Rugby%",
     },
     {
         .id = BallId::Shoe,
@@ -227,7 +215,6 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
         .damage = 1,
         .followUp = std::nullopt,
         .achievement = {.place = 7, .setting = "achievement_sneaker", .defaultId = "CgkIq7Xw5dYbEAIQCA"},
-        .textKey = "%Item.Shoe%",
     },
     {
         .id = BallId::Tennis,
@@ -237,7 +224,6 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
         .damage = 1,
         .followUp = std::nullopt,
         .achievement = {.place = 2, .setting = "achievement_tennis_ball", .defaultId = "CgkIq7Xw5dYbEAIQAw"},
-        .textKey = "%Item.Tennis%",
     },
     {
         .id = BallId::ToiletPaper,
@@ -247,7 +233,6 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
         .damage = 1,
         .followUp = std::nullopt,
         .achievement = {.place = 10, .setting = "achievement_toilet_paper", .defaultId = "CgkIq7Xw5dYbEAIQCw"},
-        .textKey = "%Item.ToiletPaper%",
     },
     {
         .id = BallId::Tomato,
@@ -257,7 +242,6 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
         .damage = 1,
         .followUp = std::nullopt,
         .achievement = {.place = 3, .setting = "achievement_tomato", .defaultId = "CgkIq7Xw5dYbEAIQBA"},
-        .textKey = "%Item.Tomato%",
     },
     {
         .id = BallId::Lifebuoy,
@@ -267,7 +251,6 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
         .damage = 1,
         .followUp = std::nullopt,
         .achievement = {.place = 9, .setting = "achievement_lifebuoy", .defaultId = "CgkIq7Xw5dYbEAIQCg"},
-        .textKey = "%Item.Lifebuoy%",
     },
     {
         .id = BallId::Bread,
@@ -277,7 +260,6 @@ inline constexpr std::array<ThrownKind, KindCount> ThrownKinds{{
         .damage = 1,
         .followUp = std::nullopt,
         .achievement = {.place = 14, .setting = "achievement_loaf", .defaultId = "CgkIq7Xw5dYbEAIQDw"},
-        .textKey = "%Item.Bread%",
     },
 }};
 

@@ -32,7 +32,7 @@ void ItemUnlockedScreen::Build(ScreenKit& kit) {
   name.Owner().AddComponent<LiveText>().Source = [&table, shown] {
     const ThrownKind* kind = shown ? ThrownKind::Named(shown->SpriteName()) : nullptr;
     if (!kind) return std::string();
-    const std::string itemName = Localizer::Get(table, kind->textKey);
+    const std::string itemName = Localizer::Get(table, kind->TextKey());
     return common::Extensions::LocalizedFormat(table, "ItemUnlocked.Text", itemName);
   };
   common::GameButton& close =

@@ -26,7 +26,7 @@ platform::GamesCatalogue GameServiceIds::Catalogue() const {
   catalogue.leaderboards.push_back(leaderboard_player_scores);
   for (const BallId item : ThrownKind::InAchievementOrder()) {
     const ThrownKind& kind = ThrownKind::Of(item);
-    catalogue.achievements.push_back({Achievement(item), std::string(kind.name), std::string(kind.textKey)});
+    catalogue.achievements.push_back({Achievement(item), std::string(kind.name), kind.TextKey()});
   }
   return catalogue;
 }

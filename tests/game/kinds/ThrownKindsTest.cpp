@@ -28,7 +28,7 @@ TEST(ThrownKinds, EachRowNamesItsOwnKindTextAndAchievement) {
     EXPECT_EQ(common::Extensions::ToEnum<BallId>(kind.name), kind.id);
     EXPECT_EQ(&ThrownKind::Of(kind.id), &kind);
     EXPECT_EQ(ThrownKind::Named(kind.name), &kind);
-    EXPECT_EQ(kind.textKey, "%Item." + std::string(kind.name) + "%");
+    EXPECT_EQ(kind.TextKey(), "%Item." + std::string(kind.name) + "%");
   }
   EXPECT_EQ(ThrownKind::Named("Balls/Tomato"), nullptr);
   EXPECT_THROW(ThrownKind::Of(static_cast<BallId>(game::KindCount)), platform::ArgumentOutOfRangeException);

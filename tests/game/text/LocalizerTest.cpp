@@ -115,7 +115,8 @@ TEST_F(LocalizerTest, TheGameTableIsCompleteInBothLanguages) {
     EXPECT_NE(record->cells[2].find_first_of("\xD0\xD1"), std::string::npos) << record->cells[0];
   }
   Localizer::Initialize(table, SystemLanguage::Russian);
-  for (const game::ThrownKind& kind : game::ThrownKinds) EXPECT_NE(Localizer::Get(table, kind.textKey), kind.textKey);
+  for (const game::ThrownKind& kind : game::ThrownKinds)
+    EXPECT_NE(Localizer::Get(table, kind.TextKey()), kind.TextKey());
 }
 
 // The language as a started game picks it from the locale settings of its process. The exit

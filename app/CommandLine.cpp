@@ -19,6 +19,16 @@ bool ParseWindowSize(const std::string& text, std::optional<std::pair<int, int>>
   return true;
 }
 
+// Frames a second for --fps: 0 (no cap) to MostFramesPerSecond.
+constexpr int MostFramesPerSecond = 1000;
+
+bool ParseFrameRate(const std::string& text, std::optional<int>& fps) {
+  int rate = 0;
+  if (!ParseWhole(text, rate) || rate < 0 || rate > MostFramesPerSecond) return false;
+  fps = rate;
+  return true;
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -37,6 +47,8 @@ std::string Usage() {
          "  --size WxH        open the window W x H pixels large (default: 540x960)\n"
          "  --vsync on|off    show each frame at the display's refresh, or as soon as it is drawn\n"
          "                    (default: on)\n"
+         "  --fps N           draw at most N frames a second, 1 to 1000, or 0 for as many as the\n"
+         "                    machine can (default: the display's refresh rate)\n"
          "  --screenshot FILE write a PNG of the last frame drawn to FILE when the game closes\n"
          "                    (in a window: not with --headless)\n"
          "  --script FILE     play the steps of FILE in the window (not with --headless), in frames of\n"
@@ -79,6 +91,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       if (!hasValue || (arguments[i + 1] != "on" && arguments[i + 1] != "off"))
         return {options, "--vsync needs on or off"};
       options.vsync = arguments[++i] == "on";
+    } else if (argument == "--fps") {
+      if (!hasValue || !ParseFrameRate(arguments[i + 1], options.fps)) {
+        return {options, "--fps needs a whole number of frames a second from 1 to 1000, or 0 for no cap"};
+      }
+      ++i;
     } else if (argument == "--screenshot") {
       if (!hasValue || arguments[i + 1].empty()) return {options, "--screenshot needs a file name"};
       options.screenshot = arguments[++i];
@@ -91,6 +108,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (options.headless && options.screenshot) return {options, "--screenshot needs a window, so not --headless"};
   if (options.headless && options.script) return {options, "--script needs a window, so not --headless"};
+  if (options.fps && (options.headless || options.script))
+    return {options, "--fps paces a player's window, so not --headless or --script"};
   return parsed;
 }
 

@@ -22,6 +22,9 @@ struct Options {
   std::optional<std::pair<int, int>> windowSize;
   // Frames wait for the display's refresh (--vsync on|off).
   bool vsync = true;
+  // The frames a second a player's window keeps to (--fps N; 0: as many as it can draw); unset:
+  // the display's refresh rate.
+  std::optional<int> fps;
   // Where to write a PNG of the last frame drawn.
   std::optional<std::filesystem::path> screenshot;
   // A play script that drives the window.

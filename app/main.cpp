@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
   settings.frames = options.frames;
   if (options.windowSize) std::tie(settings.windowWidth, settings.windowHeight) = *options.windowSize;
   settings.vsync = options.vsync;
+  settings.fps = options.fps;
   settings.screenshot = options.screenshot;
   settings.script = options.script;
   return game::Game::Run(settings);

@@ -20,6 +20,7 @@
 #include "platform/core/Context.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/HeadlessBackend.h"
+#include "platform/core/PacedBackend.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/localservices/LocalServices.h"
@@ -38,6 +39,11 @@
 
 namespace game {
 namespace {
+
+// With vsync on, a player's frames are capped a little above the display's refresh rate, so
+// that the cap never holds back a present the display has already paced (a rate SDL rounds to
+// a whole number, the jitter of its wake-ups) and catches only presents that do not wait.
+constexpr double VsyncCapHeadroom = 1.05;
 
 // Runs `work` on a thread of its own. A failure there is left to the first use on the main
 // thread, which does the work again and reports it.
@@ -113,14 +119,20 @@ int RunInWindow(platform::Context& context, const GameSettings& settings, std::o
   platform::Scene scene(context);
   // A scripted play runs on whatever the window's focus; a player's game stands still while
   // the window is in the background.
+  // A player's frames are paced; a script's are drawn as fast as they can be.
   std::optional<ScriptedWindow> scripted;
   std::optional<SuspendingBackend> suspending;
+  std::optional<platform::PacedBackend> paced;
   if (script) {
     scripted.emplace(*window, std::move(*script), scene);
   } else {
     suspending.emplace(*window);
+    paced.emplace(*suspending, [&window, &settings] {
+      if (settings.fps) return static_cast<double>(*settings.fps);
+      return window->RefreshRate() * (settings.vsync ? VsyncCapHeadroom : 1);
+    });
   }
-  platform::Backend& backend = scripted ? static_cast<platform::Backend&>(*scripted) : *suspending;
+  platform::Backend& backend = scripted ? static_cast<platform::Backend&>(*scripted) : *paced;
   Populate(scene, settings, atlas);
   platform::GameLoop loop(scene, backend);
   loop.Run(settings.frames);

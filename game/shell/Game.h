@@ -19,6 +19,9 @@ struct GameSettings {
   // Frames wait for the display's refresh (a play script never waits: its frames have a
   // fixed length).
   bool vsync = true;
+  // The frames a second a player's window keeps to (0: no cap); unset: the display's refresh
+  // rate. A play script's frames are never paced.
+  std::optional<int> fps;
   // Where to write a PNG of the last frame drawn when the game closes (window only).
   std::optional<std::filesystem::path> screenshot;
   // A play script (see PlayScript) that drives the window in frames of exactly 1/60 s.

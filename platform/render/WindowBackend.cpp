@@ -19,6 +19,8 @@ namespace {
 
 // A frame longer than this (a stall, a breakpoint) counts as this long.
 constexpr double LongestFrameSeconds = 1.0 / 3.0;
+// The refresh rate of a display that reports none (a virtual one, such as Xvfb's).
+constexpr double UsualRefreshRate = 60;
 
 int DriverIndex(const std::string& name) {
   for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
@@ -127,6 +129,13 @@ std::string WindowBackend::RendererName() const {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(_window->renderer, &info) != 0) return {};
   return info.name;
+}
+
+double WindowBackend::RefreshRate() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(_window->window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return UsualRefreshRate;
+  return mode.refresh_rate;
 }
 
 Canvas& WindowBackend::GetCanvas() { return *_window->canvas; }

@@ -12,6 +12,8 @@ class SteadyWallClock final : public WallClock {
 
   TimeSpan Now() const override;
   void Sleep(TimeSpan duration) override;
+  // To the absolute time, so that what the thread did before it asked is not slept again.
+  void SleepUntil(TimeSpan deadline) override;
 };
 
 }  // namespace platform

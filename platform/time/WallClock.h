@@ -14,6 +14,8 @@ class WallClock {
   virtual TimeSpan Now() const = 0;
   // Blocks the calling thread for `duration`; zero or less only yields.
   virtual void Sleep(TimeSpan duration) = 0;
+  // Blocks the calling thread until Now() reaches `deadline`; one already past only yields.
+  virtual void SleepUntil(TimeSpan deadline) { Sleep(deadline - Now()); }
 };
 
 }  // namespace platform

@@ -219,6 +219,13 @@ TEST(GustpandaProcess, BadCommandLinesPrintTheUsageAndExitWithTwo) {
       {{"--vsync"}, "--vsync needs on or off"},
       {{"--vsync", "yes"}, "--vsync needs on or off"},
       {{"--vsync", "--headless"}, "--vsync needs on or off"},
+      {{"--fps"}, "--fps needs a whole number of frames a second from 1 to 1000, or 0 for no cap"},
+      {{"--fps", "1001"}, "--fps needs a whole number of frames a second from 1 to 1000, or 0 for no cap"},
+      {{"--fps", "-1"}, "--fps needs a whole number of frames a second from 1 to 1000, or 0 for no cap"},
+      {{"--fps", "60.5"}, "--fps needs a whole number of frames a second from 1 to 1000, or 0 for no cap"},
+      // In range, but a window that nothing paces.
+      {{"--fps", "1000", "--headless"}, "--fps paces a player's window, so not --headless or --script"},
+      {{"--script", data + ".txt", "--fps", "0"}, "--fps paces a player's window, so not --headless or --script"},
       {{"--data-dir"}, "--data-dir needs a folder"},
       {{"--data-dir", ""}, "--data-dir needs a folder"},
       {{"--headless", "--screenshot", data + ".png"}, "--screenshot needs a window, so not --headless"},

@@ -117,9 +117,8 @@ int RunInWindow(platform::Context& context, const GameSettings& settings, std::o
     return 1;
   }
   platform::Scene scene(context);
-  // A scripted play runs on whatever the window's focus; a player's game stands still while
-  // the window is in the background.
-  // A player's frames are paced; a script's are drawn as fast as they can be.
+  // A scripted play runs on whatever the window's focus, as fast as it can draw; a player's
+  // game stands still while the window is in the background, and its frame rate is capped.
   std::optional<ScriptedWindow> scripted;
   std::optional<SuspendingBackend> suspending;
   std::optional<platform::PacedBackend> paced;

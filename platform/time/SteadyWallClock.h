@@ -12,7 +12,8 @@ class SteadyWallClock final : public WallClock {
 
   TimeSpan Now() const override;
   void Sleep(TimeSpan duration) override;
-  // To the absolute time, so that what the thread did before it asked is not slept again.
+  // Sleeps to the absolute time on the monotonic clock, so that nothing between the reading of
+  // the deadline and the call is added to the wait.
   void SleepUntil(TimeSpan deadline) override;
 };
 

@@ -10,7 +10,7 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/SpriteTable.h"
 #include "game/services/GameServiceIds.h"
-#include "game/shell/LateAudioDevice.h"
+#include "game/shell/AfterFirstFrame.h"
 #include "game/shell/PlayScript.h"
 #include "game/shell/ScriptedWindow.h"
 #include "game/shell/SuspendingBackend.h"
@@ -138,7 +138,7 @@ int RunInWindow(platform::Context& context, const GameSettings& settings, std::o
     suspending.emplace(*window);
   }
   platform::Backend& backend = scripted ? static_cast<platform::Backend&>(*scripted) : *suspending;
-  scene.System<LateAudioDevice>().Follow(*Populate(scene, settings, atlas).audio);
+  scene.System<AfterFirstFrame>().Follow(*Populate(scene, settings, atlas).audio);
   platform::GameLoop loop(scene, backend);
   loop.Run(settings.frames);
   if (!settings.screenshot) return 0;

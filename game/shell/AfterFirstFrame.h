@@ -15,17 +15,20 @@ class Scene;
 
 namespace game {
 
-// Opens the audio device once the first frame is on screen, where finding and opening it
-// (probing sound servers and cards) no longer holds up the start; until then the context's
-// output is a silent one and the scene's player has the silent set. Once a heard device is
-// open, the heard set is made on a thread of its own and handed to `player` when it is ready;
-// the tunes follow later still (GameSounds::Shared).
-class LateAudioDevice final : public platform::SceneSystem {
+// The start's work that waits until the first frame is on screen, in the frame after it:
+// - The audio device opens: finding and opening it (probing sound servers and cards) no
+//   longer holds up the start. Until then the context's output is a silent one and the scene's
+//   player has the silent set; once a heard device is open, the heard set is made on a thread
+//   of its own and handed to the player when it is ready (the tunes follow later still:
+//   GameSounds::Shared).
+// - The memory that the start's threads freed (painting the atlas, setting up) goes back to
+//   the system: the allocator keeps it for them otherwise, and they are done.
+class AfterFirstFrame final : public platform::SceneSystem {
  public:
   // Opens the device; throws what says why none can be opened.
   using Opener = std::function<std::unique_ptr<platform::AudioOutput>()>;
 
-  explicit LateAudioDevice(platform::Scene& scene) : _scene(scene) {}
+  explicit AfterFirstFrame(platform::Scene& scene) : _scene(scene) {}
 
   // Before the first frame is drawn: `open` opens the device in the frame after it (by default
   // the device SDL chooses), and `player` is handed the heard set if it is heard.

@@ -1,4 +1,4 @@
-#include "game/shell/LateAudioDevice.h"
+#include "game/shell/AfterFirstFrame.h"
 
 #include <chrono>
 #include <exception>
@@ -12,22 +12,24 @@
 #include "platform/base/Log.h"
 #include "platform/core/Context.h"
 #include "platform/core/Scene.h"
+#include "platform/system/ProcessMemory.h"
 
 namespace game {
 
-std::unique_ptr<platform::AudioOutput> LateAudioDevice::OpenSdlDevice() {
+std::unique_ptr<platform::AudioOutput> AfterFirstFrame::OpenSdlDevice() {
   return std::make_unique<platform::MixerAudioOutput>();
 }
 
-void LateAudioDevice::Follow(AudioPlayer& player, Opener open) {
+void AfterFirstFrame::Follow(AudioPlayer& player, Opener open) {
   _player = &player;
   _open = std::move(open);
 }
 
-void LateAudioDevice::LateFrame(float) {
+void AfterFirstFrame::LateFrame(float) {
   // LateFrame runs before the frame's drawing: the second frame's is the first after the first
   // frame was shown.
-  if (++_frames == 2 && _player) {
+  if (++_frames == 2) platform::ProcessMemory::ReturnFreed();
+  if (_frames == 2 && _player) {
     platform::Audio& audio = _scene.GetContext().Get<platform::Audio>();
     try {
       audio.Install(_open());

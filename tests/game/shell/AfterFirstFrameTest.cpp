@@ -1,4 +1,4 @@
-#include "game/shell/LateAudioDevice.h"
+#include "game/shell/AfterFirstFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ class Device final : public platform::AudioOutput {
   void Advance(Voice, double) override {}
 };
 
-struct LateAudioDeviceTest : testing::Test {
+struct AfterFirstFrameTest : testing::Test {
   platform::Scene scene;
   game::AudioPlayer& player = game::AudioRig::Build(scene);
   platform::HeadlessBackend backend;
@@ -38,8 +38,8 @@ struct LateAudioDeviceTest : testing::Test {
   platform::AudioOutput& Output() { return scene.GetContext().Get<platform::Audio>().Output(); }
 };
 
-TEST_F(LateAudioDeviceTest, TheDeviceOpensOnceInTheFrameAfterTheFirst) {
-  scene.System<game::LateAudioDevice>().Follow(player, [this] {
+TEST_F(AfterFirstFrameTest, TheDeviceOpensOnceInTheFrameAfterTheFirst) {
+  scene.System<game::AfterFirstFrame>().Follow(player, [this] {
     ++opens;
     return std::make_unique<Device>();
   });
@@ -51,9 +51,9 @@ TEST_F(LateAudioDeviceTest, TheDeviceOpensOnceInTheFrameAfterTheFirst) {
   EXPECT_NE(dynamic_cast<Device*>(&Output()), nullptr);
 }
 
-TEST_F(LateAudioDeviceTest, NoDeviceLeavesTheSilentOutputWithOneWarning) {
+TEST_F(AfterFirstFrameTest, NoDeviceLeavesTheSilentOutputWithOneWarning) {
   const gptest::LogCapture log;
-  scene.System<game::LateAudioDevice>().Follow(
+  scene.System<game::AfterFirstFrame>().Follow(
       player, []() -> std::unique_ptr<platform::AudioOutput> { throw std::runtime_error("No audio device here."); });
   loop.RunFrames(10);
   EXPECT_NE(dynamic_cast<platform::SilentAudioOutput*>(&Output()), nullptr);

@@ -10,7 +10,6 @@
 namespace game {
 
 AudioPlayer& AudioRig::Build(platform::Scene& scene) {
-  const GameSounds& sounds = GameSounds::Shared(scene.GetContext().Get<platform::Audio>().Output().Audible());
   platform::GameObject& object = scene.CreateObject("Audio");
   const auto source = [&](std::string name) -> platform::AudioSource& {
     return scene.CreateObject(std::move(name), &object.GetTransform()).AddComponent<platform::AudioSource>();
@@ -19,13 +18,17 @@ AudioPlayer& AudioRig::Build(platform::Scene& scene) {
   player.MusicAudioSource = source("Music");
   for (int i = 0; i < EffectSources; ++i) player.EffectAudioSources.push_back(source("Effect" + std::to_string(i)));
   player.EffectAudioSourceReserved = source("Reserved");
+  UseSounds(player, GameSounds::Shared(scene.GetContext().Get<platform::Audio>().Output().Audible()));
+  return player;
+}
+
+void AudioRig::UseSounds(AudioPlayer& player, const GameSounds& sounds) {
   player.IngameMusic = sounds.IngameMusic;
   player.Swing = sounds.Swing;
   player.Hit = sounds.Hit;
   player.Fall = sounds.Fall;
   player.ItemUnlocked = sounds.ItemUnlocked;
   player.NewRecord = sounds.NewRecord;
-  return player;
 }
 
 }  // namespace game

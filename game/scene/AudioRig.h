@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/audio/AudioPlayer.h"
+#include "game/sound/GameSounds.h"
 #include "platform/core/Scene.h"
 
 namespace game {
@@ -11,7 +12,10 @@ class AudioRig {
  public:
   static constexpr int EffectSources = 6;
 
+  // The sounds are those for the context's audio output as it is now: heard or silent.
   static AudioPlayer& Build(platform::Scene& scene);
+  // Hands the player another set (the heard one, once an audio device is open).
+  static void UseSounds(AudioPlayer& player, const GameSounds& sounds);
 };
 
 }  // namespace game

@@ -10,12 +10,12 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/SpriteTable.h"
 #include "game/services/GameServiceIds.h"
+#include "game/shell/AfterFirstFrame.h"
 #include "game/shell/PlayScript.h"
 #include "game/shell/ScriptedWindow.h"
 #include "game/shell/SuspendingBackend.h"
 #include "game/sound/GameSounds.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/MixerAudioOutput.h"
 #include "platform/base/Log.h"
 #include "platform/core/Context.h"
 #include "platform/core/GameLoop.h"
@@ -27,6 +27,7 @@
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferences.h"
+#include "platform/render/FontFiles.h"
 #include "platform/render/Png.h"
 #include "platform/render/SceneAtlas.h"
 #include "platform/render/SpriteAtlas.h"
@@ -72,26 +73,33 @@ void InstallPreferences(platform::Prefs& prefs, const std::filesystem::path& dat
   }
 }
 
-// Sound through the audio device, or silence for headless runs and when there is no device.
-void InstallAudio(platform::Audio& audio, bool headless) {
-  if (headless) return;
-  try {
-    audio.Install(std::make_unique<platform::MixerAudioOutput>());
-  } catch (const std::exception& error) {
-    platform::Log::Warning(std::string(error.what()) + " The game runs without sound.");
-  }
+// What the game keeps for the process, apart from the window and the sound: the number
+// culture, the data folder, the settings, the preferences database, the local services and the
+// stored profile (loaded, or kept aside when it cannot be decoded).
+void SetUp(platform::Context& context, const GameSettings& settings) {
+  platform::Culture::SetCurrent(platform::SystemInfo::NumberCulture());
+  platform::DataFolder& dataFolder = context.Get<platform::DataFolder>();
+  if (settings.dataDir) dataFolder.Set(*settings.dataDir);
+  platform::Log::Info("Assets in " + platform::Resources::AssetsFolder().string() + ", data in " +
+                      dataFolder.Path().string());
+  context.Get<platform::Settings>() = platform::Settings::Load(dataFolder.Path());
+  InstallPreferences(context.Get<platform::Prefs>(), dataFolder.Path());
+  platform::LocalServices::Install(context, context.Get<GameServiceIds>().Catalogue(),
+                                   SpriteTable::ForServiceScreens());
+  context.Get<Profile>();
 }
 
 using Atlas = std::shared_future<platform::SpriteAtlas>;
 
 // The game's scene, drawn from `atlas`; Engine in it saves the profile when the application
 // is paused or quits.
-void Populate(platform::Scene& scene, const GameSettings& settings, const Atlas& atlas) {
+GameScene Populate(platform::Scene& scene, const GameSettings& settings, const Atlas& atlas) {
   scene.System<platform::SceneAtlas>().Use(atlas);
-  GameScene::Build(scene, DebugSwitches::Read(scene.GetContext().Get<platform::Settings>(), settings.debug));
+  return GameScene::Build(scene, DebugSwitches::Read(scene.GetContext().Get<platform::Settings>(), settings.debug));
 }
 
 int RunHeadless(platform::Context& context, const GameSettings& settings, const Atlas& atlas) {
+  SetUp(context, settings);
   platform::Scene scene(context);
   Populate(scene, settings, atlas);
   platform::HeadlessBackend backend;
@@ -102,6 +110,13 @@ int RunHeadless(platform::Context& context, const GameSettings& settings, const 
 
 int RunInWindow(platform::Context& context, const GameSettings& settings, std::optional<PlayScript> script,
                 const Atlas& atlas) {
+  // The window and its renderer come up here (most of a start) while the rest of the set-up,
+  // which touches neither, is done on a thread of its own. The text font is looked up there
+  // too, for the first labels drawn.
+  std::future<void> setUp = std::async(std::launch::async, [&context, &settings] {
+    SetUp(context, settings);
+    platform::FontFiles::Text();
+  });
   std::unique_ptr<platform::WindowBackend> window;
   try {
     platform::WindowOptions options;
@@ -113,9 +128,11 @@ int RunInWindow(platform::Context& context, const GameSettings& settings, std::o
     options.vsync = settings.vsync && !script;
     window = std::make_unique<platform::WindowBackend>(options);
   } catch (const std::exception& error) {
+    setUp.get();
     std::fprintf(stderr, "gustpanda: %s\n", error.what());
     return 1;
   }
+  setUp.get();
   platform::Scene scene(context);
   // A scripted play runs on whatever the window's focus, as fast as it can draw; a player's
   // game stands still while the window is in the background, and its frame rate is capped.
@@ -132,7 +149,7 @@ int RunInWindow(platform::Context& context, const GameSettings& settings, std::o
     });
   }
   platform::Backend& backend = scripted ? static_cast<platform::Backend&>(*scripted) : *paced;
-  Populate(scene, settings, atlas);
+  scene.System<AfterFirstFrame>().Follow(*Populate(scene, settings, atlas).audio);
   platform::GameLoop loop(scene, backend);
   loop.Run(settings.frames);
   if (!settings.screenshot) return 0;
@@ -161,28 +178,15 @@ int Game::Run(const GameSettings& settings) {
     return 1;
   }
   // What the first frame needs and nothing else does: in a window the sprite atlas, and the
-  // sounds (synthesised where the output is heard). Started first, they are made while the
-  // game sets up and the window and its renderer come up (most of a start-up); the scene and
-  // the first drawing wait for them if need be. Without a window the atlas is made only if
-  // something draws.
+  // sounds' effects (the tunes come later, and only for a heard device). Started first, they are
+  // made while the game sets up and the window and its renderer come up (most of a start-up);
+  // the scene and the first drawing wait for them if need be. Without a window the atlas is made
+  // only if something draws.
   const Atlas atlas = SpriteTable::MakeAtlas(settings.headless ? std::launch::deferred : std::launch::async);
+  const std::jthread sounds = InBackground([] { GameSounds::Shared(false); });
   // Everything the game keeps for the process, made here and handed to its scene.
   platform::Context context;
   platform::Audio& audio = context.Get<platform::Audio>();
-  InstallAudio(audio, settings.headless);
-  const bool audible = audio.Output().Audible();
-  const std::jthread sounds = InBackground([audible] { GameSounds::Shared(audible); });
-  platform::Culture::SetCurrent(platform::SystemInfo::NumberCulture());
-  platform::DataFolder& dataFolder = context.Get<platform::DataFolder>();
-  if (settings.dataDir) dataFolder.Set(*settings.dataDir);
-  platform::Log::Info("Assets in " + platform::Resources::AssetsFolder().string() + ", data in " +
-                      dataFolder.Path().string());
-  context.Get<platform::Settings>() = platform::Settings::Load(dataFolder.Path());
-  InstallPreferences(context.Get<platform::Prefs>(), dataFolder.Path());
-  platform::LocalServices::Install(context, context.Get<GameServiceIds>().Catalogue(),
-                                   SpriteTable::ForServiceScreens());
-  // Loads the stored profile, or keeps an undecodable one aside.
-  context.Get<Profile>();
   const int exitCode = settings.headless ? RunHeadless(context, settings, atlas)
                                          : RunInWindow(context, settings, std::move(script), atlas);
   // Closing the store writes what is still pending; a save that failed on quitting was

@@ -18,9 +18,8 @@ namespace game {
 
 namespace {
 
-GameSounds WithEffects(AudioPlayer::ClipList tunes) {
+GameSounds MakeEffects() {
   GameSounds sounds;
-  sounds.IngameMusic = std::move(tunes);
   for (int variant = 0; variant < EffectSynth::Variants; ++variant) {
     sounds.Swing.push_back(EffectSynth::Swing(variant));
     sounds.Hit.push_back(EffectSynth::Hit(variant));
@@ -28,6 +27,15 @@ GameSounds WithEffects(AudioPlayer::ClipList tunes) {
     sounds.ItemUnlocked.push_back(EffectSynth::ItemUnlocked(variant));
   }
   sounds.NewRecord = EffectSynth::NewRecord();
+  return sounds;
+}
+
+// The effects, made once per process however many sets share them (a set for a silent output
+// may come first, and one for a heard output later, once the audio device is open).
+GameSounds WithEffects(AudioPlayer::ClipList tunes) {
+  static const GameSounds effects = MakeEffects();
+  GameSounds sounds = effects;
+  sounds.IngameMusic = std::move(tunes);
   return sounds;
 }
 
@@ -49,7 +57,7 @@ GameSounds GameSounds::Synthesize() {
   for (const MusicScore& score : MusicScores::Ingame()) {
     rendering.push_back(std::async(std::launch::async, [&score, &drums] { return MusicSynth::Render(score, drums); }));
   }
-  GameSounds sounds = WithEffects({});
+  GameSounds sounds = MakeEffects();
   for (auto& tune : rendering) sounds.IngameMusic.push_back(tune.get());
   return sounds;
 }

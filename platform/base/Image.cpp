@@ -58,6 +58,18 @@ void Image::Draw(const Image& source, int left, int top, float scale) {
                 x1 = std::min(source.Width(), std::max(x0 + 1, static_cast<int>((x + 1) / scale)));
       const int y0 = static_cast<int>(y / scale),
                 y1 = std::min(source.Height(), std::max(y0 + 1, static_cast<int>((y + 1) / scale)));
+      if (x1 - x0 == 1 && y1 - y0 == 1) {
+        // One source pixel: a clear one leaves the pixel under it, and an opaque one, or one
+        // over a clear pixel, replaces it as it is (the blend below gives the same bytes).
+        // Text and pictures are mostly such pixels.
+        const std::uint8_t* over = &source._bytes[source.Offset(x0, y0)];
+        if (over[3] == 0) continue;
+        std::uint8_t* under = &_bytes[Offset(left + x, top + y)];
+        if (over[3] == 255 || under[3] == 0) {
+          std::memcpy(under, over, 4);
+          continue;
+        }
+      }
       Color sum = Color::Clear();
       for (int sy = y0; sy < y1; ++sy) {
         for (int sx = x0; sx < x1; ++sx) {

@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/base/Exceptions.h"
 #include "platform/base/Guard.h"
+#include "platform/base/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/GuiSystem.h"
@@ -72,6 +73,8 @@ struct GuiLayer::State {
   SDL_Renderer* renderer = nullptr;
   ImGuiContext* context = nullptr;
   SDL_Texture* font = nullptr;
+  // The GUI's font could not be made: no pass draws.
+  bool failed = false;
   // The last pass's drawn areas, kept to reuse their memory.
   std::vector<GuiRect> drawn;
 
@@ -83,6 +86,13 @@ struct GuiLayer::State {
 
 GuiLayer::GuiLayer(void* nativeRenderer) : _state(std::make_unique<State>()) {
   _state->renderer = static_cast<SDL_Renderer*>(nativeRenderer);
+}
+
+// Made at the first pass that has something to draw (with the debug tools, say): most games
+// never draw one, and a start-up need not wait for the GUI's font.
+bool GuiLayer::Start() {
+  if (_state->context) return true;
+  if (_state->failed) return false;
   ImGuiContext* previous = ImGui::GetCurrentContext();
   _state->context = ImGui::CreateContext();
   ImGui::SetCurrentContext(_state->context);
@@ -93,11 +103,17 @@ GuiLayer::GuiLayer(void* nativeRenderer) : _state(std::make_unique<State>()) {
   int width = 0, height = 0;
   io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
   _state->font = SDL_CreateTexture(_state->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-  if (!_state->font) throw IOException(std::string("The GUI's font could not be made: ") + SDL_GetError());
-  SDL_UpdateTexture(_state->font, nullptr, pixels, width * 4);
-  SDL_SetTextureBlendMode(_state->font, SDL_BLENDMODE_BLEND);
-  io.Fonts->SetTexID(_state->font);
+  if (_state->font) {
+    SDL_UpdateTexture(_state->font, nullptr, pixels, width * 4);
+    SDL_SetTextureBlendMode(_state->font, SDL_BLENDMODE_BLEND);
+    io.Fonts->SetTexID(_state->font);
+  }
   ImGui::SetCurrentContext(previous ? previous : _state->context);
+  if (_state->font) return true;
+  Log::Error(std::string("The GUI's font could not be made (the GUI is not drawn): ") + SDL_GetError());
+  ImGui::DestroyContext(std::exchange(_state->context, nullptr));
+  _state->failed = true;
+  return false;
 }
 
 GuiLayer::~GuiLayer() = default;
@@ -105,7 +121,7 @@ GuiLayer::~GuiLayer() = default;
 void GuiLayer::Draw(Scene& scene, float deltaSeconds) {
   GuiSystem& gui = scene.System<GuiSystem>();
   const std::vector<GuiDrawer*>& drawers = gui.DrawersWithGui();
-  if (drawers.empty()) {
+  if (drawers.empty() || !Start()) {
     _state->drawn.clear();
     gui.SetDrawnAreas(_state->drawn);
     return;

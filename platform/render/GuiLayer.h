@@ -21,6 +21,9 @@ class GuiLayer {
   void Draw(Scene& scene, float deltaSeconds);
 
  private:
+  // Whether the GUI's context and font are made; false when they cannot be (logged once).
+  bool Start();
+
   struct State;
   std::unique_ptr<State> _state;
 };

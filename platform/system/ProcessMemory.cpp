@@ -1,5 +1,8 @@
 #include "platform/system/ProcessMemory.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -24,6 +27,12 @@ std::int64_t ProcessMemory::PeakResidentKilobytes() noexcept {
   if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
   // Linux reports ru_maxrss in kibibytes.
   return usage.ru_maxrss;
+}
+
+void ProcessMemory::ReturnFreed() noexcept {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace platform

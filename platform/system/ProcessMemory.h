@@ -12,6 +12,9 @@ class ProcessMemory {
   static std::int64_t ResidentKilobytes() noexcept;
   // The largest resident set the process has had so far.
   static std::int64_t PeakResidentKilobytes() noexcept;
+  // Hands back to the system what the allocator holds free: worth it once after a burst of
+  // work on other threads, whose arenas keep what they freed for reuse that may never come.
+  static void ReturnFreed() noexcept;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "game/scene/CloudDrift.h"
 
+#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/time/GameClock.h"
@@ -7,6 +8,7 @@
 namespace game {
 
 void CloudDrift::Update() {
+  if (!GetScene().Drawn()) return;
   const platform::Camera* camera = platform::Camera::FindMain(GetScene());
   if (!camera) return;
   platform::Transform& transform = GetTransform();

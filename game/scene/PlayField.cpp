@@ -71,6 +71,7 @@ Beads& BuildBeads(platform::Scene& scene, platform::GameObject& body) {
     AddSprite(bead, "Bead", {0.2f, 0.2f}, Look::BeadOrder);
   }
   auto& animator = string.AddComponent<platform::Animator>();
+  animator.SetOnlyShows(true);
   auto& beads = string.AddComponent<Beads>();
   beads.BeadAnimator = animator;
   beads.BeadStandAnimation = Clips::BeadStand();
@@ -137,6 +138,7 @@ void BuildRestingPanda(platform::Scene& scene, const PlayField& field, const Pan
   platform::GameObject& root = scene.CreateObject("RestingPanda");
   const PandaLook look = BuildPandaLook(scene, root);
   auto& animator = root.AddComponent<platform::Animator>();
+  animator.SetOnlyShows(true);
   const platform::AnimationClip stand = Clips::PandaStand();
   animator.AddClip(stand);
   animator.Play(stand.Name());
@@ -153,6 +155,7 @@ Branch& BuildBranch(platform::Scene& scene, float side) {
   object.GetTransform().SetLocalScale({side < 0 ? 1.0f : -1.0f, 1, 1});
   AddSprite(object, "Bough", {BoughSize, BoughSize}, Look::BoughOrder);
   auto& animator = object.AddComponent<platform::Animator>();
+  animator.SetOnlyShows(true);
   auto& branch = object.AddComponent<Branch>();
   branch.Animator = animator;
   branch.StandAnimation = Clips::BranchStand();

@@ -74,6 +74,7 @@ SimSummary Simulation::Run(const SimSettings& settings) {
   SimContext context(settings);
 
   platform::Scene scene(context.Get());
+  scene.SetDrawn(false);
   platform::HeadlessBackend backend;
   platform::GameLoop loop(scene, backend);
   GameRandom::Of(scene).Seed(SeedOf(settings.seed, 0));

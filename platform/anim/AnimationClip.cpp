@@ -68,10 +68,11 @@ AnimationClip& AnimationClip::AddTrack(std::string path, AnimatedProperty proper
   return *this;
 }
 
-void AnimationClip::Sample(GameObject& root, float time, std::vector<TrackTarget>& targets) const {
+void AnimationClip::Sample(GameObject& root, float time, std::vector<TrackTarget>& targets, bool colors) const {
   targets.resize(_tracks.size());
   for (std::size_t i = 0; i < _tracks.size(); ++i) {
     const AnimationTrack& track = _tracks[i];
+    if (!colors && track.property >= AnimatedProperty::ColorR) continue;
     TrackTarget& target = targets[i];
     GameObject* object = target.object.Get();
     if (!object) {

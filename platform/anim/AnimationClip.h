@@ -64,8 +64,9 @@ class AnimationClip {
   // keeps what each track applies to between calls, in track order: its object is looked up by
   // its path, and a colour track's component on it, while unset or destroyed, and reused after
   // that, so that a clip sampled every frame searches neither names nor components. Tracks
-  // whose object or colour component does not exist are skipped.
-  void Sample(GameObject& root, float time, std::vector<TrackTarget>& targets) const;
+  // whose object or colour component does not exist are skipped, and colour tracks altogether
+  // unless `colors`.
+  void Sample(GameObject& root, float time, std::vector<TrackTarget>& targets, bool colors = true) const;
 
  private:
   std::string _name;

@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/time/GameClock.h"
 
 namespace platform {
@@ -53,14 +54,15 @@ void Animator::Update() {
 
 void Animator::SampleCurrent() {
   const AnimationClip* clip = Current();
-  if (!clip) return;
+  const bool drawn = GetScene().Drawn();
+  if (!clip || (_onlyShows && !drawn)) return;
   float at = _time;
   if (clip->Loop() && clip->Length() > 0) {
     at = std::fmod(_time, clip->Length());
   } else if (at > clip->Length()) {
     at = clip->Length();
   }
-  clip->Sample(Owner(), at, _targets);
+  clip->Sample(Owner(), at, _targets, drawn);
 }
 
 }  // namespace platform

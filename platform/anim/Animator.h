@@ -33,6 +33,12 @@ class Animator final : public Component {
   float Speed() const noexcept { return _speed; }
   void SetSpeed(float speed) noexcept { _speed = speed; }
 
+  // What the clips move only shows: nothing that the game's rules read. In a scene that
+  // nothing draws, such an animator plays its states and keeps their time, but sets nothing;
+  // any other one sets all but colours there.
+  bool OnlyShows() const noexcept { return _onlyShows; }
+  void SetOnlyShows(bool onlyShows) noexcept { _onlyShows = onlyShows; }
+
   void Update() override;
 
  private:
@@ -47,6 +53,7 @@ class Animator final : public Component {
   std::vector<TrackTarget> _targets;
   float _time = 0;
   float _speed = 1;
+  bool _onlyShows = false;
 };
 
 }  // namespace platform

@@ -29,6 +29,8 @@ float ParticleSystem::Between(float low, float high) {
 }
 
 void ParticleSystem::Emit(int count) {
+  // Particles only show.
+  if (!GetScene().Drawn()) return;
   const Vector2 origin = GetTransform().Position().XY();
   const Vector2 half = _settings.AreaSize * 0.5f;
   for (int i = 0; i < count; ++i) {

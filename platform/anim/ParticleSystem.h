@@ -38,7 +38,7 @@ struct ParticleSettings {
 // A simple particle effect in world space, run on the scaled game time (the wind gust:
 // streaks blown across the screen from one side). Particles live on after emission stops.
 // Playing a system also plays the systems on the objects below it, so that one effect can be
-// made of several (streaks and leaves).
+// made of several (streaks and leaves). In a scene that nothing draws, no particle is born.
 class ParticleSystem final : public Component {
  public:
   struct Particle {

@@ -84,6 +84,12 @@ class Scene {
   const Input& GetInput() const noexcept { return _input; }
   RoutineScheduler& Routines() noexcept { return _routines; }
 
+  // Whether anything draws this scene (true unless told). A scene that nothing draws, such as
+  // the headless sim's, leaves out the work whose only result is in the picture: animated
+  // colours, particles, animators that only show (Animator::SetOnlyShows) and the like.
+  bool Drawn() const noexcept { return _drawn; }
+  void SetDrawn(bool drawn) noexcept { _drawn = drawn; }
+
   // The scene's system of class S, made on first use; a look-up every frame (the main camera,
   // say) costs an index (ClassIndex).
   template <class S>
@@ -149,6 +155,7 @@ class Scene {
   std::vector<TimedDestroy> _timedDestroys;
   int _constructionDepth = 0;
   bool _tearingDown = false;
+  bool _drawn = true;
 };
 
 // Shorthands for Scene::Destroy on the target's own scene.

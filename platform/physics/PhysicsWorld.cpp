@@ -17,6 +17,14 @@
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody2D.h"
 
+// b2World::Step times each of its phases with b2Timer, two clock reads a phase, for a profile
+// (b2World::GetProfile) that nothing here reads, and the library has no switch to leave it out.
+// These definitions take the place of the library's: its calls to them go through the dynamic
+// linker, which binds them to the executable's own definitions first. So a step reads no clock.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }
+
 namespace platform {
 namespace {
 

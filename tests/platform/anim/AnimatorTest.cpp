@@ -107,6 +107,27 @@ TEST_F(AnimatorFixture, EachStateMovesTheObjectsItsTracksNameAsTheyAreNow) {
   EXPECT_EQ(twigWidget.GetColor().a, 0.5f);
 }
 
+// Where nothing draws, what only shows is left out, and what the game may read still moves.
+TEST_F(AnimatorFixture, InASceneNothingDrawsSetsNoColourAndAnimatorsThatOnlyShowSetNothing) {
+  world.scene.SetDrawn(false);
+  GameObject& bough = world.scene.CreateObject("Bough");
+  world.scene.CreateObject("Leaf", &bough.GetTransform()).AddComponent<SpriteRenderer>();
+  Animator& looks = bough.AddComponent<Animator>();
+  looks.SetOnlyShows(true);
+  looks.AddClip(Sway("Left", 0.5f));
+  world.Frames(1);
+
+  animator.Play("Left");
+  looks.Play("Left");
+  world.Frames(15);
+  EXPECT_NEAR(Angle(), 15, 1e-2);
+  EXPECT_NEAR(LeafX(), 5, 1e-2);
+  EXPECT_EQ(leaf.GetComponent<SpriteRenderer>()->GetColor().a, 1);
+  EXPECT_EQ(bough.GetTransform().LocalEulerAngles().z, 0);
+  EXPECT_EQ(looks.CurrentState(), "Left");
+  EXPECT_NEAR(looks.StateTime(), 0.25f, 1e-4);
+}
+
 // A colour track sets the colour of whatever the object shows: a sprite in the world or a widget.
 TEST(AnimationClip, ColourTracksReachSpriteRenderersAndWidgets) {
   gptest::HeadlessWorld world;
@@ -154,6 +175,19 @@ TEST(ParticleSystem, EmitsForItsDurationAndParticlesLiveTheirLifetime) {
   EXPECT_LT(particles.Particles().size(), 33u);
   world.Frames(30);
   EXPECT_FALSE(particles.IsPlaying());
+}
+
+TEST(ParticleSystem, NoParticleIsBornInASceneNothingDraws) {
+  gptest::HeadlessWorld world;
+  world.scene.SetDrawn(false);
+  auto& particles = world.scene.CreateObject("Wind").AddComponent<ParticleSystem>();
+  ParticleSettings settings;
+  settings.Burst = 3;
+  particles.SetSettings(settings);
+  world.Frames(1);
+  particles.Play();
+  world.Frames(10);
+  EXPECT_TRUE(particles.Particles().empty());
 }
 
 TEST(ParticleSystem, PlayingStartsTheSystemsBelowAndSpinningOnesTurnInsteadOfFollowingTheirMotion) {

@@ -154,7 +154,8 @@ int Game::Run(const GameSettings& settings) {
   // game sets up and the window and its renderer come up (most of a start-up); the scene and
   // the first drawing wait for them if need be. Without a window the atlas is made only if
   // something draws.
-  const Atlas atlas = SpriteTable::MakeAtlas(settings.headless ? std::launch::deferred : std::launch::async);
+  const Atlas atlas = SpriteTable::MakeAtlas(settings.headless ? std::launch::deferred : std::launch::async,
+                                             settings.dataDir ? *settings.dataDir : platform::DataFolder().Path());
   // Everything the game keeps for the process, made here and handed to its scene.
   platform::Context context;
   platform::Audio& audio = context.Get<platform::Audio>();

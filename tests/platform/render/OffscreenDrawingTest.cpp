@@ -346,7 +346,8 @@ TEST(SpriteAtlas, HoldsEachPictureOnceWhereItsSpriteSaysWithItsBorder) {
       SpriteArt::Glyph("Private", "\uE000"),
   };
   const SpriteAtlas atlas = SpriteAtlas::Build(table);
-  const Image& pixels = atlas.Pixels();
+  const std::shared_ptr<const Image> image = atlas.Pixels();
+  const Image& pixels = *image;
   EXPECT_EQ(atlas.Find("Nothing"), nullptr);
 
   std::vector<const AtlasSprite*> sprites;

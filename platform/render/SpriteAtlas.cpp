@@ -167,9 +167,10 @@ SpriteAtlas::SpriteAtlas(std::span<const SpriteArt> entries, std::span<const Atl
     _sprites[std::string(entries[i].name)] = sprites[i];
 }
 
-SpriteAtlas SpriteAtlas::Build(std::span<const SpriteArt> entries) {
+SpriteAtlas SpriteAtlas::Build(std::span<const SpriteArt> entries, Remake remake) {
   Painted painted = Paint(entries);
-  return {entries, painted.sprites, std::move(painted.pixels), [entries] { return Paint(entries).pixels; }};
+  if (!remake) remake = [entries] { return Paint(entries).pixels; };
+  return {entries, painted.sprites, std::move(painted.pixels), std::move(remake)};
 }
 
 std::shared_ptr<const Image> SpriteAtlas::Pixels() const {

@@ -42,7 +42,8 @@ class SpriteAtlas {
   // them in `pixels`.
   SpriteAtlas(std::span<const SpriteArt> entries, std::span<const AtlasSprite> sprites, Image pixels, Remake remake);
 
-  static SpriteAtlas Build(std::span<const SpriteArt> entries);
+  // Painted; once let go of, the image is made again by `remake`, or painted again without one.
+  static SpriteAtlas Build(std::span<const SpriteArt> entries, Remake remake = nullptr);
   // Build, on a thread of its own (std::launch::async) or when first waited for
   // (std::launch::deferred); with `cacheFile`, read from that file when it holds this atlas,
   // else built and stored there (SpriteAtlasCache). `entries` must outlive the atlas.

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -183,11 +185,10 @@ std::optional<Loaded> Read(const std::filesystem::path& file, std::span<const Sp
   return std::nullopt;
 }
 
-std::vector<std::uint8_t> Encode(const SpriteAtlas& atlas, std::span<const SpriteArt> entries, std::string_view key) {
-  const std::shared_ptr<const Image> pixels = atlas.Pixels();
+std::vector<std::uint8_t> Encode(std::span<const AtlasSprite> sprites, const Image& pixels, std::string_view key) {
   std::vector<std::uint8_t> bytes(Magic.begin(), Magic.end());
-  bytes.reserve(FixedHeader + key.size() + entries.size() * SpriteFields * sizeof(std::uint32_t) +
-                pixels->Bytes().size());
+  bytes.reserve(FixedHeader + key.size() + sprites.size() * SpriteFields * sizeof(std::uint32_t) +
+                pixels.Bytes().size());
   const auto append = [&](const void* data, std::size_t length) {
     bytes.insert(bytes.end(), static_cast<const std::uint8_t*>(data), static_cast<const std::uint8_t*>(data) + length);
   };
@@ -195,17 +196,16 @@ std::vector<std::uint8_t> Encode(const SpriteAtlas& atlas, std::span<const Sprit
   number(FormatVersion);
   number(0);
   number(static_cast<std::uint32_t>(key.size()));
-  number(static_cast<std::uint32_t>(pixels->Width()));
-  number(static_cast<std::uint32_t>(pixels->Height()));
-  number(static_cast<std::uint32_t>(entries.size()));
+  number(static_cast<std::uint32_t>(pixels.Width()));
+  number(static_cast<std::uint32_t>(pixels.Height()));
+  number(static_cast<std::uint32_t>(sprites.size()));
   append(key.data(), key.size());
-  for (const SpriteArt& art : entries) {
-    const AtlasSprite& sprite = *atlas.Find(art.name);
+  for (const AtlasSprite& sprite : sprites) {
     for (const int field : {sprite.x, sprite.y, sprite.width, sprite.height, sprite.border}) {
       number(static_cast<std::uint32_t>(field));
     }
   }
-  append(pixels->Bytes().data(), pixels->Bytes().size());
+  append(pixels.Bytes().data(), pixels.Bytes().size());
   const std::uint32_t checksum = Checksum(bytes.data() + CheckedFrom, bytes.size() - CheckedFrom);
   std::memcpy(&bytes[Magic.size() + sizeof(std::uint32_t)], &checksum, sizeof checksum);
   return bytes;
@@ -213,12 +213,12 @@ std::vector<std::uint8_t> Encode(const SpriteAtlas& atlas, std::span<const Sprit
 
 // Replaces `file` by the atlas: written to a new file beside it and renamed over it, so that
 // a reader (or a crash) meets the old file or the new one, never a part.
-void Write(const std::filesystem::path& file, const SpriteAtlas& atlas, std::span<const SpriteArt> entries,
+void Write(const std::filesystem::path& file, std::span<const AtlasSprite> sprites, const Image& pixels,
            std::string_view key) {
   std::filesystem::path part = file;
   part += ".part";
   try {
-    part = NewFile::Write(part, Encode(atlas, entries, key));
+    part = NewFile::Write(part, Encode(sprites, pixels, key));
   } catch (const IOException& error) {
     Log::Warning(std::string(What) + " " + file.string() + " cannot be written (" + error.what() +
                  "); the atlas is painted at every start.");
@@ -237,17 +237,32 @@ void Write(const std::filesystem::path& file, const SpriteAtlas& atlas, std::spa
 
 SpriteAtlas SpriteAtlasCache::LoadOrBuild(std::span<const SpriteArt> entries, const std::filesystem::path& file) {
   const std::optional<std::string> key = KeyOf(entries);
-  if (!key) return SpriteAtlas::Build(entries);
-  const auto again = [entries, file, key = *key] {
+  if (!key) {
+    Log::Info("The program has no build-id, so a stored sprite atlas could be another build's; it is painted.");
+    return SpriteAtlas::Build(entries);
+  }
+  // The image again, read from the file once it is written; painted when that fails.
+  const auto reread = [entries, file, key = *key](const std::shared_ptr<std::shared_future<void>>& writing) {
+    if (writing) writing->wait();
     std::optional<Loaded> loaded = Read(file, entries, key);
     return loaded ? std::move(loaded->pixels) : Image(*SpriteAtlas::Build(entries).Pixels());
   };
   if (std::optional<Loaded> loaded = Read(file, entries, *key)) {
-    return {entries, loaded->sprites, std::move(loaded->pixels), again};
+    return {entries, loaded->sprites, std::move(loaded->pixels), [reread] { return reread(nullptr); }};
   }
-  // Painted anew, it is painted anew too when its image is wanted again after it was let go of.
-  SpriteAtlas atlas = SpriteAtlas::Build(entries);
-  Write(file, atlas, entries, *key);
+  // Written on a thread of its own, so that whoever waits for the atlas need not wait for the
+  // file too; the atlas holds the writing, and is not gone before it has ended.
+  const auto writing = std::make_shared<std::shared_future<void>>();
+  SpriteAtlas atlas = SpriteAtlas::Build(entries, [reread, writing] { return reread(writing); });
+  std::vector<AtlasSprite> sprites;
+  for (const SpriteArt& art : entries) sprites.push_back(*atlas.Find(art.name));
+  *writing = std::async(std::launch::async,
+                        [file, sprites = std::move(sprites), pixels = atlas.Pixels(), key = *key]() mutable {
+                          Write(file, sprites, *pixels, key);
+                          // The task outlives its run: it must not keep the image.
+                          pixels.reset();
+                        })
+                 .share();
   return atlas;
 }
 

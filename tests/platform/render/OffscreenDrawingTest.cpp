@@ -424,4 +424,19 @@ TEST_F(DrawingFixture, EachSceneIsDrawnFromTheAtlasItIsGiven) {
   EXPECT_EQ(said, 1) << "once";
 }
 
+// The first canvas lets go of the atlas's image once the renderer has it; another canvas
+// still draws from the same atlas.
+TEST_F(DrawingFixture, ASecondCanvasDrawsTheAtlasTheFirstHasUploaded) {
+  auto& sprite = world.scene.CreateObject("Square").AddComponent<SpriteRenderer>();
+  sprite.SetSpriteName("White");
+  sprite.SetSize({4, 4});
+  ExpectColor(Draw().GetPixel(100, 50), Color::White());
+  RenderTexture second{200, 100};
+  camera.SetTargetTexture(&second);
+  camera.Render();
+  ExpectColor(second.ReadPixels().GetPixel(100, 50), Color::White());
+  camera.SetTargetTexture(&target);
+  ExpectColor(Draw().GetPixel(100, 50), Color::White());
+}
+
 }  // namespace

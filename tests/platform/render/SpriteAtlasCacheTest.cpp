@@ -71,24 +71,28 @@ struct CacheFixture : ::testing::Test {
 
 TEST_F(CacheFixture, AStoredAtlasIsReadBackAsPaintedAndLetGoOfPixelsComeBackTheSame) {
   const gptest::LogCapture log;
-  const auto [first, firstPaintings] = Load();
-  EXPECT_EQ(firstPaintings, 2);
+  {
+    const auto [first, firstPaintings] = Load();
+    EXPECT_EQ(firstPaintings, 2);
+    ExpectSameAtlas(first, painted);
+  }
+  // The atlas is gone, so its file is written.
   ASSERT_TRUE(std::filesystem::is_regular_file(file));
   const auto [read, readPaintings] = Load();
   EXPECT_EQ(readPaintings, 0);
   ExpectSameAtlas(read, painted);
-  ExpectSameAtlas(first, painted);
 
   // Let go of, the pixels come back from the file, or painted when it is gone.
   read.LetGoOfPixels();
   const int before = paintings;
   EXPECT_TRUE(read.Pixels()->Bytes() == painted.Pixels()->Bytes());
   EXPECT_EQ(paintings, before);
-  const std::shared_ptr<const Image> held = read.Pixels();
-  std::filesystem::remove(file);
-  EXPECT_EQ(read.Pixels(), held) << "shared while a caller holds them";
-  first.LetGoOfPixels();
-  EXPECT_TRUE(first.Pixels()->Bytes() == painted.Pixels()->Bytes());
+  {
+    const std::shared_ptr<const Image> held = read.Pixels();
+    std::filesystem::remove(file);
+    EXPECT_EQ(read.Pixels(), held) << "shared while a caller holds them";
+  }
+  EXPECT_TRUE(read.Pixels()->Bytes() == painted.Pixels()->Bytes());
   EXPECT_EQ(paintings, before + 2);
   EXPECT_EQ(log.Count(LogType::Warning), 0);
   EXPECT_EQ(log.Count(LogType::Error), 0);
@@ -131,7 +135,8 @@ struct Damage {
 };
 
 TEST_F(CacheFixture, ADamagedFileIsPaintedAnewWithOneWarningAndReplaced) {
-  const std::size_t firstSprite = 32 + FieldAt(gptest::ReadFileBytes((Load(), file)), 16);
+  Load();
+  const std::size_t firstSprite = 32 + FieldAt(gptest::ReadFileBytes(file), 16);
   const Damage cases[] = {
       {"empty", [](auto& file, auto) { gptest::WriteFileBytes(file, ""); }, "is not a sprite atlas cache"},
       {"cut short by a byte",
@@ -191,16 +196,17 @@ TEST_F(CacheFixture, ADamagedFileIsPaintedAnewWithOneWarningAndReplaced) {
     SCOPED_TRACE(damage.what);
     Load();
     damage.make(file, gptest::ReadFileBytes(file));
+    const gptest::LogCapture log;
     {
-      const gptest::LogCapture log;
       const auto [atlas, paintedNow] = Load();
       EXPECT_EQ(paintedNow, 2);
       ExpectSameAtlas(atlas, painted);
-      ASSERT_EQ(log.Count(LogType::Warning), 1);
-      const std::string& warning = log.Entries().back().message;
-      EXPECT_NE(warning.find(file.string()), std::string::npos) << warning;
-      EXPECT_NE(warning.find(damage.says), std::string::npos) << warning;
     }
+    // The atlas is gone, so its file is written.
+    ASSERT_EQ(log.Count(LogType::Warning), 1);
+    const std::string& warning = log.Entries().back().message;
+    EXPECT_NE(warning.find(file.string()), std::string::npos) << warning;
+    EXPECT_NE(warning.find(damage.says), std::string::npos) << warning;
     EXPECT_FALSE(std::filesystem::is_symlink(file));
     EXPECT_EQ(Load().second, 0) << "replaced";
   }
@@ -213,9 +219,8 @@ TEST_F(CacheFixture, AFolderThatCannotBeWrittenPaintsEveryTimeWithOneWarningEach
   const gptest::UnprivilegedScope unprivileged;
   for (int start = 0; start < 2; ++start) {
     const gptest::LogCapture log;
-    const auto [atlas, paintedNow] = Load();
-    EXPECT_EQ(paintedNow, 2);
-    ExpectSameAtlas(atlas, painted);
+    // The atlas goes at once, and with it the attempt to write its file.
+    EXPECT_EQ(Load().second, 2);
     ASSERT_EQ(log.Count(LogType::Warning), 1);
     EXPECT_NE(log.Entries().back().message.find("cannot be written"), std::string::npos);
   }

@@ -36,6 +36,7 @@ constexpr std::size_t FixedHeader = CheckedFrom + 4 * sizeof(std::uint32_t);
 constexpr std::size_t SpriteFields = 5;
 constexpr std::uint32_t MaxSide = 4096;
 constexpr std::size_t MaxKeyLength = 64 * 1024;
+// The largest image, with a MiB for the sprites' places.
 constexpr std::size_t MaxFileLength = FixedHeader + MaxKeyLength + std::size_t{MaxSide} * MaxSide * 4 + 1024 * 1024;
 constexpr std::string_view What = "The sprite atlas cache";
 
@@ -256,13 +257,12 @@ SpriteAtlas SpriteAtlasCache::LoadOrBuild(std::span<const SpriteArt> entries, co
   SpriteAtlas atlas = SpriteAtlas::Build(entries, [reread, writing] { return reread(writing); });
   std::vector<AtlasSprite> sprites;
   for (const SpriteArt& art : entries) sprites.push_back(*atlas.Find(art.name));
-  *writing = std::async(std::launch::async,
-                        [file, sprites = std::move(sprites), pixels = atlas.Pixels(), key = *key]() mutable {
-                          Write(file, sprites, *pixels, key);
-                          // The task outlives its run: it must not keep the image.
-                          pixels.reset();
-                        })
-                 .share();
+  *writing = std::async(std::launch::async, [file, sprites = std::move(sprites), pixels = atlas.Pixels(),
+                                             key = *key]() mutable {
+               Write(file, sprites, *pixels, key);
+               // The task outlives its run: it must not keep the image.
+               pixels.reset();
+             }).share();
   return atlas;
 }
 

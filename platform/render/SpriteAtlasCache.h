@@ -11,7 +11,8 @@ namespace platform {
 // A painted atlas kept in a file, so that a start reads it instead of painting it again. The
 // file records what the pixels were made from: the program's build (its painters and its
 // table are code, so any change to them changes the build), the font files the glyphs came
-// from, and the table's names, glyphs and rims; it serves only an atlas made from the same.
+// from, and the table's names, glyphs, borders and rims; it serves only an atlas made from the
+// same. Two tables of one program that differ in their painters alone need files of their own.
 // Every part of it is checked (a checksum covers all of it) before it is believed.
 class SpriteAtlasCache {
  public:

@@ -18,7 +18,7 @@ namespace {
 // The sprite's pixels out of the atlas.
 platform::Image Cut(const platform::SpriteAtlas& atlas, const platform::AtlasSprite& sprite) {
   platform::Image piece(sprite.width, sprite.height);
-  piece.Draw(atlas.Pixels(), -sprite.x, -sprite.y);
+  piece.Draw(*atlas.Pixels(), -sprite.x, -sprite.y);
   return piece;
 }
 

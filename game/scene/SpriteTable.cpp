@@ -91,8 +91,10 @@ constexpr std::array Table = Joined(KindArt, OtherArt);
 
 std::span<const platform::SpriteArt> SpriteTable::Entries() { return Table; }
 
-std::shared_future<platform::SpriteAtlas> SpriteTable::MakeAtlas(std::launch when) {
-  return platform::SpriteAtlas::BuildLater(Table, when);
+std::shared_future<platform::SpriteAtlas> SpriteTable::MakeAtlas(
+    std::launch when, const std::optional<std::filesystem::path>& dataFolder) {
+  if (!dataFolder) return platform::SpriteAtlas::BuildLater(Table, when);
+  return platform::SpriteAtlas::BuildLater(Table, when, *dataFolder / "cache" / "sprite-atlas.bin");
 }
 
 platform::ServiceArt SpriteTable::ForServiceScreens() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <future>
+#include <optional>
 #include <span>
 
 #include "platform/localservices/ServiceArt.h"
@@ -17,7 +19,10 @@ class SpriteTable {
   static std::span<const platform::SpriteArt> Entries();
   // The atlas of Entries(), made at once on a thread of its own (std::launch::async) or by the
   // first that waits for it (std::launch::deferred); waiting for it throws what making it threw.
-  static std::shared_future<platform::SpriteAtlas> MakeAtlas(std::launch when);
+  // With a data folder, read from the cache of it kept there when that is up to date, and
+  // painted and kept there when not.
+  static std::shared_future<platform::SpriteAtlas> MakeAtlas(
+      std::launch when, const std::optional<std::filesystem::path>& dataFolder = std::nullopt);
   // The game's sprites that the service screens show.
   static platform::ServiceArt ForServiceScreens();
 };

@@ -180,9 +180,11 @@ int Game::Run(const GameSettings& settings) {
   // What the first frame needs and nothing else does: in a window the sprite atlas, and the
   // sounds' effects (the tunes come later, and only for a heard device). Started first, they are
   // made while the game sets up and the window and its renderer come up (most of a start-up);
-  // the scene and the first drawing wait for them if need be. Without a window the atlas is made
-  // only if something draws.
-  const Atlas atlas = SpriteTable::MakeAtlas(settings.headless ? std::launch::deferred : std::launch::async);
+  // the scene and the first drawing wait for them if need be. The atlas is read from the data
+  // folder's cache, or painted and kept there. Without a window it is made only if something
+  // draws.
+  const Atlas atlas = SpriteTable::MakeAtlas(settings.headless ? std::launch::deferred : std::launch::async,
+                                             settings.dataDir ? *settings.dataDir : platform::DataFolder().Path());
   const std::jthread sounds = InBackground([] { GameSounds::Shared(false); });
   // Everything the game keeps for the process, made here and handed to its scene.
   platform::Context context;

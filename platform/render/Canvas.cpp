@@ -280,8 +280,13 @@ struct Canvas::State {
     return sprite;
   }
 
+  // The atlas's texture, made on first use; the atlas then lets go of its image, which the
+  // renderer has copied.
   SDL_Texture* Atlas() {
-    if (!atlas) atlas.reset(MakeTexture(renderer, sprites->Pixels()));
+    if (!atlas) {
+      atlas.reset(MakeTexture(renderer, *sprites->Pixels()));
+      sprites->LetGoOfPixels();
+    }
     return atlas.get();
   }
 

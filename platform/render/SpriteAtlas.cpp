@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Exceptions.h"
@@ -17,6 +19,7 @@
 #include "platform/render/FontFiles.h"
 #include "platform/render/Painter.h"
 #include "platform/render/SoftRim.h"
+#include "platform/render/SpriteAtlasCache.h"
 
 namespace platform {
 namespace {
@@ -86,22 +89,21 @@ std::optional<Image> GlyphArt(const Font& font, const SpriteArt& art) {
   return image;
 }
 
-}  // namespace
+// The sprites of a table, where each one lies, and the image that holds them all.
+struct Painted {
+  std::vector<AtlasSprite> sprites;
+  Image pixels;
+};
 
-SpriteAtlas SpriteAtlas::Build(std::span<const SpriteArt> entries) {
+Painted Paint(std::span<const SpriteArt> entries) {
   // Both opened on the first glyph sprite; a shape stands in for every glyph once the emoji
   // font is missing or has failed to draw one.
   bool fontsOpened = false;
   std::unique_ptr<Font> emojiFont, textFont;
-  struct Piece {
-    std::string name;
-    Image image;
-    int border;
-  };
-  std::vector<Piece> pieces;
+  std::vector<Image> pieces;
   for (const SpriteArt& art : entries) {
     if (art.paint) {
-      pieces.push_back({std::string(art.name), art.paint(), art.border});
+      pieces.push_back(art.paint());
     } else {
       if (!fontsOpened) {
         emojiFont = OpenFont(FontFiles::Emoji(), EmojiPointSize);
@@ -115,33 +117,76 @@ SpriteAtlas SpriteAtlas::Build(std::span<const SpriteArt> entries) {
         Log::Warning(std::string(error.what()) + "; the sprites' glyphs are drawn as plain shapes.");
         emojiFont.reset();
       }
-      pieces.push_back({std::string(art.name), glyph ? std::move(*glyph) : Shape(art, textFont), 0});
+      pieces.push_back(glyph ? std::move(*glyph) : Shape(art, textFont));
     }
-    if (art.rim.a > 0) pieces.back().image = SoftRim::Around(pieces.back().image, art.rim);
+    if (art.rim.a > 0) pieces.back() = SoftRim::Around(pieces.back(), art.rim);
   }
   // Shelves: left to right, a new shelf when a row is full.
-  SpriteAtlas atlas;
+  Painted painted;
   int x = Padding, y = Padding, shelf = 0;
-  for (const Piece& piece : pieces) {
-    if (x + piece.image.Width() + Padding > AtlasWidth) {
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Image& piece = pieces[i];
+    if (x + piece.Width() + Padding > AtlasWidth) {
       x = Padding;
       y += shelf + Padding;
       shelf = 0;
     }
-    atlas._sprites[piece.name] = {x, y, piece.image.Width(), piece.image.Height(), piece.border};
-    x += piece.image.Width() + Padding;
-    shelf = std::max(shelf, piece.image.Height());
+    painted.sprites.push_back({x, y, piece.Width(), piece.Height(), entries[i].paint ? entries[i].border : 0});
+    x += piece.Width() + Padding;
+    shelf = std::max(shelf, piece.Height());
   }
-  atlas._pixels = Image(AtlasWidth, y + shelf + Padding);
-  for (const Piece& piece : pieces) {
-    const AtlasSprite& at = atlas._sprites[piece.name];
+  painted.pixels = Image(AtlasWidth, y + shelf + Padding);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const AtlasSprite& at = painted.sprites[i];
     for (int row = 0; row < at.height; ++row) {
-      std::memcpy(&atlas._pixels.MutableBytes()[(static_cast<std::size_t>(at.y + row) * AtlasWidth + at.x) * 4],
-                  &piece.image.Bytes()[static_cast<std::size_t>(row) * at.width * 4],
+      std::memcpy(&painted.pixels.MutableBytes()[(static_cast<std::size_t>(at.y + row) * AtlasWidth + at.x) * 4],
+                  &pieces[i].Bytes()[static_cast<std::size_t>(row) * at.width * 4],
                   static_cast<std::size_t>(at.width) * 4);
     }
   }
-  return atlas;
+  return painted;
+}
+
+}  // namespace
+
+struct SpriteAtlas::PixelStore {
+  std::mutex lock;
+  // Until it is let go of.
+  std::shared_ptr<const Image> held;
+  // The image last handed out, while some caller still holds it.
+  std::weak_ptr<const Image> lent;
+  Remake remake;
+};
+
+SpriteAtlas::SpriteAtlas(std::span<const SpriteArt> entries, std::span<const AtlasSprite> sprites, Image pixels,
+                         Remake remake)
+    : _pixels(std::make_shared<PixelStore>()) {
+  _pixels->held = std::make_shared<const Image>(std::move(pixels));
+  _pixels->remake = std::move(remake);
+  for (std::size_t i = 0; i < entries.size() && i < sprites.size(); ++i)
+    _sprites[std::string(entries[i].name)] = sprites[i];
+}
+
+SpriteAtlas SpriteAtlas::Build(std::span<const SpriteArt> entries, Remake remake) {
+  Painted painted = Paint(entries);
+  if (!remake) remake = [entries] { return Paint(entries).pixels; };
+  return {entries, painted.sprites, std::move(painted.pixels), std::move(remake)};
+}
+
+std::shared_ptr<const Image> SpriteAtlas::Pixels() const {
+  const std::lock_guard guard(_pixels->lock);
+  if (_pixels->held) return _pixels->held;
+  std::shared_ptr<const Image> pixels = _pixels->lent.lock();
+  if (!pixels) {
+    pixels = std::make_shared<const Image>(_pixels->remake());
+    _pixels->lent = pixels;
+  }
+  return pixels;
+}
+
+void SpriteAtlas::LetGoOfPixels() const noexcept {
+  const std::lock_guard guard(_pixels->lock);
+  if (_pixels->held) _pixels->lent = std::exchange(_pixels->held, nullptr);
 }
 
 const AtlasSprite* SpriteAtlas::Find(std::string_view name) const {
@@ -149,11 +194,15 @@ const AtlasSprite* SpriteAtlas::Find(std::string_view name) const {
   return found == _sprites.end() ? nullptr : &found->second;
 }
 
-std::shared_future<SpriteAtlas> SpriteAtlas::BuildLater(std::span<const SpriteArt> entries, std::launch when) {
-  if (when != std::launch::async) return std::async(when, [entries] { return Build(entries); }).share();
+std::shared_future<SpriteAtlas> SpriteAtlas::BuildLater(std::span<const SpriteArt> entries, std::launch when,
+                                                        std::optional<std::filesystem::path> cacheFile) {
+  auto make = [entries, cacheFile = std::move(cacheFile)] {
+    return cacheFile ? SpriteAtlasCache::LoadOrBuild(entries, *cacheFile) : Build(entries);
+  };
+  if (when != std::launch::async) return std::async(when, std::move(make)).share();
   return std::async(std::launch::async,
-                    [entries] {
-                      SpriteAtlas atlas = Build(entries);
+                    [make = std::move(make)] {
+                      SpriteAtlas atlas = make();
                       // A font that fails to open leaves SDL an error text in this thread's storage, which SDL
                       // frees only for threads of its own.
                       SDL_TLSCleanup();

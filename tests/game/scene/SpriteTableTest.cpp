@@ -53,7 +53,8 @@ TEST(SpriteTable, HoldsEverySpriteTheServiceScreensDraw) {
 
 TEST(SpriteTable, EverySpriteOfTheGamesAtlasShowsSomething) {
   const platform::SpriteAtlas atlas = SpriteTable::MakeAtlas(std::launch::deferred).get();
-  const platform::Image& pixels = atlas.Pixels();
+  const std::shared_ptr<const platform::Image> image = atlas.Pixels();
+  const platform::Image& pixels = *image;
   for (const platform::SpriteArt& art : SpriteTable::Entries()) {
     const platform::AtlasSprite* sprite = atlas.Find(art.name);
     ASSERT_NE(sprite, nullptr) << art.name;

@@ -346,7 +346,8 @@ TEST(SpriteAtlas, HoldsEachPictureOnceWhereItsSpriteSaysWithItsBorder) {
       SpriteArt::Glyph("Private", "\uE000"),
   };
   const SpriteAtlas atlas = SpriteAtlas::Build(table);
-  const Image& pixels = atlas.Pixels();
+  const std::shared_ptr<const Image> image = atlas.Pixels();
+  const Image& pixels = *image;
   EXPECT_EQ(atlas.Find("Nothing"), nullptr);
 
   std::vector<const AtlasSprite*> sprites;
@@ -421,6 +422,21 @@ TEST_F(DrawingFixture, EachSceneIsDrawnFromTheAtlasItIsGiven) {
   int said = 0;
   for (const auto& entry : log.Entries()) said += entry.message == "The atlas has no sprite named White." ? 1 : 0;
   EXPECT_EQ(said, 1) << "once";
+}
+
+// The first canvas lets go of the atlas's image once the renderer has it; another canvas
+// still draws from the same atlas.
+TEST_F(DrawingFixture, ASecondCanvasDrawsTheAtlasTheFirstHasUploaded) {
+  auto& sprite = world.scene.CreateObject("Square").AddComponent<SpriteRenderer>();
+  sprite.SetSpriteName("White");
+  sprite.SetSize({4, 4});
+  ExpectColor(Draw().GetPixel(100, 50), Color::White());
+  RenderTexture second{200, 100};
+  camera.SetTargetTexture(&second);
+  camera.Render();
+  ExpectColor(second.ReadPixels().GetPixel(100, 50), Color::White());
+  camera.SetTargetTexture(&target);
+  ExpectColor(Draw().GetPixel(100, 50), Color::White());
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -48,12 +47,8 @@ bool SameFamilyAndWeight(const FcPattern& asked, const FcPattern& font) {
 }
 
 // The font files fontconfig offers for `wanted`, best match first, colour fonts only or none.
-std::vector<Candidate> CandidatesFor(const Wanted& wanted) {
-  // One look-up at a time: the atlas looks for its font on another thread.
-  static std::mutex lock;
-  const std::lock_guard guard(lock);
+std::vector<Candidate> CandidatesFor(FcConfig* config, const Wanted& wanted) {
   std::vector<Candidate> candidates;
-  FcConfig* const config = FcInitLoadConfigAndFonts();
   if (!config) return candidates;
   const PatternPtr pattern(FcNameParse(reinterpret_cast<const FcChar8*>(wanted.pattern)));
   if (pattern && FcConfigSubstitute(config, pattern.get(), FcMatchPattern)) {
@@ -72,16 +67,15 @@ std::vector<Candidate> CandidatesFor(const Wanted& wanted) {
       FcFontSetDestroy(sorted);
     }
   }
-  FcConfigDestroy(config);
   return candidates;
 }
 
 // The first candidate for `wanted` that opens; a warning when it is not the font asked for.
-std::optional<std::filesystem::path> FirstReadable(const Wanted& wanted) {
+std::optional<std::filesystem::path> FirstReadable(FcConfig* config, const Wanted& wanted) {
   const std::string asked = std::string("The font ") + wanted.pattern + " for " + wanted.use;
   std::string problem = asked + " is not installed";
   bool failed = false;
-  for (const Candidate& candidate : CandidatesFor(wanted)) {
+  for (const Candidate& candidate : CandidatesFor(config, wanted)) {
     try {
       const Font probe(candidate.file, 16);
     } catch (const IOException& error) {
@@ -96,16 +90,26 @@ std::optional<std::filesystem::path> FirstReadable(const Wanted& wanted) {
   return std::nullopt;
 }
 
+struct Found {
+  std::optional<std::filesystem::path> emoji, text;
+};
+
+// Both fonts, looked up once per process with one load of fontconfig's configuration and font
+// list (tens of milliseconds), which is let go of afterwards.
+const Found& Lookups() {
+  static const Found found = [] {
+    FcConfig* const config = FcInitLoadConfigAndFonts();
+    Found files{FirstReadable(config, EmojiFont), FirstReadable(config, TextFont)};
+    if (config) FcConfigDestroy(config);
+    return files;
+  }();
+  return found;
+}
+
 }  // namespace
 
-const std::optional<std::filesystem::path>& FontFiles::Emoji() {
-  static const std::optional<std::filesystem::path> file = FirstReadable(EmojiFont);
-  return file;
-}
+const std::optional<std::filesystem::path>& FontFiles::Emoji() { return Lookups().emoji; }
 
-const std::optional<std::filesystem::path>& FontFiles::Text() {
-  static const std::optional<std::filesystem::path> file = FirstReadable(TextFont);
-  return file;
-}
+const std::optional<std::filesystem::path>& FontFiles::Text() { return Lookups().text; }
 
 }  // namespace platform

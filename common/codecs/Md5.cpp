@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/crypto/Md5Hash.h"
+#include "platform/text/HexDigits.h"
 #include "platform/text/Utf8.h"
 
 namespace common {
@@ -16,12 +17,8 @@ std::string Md5::Encode(std::string_view input) {
     ascii.push_back(byte < 0x80 ? byte : static_cast<std::uint8_t>('?'));
     input.remove_prefix(length == 0 ? 1 : length);
   }
-  constexpr char hex[] = "0123456789ABCDEF";
   std::string digits;
-  for (const std::uint8_t byte : platform::Md5Hash::Compute(ascii)) {
-    digits += hex[byte >> 4];
-    digits += hex[byte & 0x0F];
-  }
+  for (const std::uint8_t byte : platform::Md5Hash::Compute(ascii)) platform::AppendHexDigits(digits, byte, true);
   return digits;
 }
 

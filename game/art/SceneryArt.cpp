@@ -102,6 +102,9 @@ class BarkLimb {
     }
   }
 
+  // The length of the path.
+  float Length() const noexcept { return _total; }
+
   // The distance from (x, y) to the limb's outline, negative inside, with how far along the
   // limb the nearest point lies (0 ... 1) in `along`; beyond the limb's box, some distance
   // above 0 and `along` untouched.
@@ -157,14 +160,9 @@ float PerchLimbAt(float x, float y, bool& lit) {
     lit = y < PerchLimb[0].y - Thin * along;
     return d;
   }
-  static const float length = [] {
-    float total = 0;
-    for (std::size_t i = 0; i + 1 < std::size(PerchLimb); ++i) total += (PerchLimb[i + 1] - PerchLimb[i]).Magnitude();
-    return total;
-  }();
   const Vector2 first = PerchLimb[1] - PerchLimb[0];
   const float slope = first.y / first.x;
-  const float taper = (Thin - Thick) / length;
+  const float taper = (Thin - Thick) / limb.Length();
   // A run whose rate of change falls evenly from the segment's at x = 0 to none at -Straighten.
   const float t = std::max(x, -Straighten);
   const float run = t + t * t / (2 * Straighten);

@@ -28,18 +28,9 @@ void AfterFirstFrame::Follow(AudioPlayer& player, Opener open) {
 void AfterFirstFrame::LateFrame(float) {
   // LateFrame runs before the frame's drawing: the second frame's is the first after the first
   // frame was shown.
-  if (++_frames == 2) platform::ProcessMemory::ReturnFreed();
-  if (_frames == 2 && _player) {
-    platform::Audio& audio = _scene.GetContext().Get<platform::Audio>();
-    try {
-      audio.Install(_open());
-    } catch (const std::exception& error) {
-      platform::Log::Warning(std::string(error.what()) + " The game runs without sound.");
-      return;
-    }
-    if (audio.Output().Audible()) {
-      _heard = std::async(std::launch::async, [] { return &GameSounds::Shared(true); });
-    }
+  if (_frames < 2 && ++_frames == 2) {
+    platform::ProcessMemory::ReturnFreed();
+    OpenDevice();
   }
   if (_heard.valid() && _heard.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
     try {
@@ -47,6 +38,20 @@ void AfterFirstFrame::LateFrame(float) {
     } catch (const std::exception& error) {
       platform::Log::Error(std::string("The sounds could not be made: ") + error.what());
     }
+  }
+}
+
+void AfterFirstFrame::OpenDevice() {
+  if (!_player) return;
+  platform::Audio& audio = _scene.GetContext().Get<platform::Audio>();
+  try {
+    audio.Install(_open());
+  } catch (const std::exception& error) {
+    platform::Log::Warning(std::string(error.what()) + " The game runs without sound.");
+    return;
+  }
+  if (audio.Output().Audible()) {
+    _heard = std::async(std::launch::async, [] { return &GameSounds::Shared(true); });
   }
 }
 

@@ -37,10 +37,13 @@ class AfterFirstFrame final : public platform::SceneSystem {
 
  private:
   static std::unique_ptr<platform::AudioOutput> OpenSdlDevice();
+  // Installs the device as the context's output, and starts making the heard set if it is heard.
+  void OpenDevice();
 
   platform::Scene& _scene;
   Opener _open;
   AudioPlayer* _player = nullptr;
+  // Counted up to the second.
   int _frames = 0;
   std::future<const GameSounds*> _heard;
 };

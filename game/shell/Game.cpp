@@ -73,13 +73,12 @@ void InstallPreferences(platform::Prefs& prefs, const std::filesystem::path& dat
   }
 }
 
-// What the game keeps for the process, apart from the window and the sound: the number
-// culture, the data folder, the settings, the preferences database, the local services and the
+// What the game keeps for the process, apart from the window, the sound and the data folder
+// (chosen already): the number culture, the settings, the preferences database, the local services and the
 // stored profile (loaded, or kept aside when it cannot be decoded).
-void SetUp(platform::Context& context, const GameSettings& settings) {
+void SetUp(platform::Context& context) {
   platform::Culture::SetCurrent(platform::SystemInfo::NumberCulture());
-  platform::DataFolder& dataFolder = context.Get<platform::DataFolder>();
-  if (settings.dataDir) dataFolder.Set(*settings.dataDir);
+  const platform::DataFolder& dataFolder = context.Get<platform::DataFolder>();
   platform::Log::Info("Assets in " + platform::Resources::AssetsFolder().string() + ", data in " +
                       dataFolder.Path().string());
   context.Get<platform::Settings>() = platform::Settings::Load(dataFolder.Path());
@@ -99,7 +98,7 @@ GameScene Populate(platform::Scene& scene, const GameSettings& settings, const A
 }
 
 int RunHeadless(platform::Context& context, const GameSettings& settings, const Atlas& atlas) {
-  SetUp(context, settings);
+  SetUp(context);
   platform::Scene scene(context);
   Populate(scene, settings, atlas);
   platform::HeadlessBackend backend;
@@ -113,8 +112,8 @@ int RunInWindow(platform::Context& context, const GameSettings& settings, std::o
   // The window and its renderer come up here (most of a start) while the rest of the set-up,
   // which touches neither, is done on a thread of its own. The text font is looked up there
   // too, for the first labels drawn.
-  std::future<void> setUp = std::async(std::launch::async, [&context, &settings] {
-    SetUp(context, settings);
+  std::future<void> setUp = std::async(std::launch::async, [&context] {
+    SetUp(context);
     platform::FontFiles::Text();
   });
   std::unique_ptr<platform::WindowBackend> window;
@@ -177,17 +176,19 @@ int Game::Run(const GameSettings& settings) {
     std::fprintf(stderr, "gustpanda: %s\n", error.what());
     return 1;
   }
+  // Everything the game keeps for the process, made here and handed to its scene.
+  platform::Context context;
+  platform::DataFolder& dataFolder = context.Get<platform::DataFolder>();
+  if (settings.dataDir) dataFolder.Set(*settings.dataDir);
   // What the first frame needs and nothing else does: in a window the sprite atlas, and the
   // sounds' effects (the tunes come later, and only for a heard device). Started first, they are
   // made while the game sets up and the window and its renderer come up (most of a start-up);
   // the scene and the first drawing wait for them if need be. The atlas is read from the data
   // folder's cache, or painted and kept there. Without a window it is made only if something
   // draws.
-  const Atlas atlas = SpriteTable::MakeAtlas(settings.headless ? std::launch::deferred : std::launch::async,
-                                             settings.dataDir ? *settings.dataDir : platform::DataFolder().Path());
+  const Atlas atlas =
+      SpriteTable::MakeAtlas(settings.headless ? std::launch::deferred : std::launch::async, dataFolder.Path());
   const std::jthread sounds = InBackground([] { GameSounds::Shared(false); });
-  // Everything the game keeps for the process, made here and handed to its scene.
-  platform::Context context;
   platform::Audio& audio = context.Get<platform::Audio>();
   const int exitCode = settings.headless ? RunHeadless(context, settings, atlas)
                                          : RunInWindow(context, settings, std::move(script), atlas);

@@ -9,6 +9,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/system/RegularFile.h"
+#include "platform/text/HexDigits.h"
 
 namespace game {
 namespace {
@@ -47,10 +48,8 @@ std::string Printable(std::string_view text) {
       printable += c;
       continue;
     }
-    constexpr std::string_view Digits = "0123456789abcdef";
     printable += "\\x";
-    printable += Digits[byte >> 4];
-    printable += Digits[byte & 0xF];
+    platform::AppendHexDigits(printable, byte);
   }
   return printable;
 }

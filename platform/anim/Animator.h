@@ -36,7 +36,6 @@ class Animator final : public Component {
   // What the clips move only shows: nothing that the game's rules read. In a scene that
   // nothing draws, such an animator plays its states and keeps their time, but sets nothing;
   // any other one sets all but colours there.
-  bool OnlyShows() const noexcept { return _onlyShows; }
   void SetOnlyShows(bool onlyShows) noexcept { _onlyShows = onlyShows; }
 
   void Update() override;

@@ -54,7 +54,8 @@ void Deliver(const LogTrace& trace, const Pass& pass) {
       }
       lines.push_back({type, std::string(text), isMessage});
     });
-    handlers = state.handlers;
+    // A message that the repeats only count passes nothing on.
+    if (!lines.empty()) handlers = state.handlers;
   }
   if (handlers.empty()) return;
   // Handlers run outside the lock, so one may log or unsubscribe.

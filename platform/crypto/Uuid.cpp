@@ -1,6 +1,7 @@
 #include "platform/crypto/Uuid.h"
 
 #include "platform/system/SecureRandom.h"
+#include "platform/text/HexDigits.h"
 
 namespace platform {
 
@@ -13,14 +14,12 @@ std::array<std::uint8_t, Uuid::Length> Uuid::NewBytes() {
 }
 
 std::string Uuid::NewText() {
-  constexpr char hex[] = "0123456789abcdef";
   const std::array<std::uint8_t, Length> bytes = NewBytes();
   std::string text;
   text.reserve(36);
   for (std::size_t i = 0; i < Length; ++i) {
     if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
-    text += hex[bytes[i] >> 4];
-    text += hex[bytes[i] & 0x0F];
+    AppendHexDigits(text, bytes[i]);
   }
   return text;
 }

@@ -416,7 +416,7 @@ struct Canvas::State {
         DrawSprite(sprite->SpriteName(), at, color);
       }
     } else if (const auto* label = dynamic_cast<const Label*>(&widget)) {
-      const int pixelSize = std::max(1, static_cast<int>(std::lround(label->FontSize() * view.PixelsPerUnit())));
+      const int pixelSize = PixelSize(*label, view);
       int width = 0, height = 0;
       SDL_Texture* texture = LabelTexture(*label, pixelSize, width, height);
       if (!texture) return;
@@ -433,6 +433,11 @@ struct Canvas::State {
     } else if (const auto* textured = dynamic_cast<const TextureWidget*>(&widget)) {
       if (textured->MainTexture()) Copy(ImageTextureFor(textured->MainTexture()), nullptr, at, color);
     }
+  }
+
+  // The size in output pixels that a label's text is made at.
+  static int PixelSize(const Label& label, const UiView& view) {
+    return std::max(1, static_cast<int>(std::lround(label.FontSize() * view.PixelsPerUnit())));
   }
 
   // How much a label's text may shrink: to its smallest size, never below its own.
@@ -466,7 +471,7 @@ struct Canvas::State {
     if (!object.ActiveSelf()) return;
     object.ForEachComponent<const Label>([&](const Label& label) {
       if (!label.Enabled() || label.SizeGroup().empty()) return;
-      const int pixelSize = std::max(1, static_cast<int>(std::lround(label.FontSize() * view.PixelsPerUnit())));
+      const int pixelSize = PixelSize(label, view);
       int width = 0, height = 0;
       if (!LabelTexture(label, pixelSize, width, height)) return;
       const float fit =

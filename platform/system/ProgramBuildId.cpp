@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/text/HexDigits.h"
+
 namespace platform {
 namespace {
 
@@ -24,12 +26,8 @@ std::string FindBuildId(const std::uint8_t* notes, std::size_t size) {
     const std::size_t end = description + Aligned(header.n_descsz);
     if (end > size) break;
     if (header.n_type == NT_GNU_BUILD_ID && header.n_namesz == 4 && std::memcmp(notes + name, "GNU", 4) == 0) {
-      static constexpr char Digits[] = "0123456789abcdef";
       std::string hex;
-      for (std::size_t i = 0; i < header.n_descsz; ++i) {
-        hex += Digits[notes[description + i] >> 4];
-        hex += Digits[notes[description + i] & 15];
-      }
+      for (std::size_t i = 0; i < header.n_descsz; ++i) AppendHexDigits(hex, notes[description + i]);
       return hex;
     }
     at = end;

@@ -88,7 +88,8 @@ int Decode(const std::string& text, std::ostream& out, std::ostream& err) {
 int Encode(const std::string& json, std::ostream& out, std::ostream& err) {
   // Checked before parsing, so that memory stays in proportion to what a profile can be.
   if (json.size() > MaxInput) {
-    err << "gustpanda: the JSON document is larger than 1 MiB, more than a stored profile holds\n";
+    err << "gustpanda: the JSON document is larger than " << platform::RegularFile::LengthText(MaxInput)
+        << ", more than a stored profile holds\n";
     return BadInput;
   }
   platform::JsonNode document;
@@ -152,7 +153,8 @@ std::optional<int> ProfileCommand::Run(const std::vector<std::string>& arguments
   if (action == "encode") return Encode(input, out, err);
   // Checked before decoding, as for encode.
   if (input.size() > MaxInput) {
-    err << "gustpanda: the text is larger than 1 MiB, more than a stored profile holds\n";
+    err << "gustpanda: the text is larger than " << platform::RegularFile::LengthText(MaxInput)
+        << ", more than a stored profile holds\n";
     return BadInput;
   }
   return Decode(TrimmedInput(input), out, err);

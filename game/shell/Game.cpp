@@ -176,6 +176,9 @@ int Game::Run(const GameSettings& settings) {
     std::fprintf(stderr, "gustpanda: %s\n", error.what());
     return 1;
   }
+  // Before any thread of the game starts (see ConnectDisplay); a failure is the window's to
+  // report.
+  if (!settings.headless) platform::WindowBackend::ConnectDisplay();
   // Everything the game keeps for the process, made here and handed to its scene.
   platform::Context context;
   platform::DataFolder& dataFolder = context.Get<platform::DataFolder>();

@@ -59,9 +59,11 @@ struct WindowBackend::Window {
   }
 };
 
+bool WindowBackend::ConnectDisplay() noexcept { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }
+
 WindowBackend::WindowBackend(const WindowOptions& options)
     : _window(std::make_unique<Window>()), _keepLastFrame(options.keepLastFrame) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  if (!ConnectDisplay()) {
     throw IOException(std::string("No window can be opened: ") + SDL_GetError() + " (try --headless).");
   }
   // SDL falls back on drivers that show nothing; a window nobody sees is no window, unless

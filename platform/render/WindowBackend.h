@@ -31,6 +31,12 @@ class WindowBackend final : public Backend {
  public:
   // Throws IOException when no window can be opened (no display, for instance).
   explicit WindowBackend(const WindowOptions& options = {});
+  // Starts SDL's video, connecting to the display, ahead of a window; false when that fails
+  // (the window then says why). Its start may fork a helper (a session bus launched on
+  // demand), and a child forked while other threads run can hang on a lock one of them held,
+  // so a program calls this before it starts any thread of its own. A window opened later
+  // only joins it.
+  static bool ConnectDisplay() noexcept;
   ~WindowBackend() override;
   WindowBackend(const WindowBackend&) = delete;
   WindowBackend& operator=(const WindowBackend&) = delete;

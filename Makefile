@@ -5,6 +5,10 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 # The clang build of the fuzz targets, with AddressSanitizer and UndefinedBehaviorSanitizer.
 FUZZ_BUILD ?= $(ASAN_BUILD)/fuzz
+# The build of the Debian package, with Debian's compiler and linker flags (every hardening
+# they offer) and no tests.
+PACKAGE_BUILD ?= $(BUILD)/package
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 # How long `make fuzz` runs each target, and how long `make test` does.
 FUZZ_SECONDS ?= 300
 FUZZ_TEST_SECONDS ?= 30
@@ -15,7 +19,7 @@ CMAKE_FLAGS ?=
 WERROR_FLAGS =
 test unit-tests asan-tests fuzz-tests: WERROR_FLAGS = -DGP_WERROR=ON
 
-.PHONY: play test setup build build-asan build-fuzz unit-tests asan-tests fuzz-tests fuzz bench clean
+.PHONY: play test setup build build-asan build-fuzz unit-tests asan-tests fuzz-tests fuzz bench package package-tests clean
 
 play: setup build
 	./$(BUILD)/gustpanda
@@ -51,6 +55,17 @@ fuzz-tests: build-fuzz
 
 fuzz: setup build-fuzz
 	./scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# PACKAGE_BUILD/gustpanda_VERSION_ARCH.deb
+package: setup
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGP_DEBIAN_PACKAGE=ON \
+	  -DBUILD_TESTING=OFF -DGP_BENCHMARKS=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
+
+package-tests: package
+	./scripts/package-tests $(PACKAGE_BUILD)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

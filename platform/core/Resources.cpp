@@ -81,9 +81,13 @@ void Resources::CheckAssetsFolder() {
 std::filesystem::path Resources::AssetsFolderFor(const char* configured, const std::filesystem::path& executable,
                                                  const std::filesystem::path& sourceTree) {
   if (configured && *configured) return configured;
-  const std::filesystem::path installed = executable.parent_path().parent_path() / "share" / "gustpanda";
+  // <prefix>/bin or, as Debian lays games out, <prefix>/games.
+  const std::filesystem::path share = executable.parent_path().parent_path() / "share";
+  const std::filesystem::path installed = share / "gustpanda";
+  const std::filesystem::path installedAsGame = share / "games" / "gustpanda";
   std::error_code error;
   if (std::filesystem::is_directory(installed, error)) return installed;
+  if (std::filesystem::is_directory(installedAsGame, error)) return installedAsGame;
   if (std::filesystem::is_directory(sourceTree, error)) return sourceTree;
   return installed;
 }

@@ -30,10 +30,11 @@ class Resources {
   // is not a folder: checked once at the start, before anything looks for a resource there.
   static void CheckAssetsFolder();
   static void SetAssetsFolder(std::filesystem::path folder);
-  // `configured` when it is set and not empty; else share/gustpanda beside the folder of an
-  // installed `executable` (<prefix>/bin/gustpanda reads <prefix>/share/gustpanda) when that
-  // is a folder; else `sourceTree` when that is one (a program run from the build tree);
-  // else the installed place, so that what is missing is looked for where it belongs.
+  // `configured` when it is set and not empty; else share/gustpanda or share/games/gustpanda
+  // beside the folder of an installed `executable` (<prefix>/bin/gustpanda reads
+  // <prefix>/share/gustpanda, Debian's /usr/games/gustpanda /usr/share/games/gustpanda), the
+  // first that is a folder; else `sourceTree` when that is one (a program run from the build
+  // tree); else share/gustpanda, so that what is missing is looked for where it belongs.
   static std::filesystem::path AssetsFolderFor(const char* configured, const std::filesystem::path& executable,
                                                const std::filesystem::path& sourceTree);
 };

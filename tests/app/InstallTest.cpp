@@ -25,7 +25,7 @@ gptest::ProcessResult RunInstalled(const fs::path& prefix, const fs::path& worki
                              data.string()});
 }
 
-TEST(Install, ThePrefixHoldsTheProgramItsAssetsAMenuEntryAndIcons) {
+TEST(Install, ThePrefixHoldsTheProgramItsAssetsAMenuEntryIconsAndDocumentation) {
   const gptest::TempFolder folder;
   const fs::path prefix = folder / "prefix";
   const gptest::ProcessResult installed = Install(prefix);
@@ -42,6 +42,11 @@ TEST(Install, ThePrefixHoldsTheProgramItsAssetsAMenuEntryAndIcons) {
     EXPECT_EQ(icon.Height(), size);
     EXPECT_EQ(icon.GetPixel(0, 0).a, 0) << "a transparent corner";
     EXPECT_GT(icon.GetPixel(size / 2, size / 2).a, 0.9f) << "the panda in the middle";
+  }
+
+  for (const char* file : {"share/man/man6/gustpanda.6.gz", "share/metainfo/io.github.gustpanda.GustPanda.metainfo.xml",
+                           "share/doc/gustpanda/copyright", "share/doc/gustpanda/changelog.gz"}) {
+    EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
   }
 
   const fs::path entry = prefix / "share/applications/gustpanda.desktop";

@@ -75,11 +75,18 @@ struct AssetsCase {
 TEST(Resources, TheAssetsFolderIsTheSettingElseBesideTheInstalledProgramElseTheSourceTree) {
   const gptest::TempFolder root;
   std::filesystem::create_directories(root / "usr/share/gustpanda");
+  std::filesystem::create_directories(root / "deb/usr/share/games/gustpanda");
+  std::filesystem::create_directories(root / "both/share/gustpanda");
+  std::filesystem::create_directories(root / "both/share/games/gustpanda");
   std::filesystem::create_directories(root / "src/assets");
   std::filesystem::create_directories(root / "build");
   const AssetsCase cases[] = {
-      {"/opt/assets", "usr/bin/gustpanda", "/opt/assets"},    {"", "usr/bin/gustpanda", "usr/share/gustpanda"},
-      {nullptr, "usr/bin/gustpanda", "usr/share/gustpanda"},  {nullptr, "build/gustpanda", "src/assets"},
+      {"/opt/assets", "usr/bin/gustpanda", "/opt/assets"},
+      {"", "usr/bin/gustpanda", "usr/share/gustpanda"},
+      {nullptr, "usr/bin/gustpanda", "usr/share/gustpanda"},
+      {nullptr, "deb/usr/games/gustpanda", "deb/usr/share/games/gustpanda"},
+      {nullptr, "both/games/gustpanda", "both/share/gustpanda"},
+      {nullptr, "build/gustpanda", "src/assets"},
       {nullptr, "build/tests/gustpanda_tests", "src/assets"},
   };
   for (const AssetsCase& c : cases) {

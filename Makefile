@@ -24,7 +24,7 @@ test unit-tests asan-tests fuzz-tests: WERROR_FLAGS = -DGP_WERROR=ON
 play: setup build
 	./$(BUILD)/gustpanda
 
-test: setup unit-tests asan-tests fuzz-tests
+test: setup unit-tests asan-tests fuzz-tests package-tests
 	@echo "All tests passed."
 
 setup:

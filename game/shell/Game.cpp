@@ -151,6 +151,11 @@ int RunInWindow(platform::Context& context, const GameSettings& settings, std::o
   scene.System<AfterFirstFrame>().Follow(*Populate(scene, settings, atlas).audio);
   platform::GameLoop loop(scene, backend);
   loop.Run(settings.frames);
+  // A script that asked for screenshots it did not get has failed, whatever else it did.
+  if (scripted && scripted->FailedShots() > 0) {
+    std::fprintf(stderr, "gustpanda: %d of the script's screenshots could not be written\n", scripted->FailedShots());
+    return 1;
+  }
   if (!settings.screenshot) return 0;
   try {
     platform::Png::Write(*settings.screenshot, window->LastFrame());

@@ -82,6 +82,7 @@ void ScriptedWindow::Present(platform::Scene& scene) {
       platform::Png::Write(file, _window.LastFrame());
     } catch (const std::exception& error) {
       platform::Log::Error(error.what());
+      ++_failedShots;
     }
   }
   _shots.clear();

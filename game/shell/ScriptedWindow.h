@@ -23,6 +23,8 @@ class ScriptedWindow final : public platform::Backend {
   // The window's pixels in the next frame drawn.
   const platform::Image& LastFrame() const noexcept { return _window.LastFrame(); }
   void SetKeepLastFrame(bool keep) noexcept { _window.SetKeepLastFrame(keep); }
+  // How many of the script's screenshots could not be written (each logged as an error).
+  int FailedShots() const noexcept { return _failedShots; }
 
   Events PollInput(platform::Input& input) override;
   double NextFrameSeconds() override;
@@ -38,6 +40,7 @@ class ScriptedWindow final : public platform::Backend {
   std::size_t _next = 0;
   std::int64_t _frames = 0;
   std::vector<std::string> _shots;
+  int _failedShots = 0;
 };
 
 }  // namespace game

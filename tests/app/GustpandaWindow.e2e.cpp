@@ -42,4 +42,16 @@ TEST(GustpandaWindow, PlaysARunFromTheMenuAndQuitsCleanly) {
   EXPECT_TRUE(std::filesystem::exists(folder / "prefs.sqlite")) << "the profile is stored on quitting";
 }
 
+// A script's screenshot that cannot be written fails the run, so that a caller never takes a
+// missing picture for a made one.
+TEST(GustpandaWindow, FailsWhenAScriptedShotCannotBeWritten) {
+  const gptest::TempFolder folder;
+  const std::filesystem::path shot = folder / "no-such-folder" / "menu.png";
+  const std::filesystem::path script = folder.Write("play.txt", "0.5 shot " + shot.string() + "\n1 quit\n");
+  const gptest::ProcessResult result = gptest::RunProcess(
+      {GP_BINARY_DIR "/gustpanda", "--data-dir", folder.Path().string(), "--script", script.string()});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("1 of the script's screenshots could not be written"), std::string::npos) << result.err;
+}
+
 }  // namespace

@@ -27,7 +27,7 @@ readonly Jobs=${2:-$(nproc)}
 [[ $Jobs =~ ^[1-9][0-9]*$ ]] || fail "JOBS must be a positive number, not '$Jobs'"
 
 for tool in emcc emar emranlib emcmake emconfigure emmake cmake ninja make pkg-config \
-  apt-get dpkg-source gcc tclsh perl; do
+  apt-get dpkg-source gcc tclsh perl flock; do
   command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup-web"
 done
 
@@ -54,6 +54,10 @@ publish() {
   mv -T "$Cache/prefix.new" "$Cache/prefix"
   echo "$Prefix"
 }
+
+# One run at a time builds into a cache; a second one waits, then finds the prefix complete.
+exec 9>"$Cache/lock"
+flock 9
 
 if [ -d "$Prefix" ]; then
   publish
@@ -128,13 +132,16 @@ unpack() {
   fi
 }
 
-# The staged prefix moves on completion, so every .pc file names its prefix relative to itself;
+# The staged prefix moves on completion, so every .pc file names its prefix relative to itself
+# (lib/pkgconfig and share/pkgconfig are both two levels down);
 # and as every library is static, what a .pc calls private is needed by each link.
 fix_pc_files() {
   local pc
-  for pc in "$Stage"/lib/pkgconfig/*.pc; do
+  for pc in "$Stage"/lib/pkgconfig/*.pc "$Stage"/share/pkgconfig/*.pc; do
+    [ -f "$pc" ] || continue
     awk -v stage="$Stage" '
-      /^prefix=/ { print "prefix=${pcfiledir}/../.."; next }
+      BEGIN { print "prefix=${pcfiledir}/../.." }
+      /^prefix=/ { next }
       /^exec_prefix=/ { print "exec_prefix=${prefix}"; next }
       { gsub(stage, "${prefix}") }
       /^(Requires|Libs)(\.private)?:/ {
@@ -229,8 +236,8 @@ build_stb() {
   cd "$1"
   local -r paths=(PREFIX="$Stage" LIBDIR=lib INCLUDEDIR=include/stb MULTIARCH=)
   # stb_dxt.h calls memcpy without including string.h, which emcc rejects by default.
-  emmake make -j "$Jobs" libstb.a stb.pc CC=emcc AR=emar "${paths[@]}" \
-    CFLAGS="$Flags -Wno-error=implicit-function-declaration"
+  CFLAGS="$Flags -Wno-error=implicit-function-declaration" \
+    emmake make -j "$Jobs" libstb.a stb.pc AR=emar "${paths[@]}"
   emmake make install-static install-header "${paths[@]}"
 }
 
@@ -251,48 +258,48 @@ build_sdl2() {
 build_imgui() {
   cd "$1"
   # Debian's library less the back-ends for toolkits the browser build has none of.
-  local -r sources="imgui.cpp imgui_demo.cpp imgui_draw.cpp imgui_tables.cpp imgui_widgets.cpp
+  local -r sources=(imgui.cpp imgui_demo.cpp imgui_draw.cpp imgui_tables.cpp imgui_widgets.cpp
     misc/cpp/imgui_stdlib.cpp misc/freetype/imgui_freetype.cpp
-    backends/imgui_impl_opengl3.cpp backends/imgui_impl_sdl.cpp"
-  local -r paths=(PREFIX="$Stage" LIBDIR=lib INCLUDEDIR=include/imgui MULTIARCH= VERSION="$3")
-  emmake make -j "$Jobs" libimgui.a imgui.pc SRCS="$sources" CXX=em++ AR=emar "${paths[@]}" \
-    CPPFLAGS="-I. -I$Stage/include -DIMGUI_DISABLE_STB_RECT_PACK_IMPLEMENTATION
-      -DIMGUI_STB_RECT_PACK_FILENAME=\"<stb/stb_rect_pack.h>\" -DIMGUI_DISABLE_STB_TRUETYPE_IMPLEMENTATION
-      -DIMGUI_STB_TRUETYPE_FILENAME=\"<stb/stb_truetype.h>\""
-  emmake make install-static install-header "${paths[@]}"
+    backends/imgui_impl_opengl3.cpp backends/imgui_impl_sdl.cpp)
+  local -r settings=(SRCS="${sources[*]}" PREFIX="$Stage" LIBDIR=lib INCLUDEDIR=include/imgui
+    MULTIARCH= VERSION="$3" AR=emar)
+  CPPFLAGS="-I$Stage/include" emmake make -j "$Jobs" libimgui.a imgui.pc "${settings[@]}"
+  emmake make install-static install-header "${settings[@]}"
 }
 
 build_harfbuzz() {
   cmake_build "$1" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF \
     -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_HAVE_INTROSPECTION=OFF
-  write_pc harfbuzz harfbuzz "$3" "-I\${includedir}/harfbuzz" -lharfbuzz freetype2
 }
 
 build_sdl2-ttf() {
   cmake_build "$1" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON
+  write_pc SDL2_ttf SDL2_ttf "$3" "-I\${includedir}/SDL2" -lSDL2_ttf "sdl2 freetype2 harfbuzz"
 }
 
 build_libcrypto() {
   cd "$1"
   # OpenSSL's generic 32-bit target in C (no assembly), threads through pthreads like the rest;
   # nothing that loads modules or engines at run time, no async jobs (no ucontext in the browser).
-  emconfigure ./Configure linux-generic32 no-asm no-shared no-dso no-engine no-module \
-    no-async no-afalgeng no-tests no-docs --prefix="$Stage" --libdir=lib \
+  ./Configure linux-generic32 no-asm no-shared no-dso no-engine no-module \
+    no-async no-afalgeng no-tests --prefix=/usr --openssldir=/usr/lib/ssl --libdir=lib \
     CC=emcc AR=emar RANLIB=emranlib CFLAGS="$Flags" LDFLAGS=-pthread
-  emmake make -j "$Jobs" build_generated
-  emmake make -j "$Jobs" libcrypto.a libcrypto.pc
+  make -j "$Jobs" build_generated
+  make -j "$Jobs" libcrypto.a libcrypto.pc
   install -m 644 libcrypto.a "$Stage/lib/"
   install -m 644 libcrypto.pc "$Stage/lib/pkgconfig/"
   mkdir -p "$Stage/include/openssl"
   install -m 644 include/openssl/*.h "$Stage/include/openssl/"
 }
 
-# Links a small SDL2 + SDL2_ttf program against the staged prefix through its .pc files.
+# Links a small program against the staged prefix through every .pc file.
 smoke_test() {
   local -r out=$Work/smoke
   mkdir -p "$out"
-  # shellcheck disable=SC2046
-  emcc $Flags "$Here/smoke.c" -o "$out/smoke.js" $(pkg-config --cflags --libs SDL2_ttf sdl2)
+  local -r modules="sdl2 SDL2_ttf freetype2 harfbuzz box2d sqlite3 libcrypto imgui zlib bzip2
+    nlohmann_json"
+  # shellcheck disable=SC2046,SC2086
+  emcc $Flags "$Here/smoke.c" -o "$out/smoke.js" $(pkg-config --cflags --libs $modules)
 }
 
 echo "$Me: building the libraries into $Prefix (logs in $Work/logs)"
@@ -323,7 +330,8 @@ wait $! || {
   fail "linking a program against the prefix failed; its log: $Work/logs/smoke.log"
 }
 
-rm -rf "$Stage/bin" "$Stage/share/man" "$Stage/share/doc" "$Stage"/lib/*.la
+# CMake's package files of the libraries name the staged paths; the .pc files stand for them.
+rm -rf "$Stage/bin" "$Stage/lib/cmake" "$Stage/share/man" "$Stage/share/doc" "$Stage/share/aclocal"
 mv -T "$Stage" "$Prefix"
 rm -rf "$Work"
 publish

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Builds the libraries of the browser build from Debian 12's source packages with Debian's
 # Emscripten (-pthread -O2, static only), into CACHE_DIR/KEY/, KEY being a hash of this script,
-# its patches, the list of packages and the compiler's version. A complete KEY folder is reused
+# the list of packages, the smoke test and the compiler's version. A complete KEY folder is reused
 # as it is; CACHE_DIR/prefix points at it, and the last line of the output is its absolute path.
 #
 #   web/libs/build.sh CACHE_DIR [JOBS]
@@ -27,7 +27,7 @@ readonly Jobs=${2:-$(nproc)}
 [[ $Jobs =~ ^[1-9][0-9]*$ ]] || fail "JOBS must be a positive number, not '$Jobs'"
 
 for tool in emcc emar emranlib emcmake emconfigure emmake cmake ninja make pkg-config \
-  apt-get dpkg-source gcc tclsh perl flock; do
+  apt-get dpkg-source gcc tclsh perl flock node; do
   command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup-web"
 done
 
@@ -42,7 +42,6 @@ key=$(
   cd "$Here"
   {
     cat build.sh packages.txt smoke.c
-    find patches -type f -print0 2>/dev/null | sort -z | xargs -0 -r cat
     emcc --version | head -n 1
   } | sha256sum | cut -c1-16
 )
@@ -125,20 +124,13 @@ unpack() {
   local -r name=$1 dir=$2
   local -r dsc=$(find "$dir" -maxdepth 1 -name '*.dsc' | head -n 1)
   dpkg-source -x "$dsc" "$Work/src/$name" >/dev/null
-  if [ -d "$Here/patches/$name" ]; then
-    for patch in "$Here/patches/$name"/*.patch; do
-      patch -d "$Work/src/$name" -p1 -s <"$patch"
-    done
-  fi
 }
 
-# The staged prefix moves on completion, so every .pc file names its prefix relative to itself
-# (lib/pkgconfig and share/pkgconfig are both two levels down);
+# The staged prefix moves on completion, so every .pc file names its prefix relative to itself;
 # and as every library is static, what a .pc calls private is needed by each link.
 fix_pc_files() {
   local pc
-  for pc in "$Stage"/lib/pkgconfig/*.pc "$Stage"/share/pkgconfig/*.pc; do
-    [ -f "$pc" ] || continue
+  for pc in "$Stage"/lib/pkgconfig/*.pc; do
     awk -v stage="$Stage" '
       BEGIN { print "prefix=${pcfiledir}/../.." }
       /^prefix=/ { next }
@@ -230,6 +222,8 @@ build_box2d() {
 
 build_nlohmann-json() {
   cmake_build "$1" -DJSON_BuildTests=OFF -DJSON_Install=ON -DJSON_MultipleHeaders=ON
+  mv "$Stage/share/pkgconfig/nlohmann_json.pc" "$Stage/lib/pkgconfig/"
+  rmdir "$Stage/share/pkgconfig"
 }
 
 build_stb() {
@@ -292,7 +286,7 @@ build_libcrypto() {
   install -m 644 include/openssl/*.h "$Stage/include/openssl/"
 }
 
-# Links a small program against the staged prefix through every .pc file.
+# Links a small program against the staged prefix through every .pc file, and runs it.
 smoke_test() {
   local -r out=$Work/smoke
   mkdir -p "$out"
@@ -300,6 +294,7 @@ smoke_test() {
     nlohmann_json"
   # shellcheck disable=SC2046,SC2086
   emcc $Flags "$Here/smoke.c" -o "$out/smoke.js" $(pkg-config --cflags --libs $modules)
+  node --no-experimental-fetch "$out/smoke.js"
 }
 
 echo "$Me: building the libraries into $Prefix (logs in $Work/logs)"

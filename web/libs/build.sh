@@ -7,12 +7,12 @@
 #   web/libs/build.sh CACHE_DIR [JOBS]
 #
 # The sources are fetched once into CACHE_DIR/sources with a private apt state in
-# CACHE_DIR/apt (the system's apt configuration is left alone); apt-get source applies
-# Debian's patches. Each library builds into CACHE_DIR/KEY.partial, which becomes KEY only once
-# every library is in it and the smoke test has linked against it.
+# CACHE_DIR/apt (the system's apt configuration is left alone) and unpacked by dpkg-source,
+# which applies Debian's patches. Each library builds into CACHE_DIR/KEY.partial, which becomes
+# KEY only once every library is in it and the smoke test has linked against it and run.
 set -euo pipefail
 
-readonly Here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+Here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 readonly Me="web/libs/build.sh"
 
 fail() {
@@ -20,9 +20,11 @@ fail() {
   exit 1
 }
 
-[ $# -ge 1 ] && [ $# -le 2 ] || fail "usage: $Me CACHE_DIR [JOBS]"
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then
+  fail "usage: $Me CACHE_DIR [JOBS]"
+fi
 mkdir -p "$1" || fail "cannot create the cache folder $1"
-readonly Cache=$(cd "$1" && pwd)
+Cache=$(cd "$1" && pwd)
 readonly Jobs=${2:-$(nproc)}
 [[ $Jobs =~ ^[1-9][0-9]*$ ]] || fail "JOBS must be a positive number, not '$Jobs'"
 
@@ -70,7 +72,7 @@ mkdir -p "$Stage/include" "$Stage/lib/pkgconfig" "$Work/src" "$Work/logs"
 
 # The earlier libraries are found by the later ones' configure steps.
 export PKG_CONFIG_LIBDIR=$Stage/lib/pkgconfig
-export PKG_CONFIG_PATH= EM_PKG_CONFIG_PATH=$Stage/lib/pkgconfig
+export PKG_CONFIG_PATH='' EM_PKG_CONFIG_PATH=$Stage/lib/pkgconfig
 export CFLAGS=$Flags CXXFLAGS=$Flags LDFLAGS=-pthread
 
 apt_options=(
@@ -246,7 +248,6 @@ build_sdl2() {
   # Emscripten's video and audio, threads, no dynamic loading.
   cmake_build "$1" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
     -DSDL_PTHREADS=ON -DSDL_THREADS=ON -DSDL_LOADSO=OFF
-  rm -f "$Stage/bin/sdl2-config"
 }
 
 build_imgui() {
@@ -326,7 +327,7 @@ wait $! || {
 }
 
 # CMake's package files of the libraries name the staged paths; the .pc files stand for them.
-rm -rf "$Stage/bin" "$Stage/lib/cmake" "$Stage/share/man" "$Stage/share/doc" "$Stage/share/aclocal"
+rm -rf "${Stage:?}/bin" "$Stage/lib/cmake" "$Stage/share/man" "$Stage/share/doc" "$Stage/share/aclocal"
 mv -T "$Stage" "$Prefix"
 rm -rf "$Work"
 publish

@@ -10,8 +10,8 @@ int main(void) {
   if (SDL_Init(0) != 0 || TTF_Init() != 0) {
     return 1;
   }
-  const int linked = sqlite3_libversion_number() > 0 && OpenSSL_version_num() > 0 &&
-                     BZ2_bzlibVersion() != NULL && zlibVersion() != NULL;
+  const int linked = sqlite3_libversion_number() > 0 && OpenSSL_version_num() > 0 && BZ2_bzlibVersion() != NULL &&
+                     zlibVersion() != NULL;
   TTF_Quit();
   SDL_Quit();
   return linked ? 0 : 1;

@@ -49,6 +49,22 @@ if (typeof document !== 'undefined') {
     return storage.refused;
   };
 
+  // Emscripten's IndexedDB file system loses the error of a write-back that fails (a full quota
+  // aborts its transaction, and its callback never comes): the database, where the events of
+  // its transactions end up, tells it instead.
+  const watch = function (database) {
+    if (!database) return;
+    for (const kind of ['abort', 'error']) {
+      database.addEventListener(kind, function (event) {
+        storage.writing = false;
+        refuse('writing failed: ' + (event.target.error || kind));
+      });
+    }
+    database.addEventListener('close', function () {
+      refuse('the browser closed the database');
+    });
+  };
+
   // Emscripten's IndexedDB file system reports neither a missing IndexedDB nor a database it may
   // not open in a way it can go on from, so both are tried here first.
   const load = function (done) {
@@ -75,6 +91,7 @@ if (typeof document !== 'undefined') {
       FS.mount(IDBFS, {}, DataFolder);
       FS.syncfs(true, function (error) {
         if (error) refuse('reading failed: ' + error);
+        watch(IDBFS.dbs[DataFolder]);
         done();
       });
     };
@@ -83,7 +100,11 @@ if (typeof document !== 'undefined') {
   Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     addRunDependency('gp-storage');
     load(function () {
-      show();
+      if (document.body) {
+        show();
+      } else {
+        document.addEventListener('DOMContentLoaded', show);
+      }
       removeRunDependency('gp-storage');
     });
   });

@@ -1,6 +1,6 @@
 #include "game/run/RunPageState.h"
 
-#include <string>
+#include <cstdint>
 
 #include "game/profile/Profile.h"
 #include "game/run/RunEvents.h"
@@ -14,20 +14,18 @@ void RunPageState::Awake() { RunEvents::Of(*this).Listen(*this); }
 void RunPageState::OnEnable() {
   // OnDisable comes before the component goes, and unsubscribes.
   _changedSubscription = GetContext().Get<Profile>().Changed.Subscribe([this] { ShowBest(); });
-  platform::PageState::Set(Score, "0");
+  platform::PageState::Set(Score, std::int64_t{0});
   ShowBest();
 }
 
 void RunPageState::OnDisable() { GetContext().Get<Profile>().Changed.Unsubscribe(_changedSubscription); }
 
-void RunPageState::OnPlay() { platform::PageState::Set(Score, "0"); }
+void RunPageState::OnPlay() { platform::PageState::Set(Score, std::int64_t{0}); }
 
-void RunPageState::OnDodge(BallId /*kind*/, int score) { platform::PageState::Set(Score, std::to_string(score)); }
+void RunPageState::OnDodge(BallId /*kind*/, int score) { platform::PageState::Set(Score, std::int64_t{score}); }
 
-void RunPageState::OnStop(int score, bool /*continued*/) { platform::PageState::Set(Score, std::to_string(score)); }
+void RunPageState::OnStop(int score, bool /*continued*/) { platform::PageState::Set(Score, std::int64_t{score}); }
 
-void RunPageState::ShowBest() {
-  platform::PageState::Set(Best, std::to_string(GetContext().Get<Profile>().BestScore.Long()));
-}
+void RunPageState::ShowBest() { platform::PageState::Set(Best, GetContext().Get<Profile>().BestScore.Long()); }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 namespace platform {
 
-void PageState::Set(std::string_view /*name*/, std::string_view /*value*/) {}
+void PageState::Set(std::string_view, std::string_view) {}
+
+void PageState::Set(std::string_view, std::int64_t) {}
 
 }  // namespace platform

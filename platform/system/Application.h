@@ -34,6 +34,9 @@ class Application {
   // Whether a screenshot saved in the data folder reaches the player: not in the browser, whose
   // data folder only the game sees.
   static bool SavesScreenshots() noexcept;
+  // Whether the game may quit by itself (the menu's back key): not in the browser, where the
+  // player closes the page's tab, and a game that stopped would leave the page standing still.
+  static bool QuitsByItself() noexcept;
 
   static constexpr std::string_view DefaultOpener = "xdg-open";
 

@@ -37,6 +37,8 @@ void ReapWhenFinished(pid_t child, std::shared_ptr<std::atomic<LinkOutcome>> out
 
 bool Application::SavesScreenshots() noexcept { return true; }
 
+bool Application::QuitsByItself() noexcept { return true; }
+
 pid_t Application::OpenUrl(std::string_view url, std::string_view opener,
                            std::shared_ptr<std::atomic<LinkOutcome>> outcome) {
   const auto refuse = [&outcome](const std::string& why) {

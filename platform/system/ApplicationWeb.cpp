@@ -10,6 +10,8 @@ namespace platform {
 
 bool Application::SavesScreenshots() noexcept { return false; }
 
+bool Application::QuitsByItself() noexcept { return false; }
+
 pid_t Application::OpenUrl(std::string_view url, std::string_view /*opener*/,
                            std::shared_ptr<std::atomic<LinkOutcome>> outcome) {
   const auto told = [&outcome](LinkOutcome how) {

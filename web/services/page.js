@@ -1,7 +1,7 @@
 // What the page does for the game beyond its canvas: the sound from the player's first touch
 // or key (a browser starts none before), the game paused while the page is hidden
 // (platform/core/PauseWhenHiddenWeb.cpp), the debug tools with ?debug in the page's address,
-// and what the browser cannot do, said once.
+// and what the game cannot do in a browser (platform/system/ApplicationWeb.cpp), said once.
 if (typeof document !== 'undefined') {
   // SDL makes its audio context when the game opens its sound device, maybe after the first
   // touch: the context is looked up at each use.
@@ -34,6 +34,7 @@ if (typeof document !== 'undefined') {
 
   const debug = new URLSearchParams(window.location.search).has('debug');
   if (debug) Module['arguments'] = [].concat(Module['arguments'] || [], '--debug');
-  console.log('In the browser the game saves no screenshots (no S key)' +
-              (debug ? '.' : ', and shows no frame rate or debug console: add ?debug to the page\'s address for them.'));
+  console.log('In the browser the game saves no screenshots (no S key) and does not quit (Escape on the menu does ' +
+              'nothing: close the tab)' +
+              (debug ? '.' : '; it shows no frame rate or debug console: add ?debug to the page\'s address for them.'));
 }

@@ -1,12 +1,13 @@
 // The game's data folder in the browser's persistent storage: IndexedDB through Emscripten's
 // file system, loaded before the game starts and written back after each committed save
-// (platform/system/StorageSyncWeb.cpp calls Module.gpCommitted). Where the browser refuses the storage
-// (a private window, a full quota, no IndexedDB) the folder stays in memory, the game plays
-// on and tells the player that progress cannot be saved. The page's state for its tests:
+// (platform/system/StorageSyncWeb.cpp calls Module.gpCommitted). Where the browser refuses
+// the storage (a private window, a full quota, no IndexedDB) the folder stays in memory, the
+// game plays on and tells the player that progress cannot be saved. The page's state for its tests:
 // document.body.dataset.gpStorage ("ok" or "refused") and gpSaved (the committed saves
 // written back so far).
 if (typeof document !== 'undefined') {
-  // The data folder the game chooses by itself, under Emscripten's home folder.
+  // The data folder the game chooses by itself (platform/system/DataFolder.h) under the home
+  // folder that Emscripten gives it.
   const DataFolder = '/home/web_user/.local/share/gustpanda';
 
   const storage = {refused: false, committed: 0, written: 0, writing: false};
@@ -87,8 +88,13 @@ if (typeof document !== 'undefined') {
     request.onsuccess = function () {
       // Closed at once, so that the file system's own opening may upgrade the database.
       request.result.close();
-      FS.mkdirTree(DataFolder);
-      FS.mount(IDBFS, {}, DataFolder);
+      try {
+        FS.mkdirTree(DataFolder);
+        FS.mount(IDBFS, {}, DataFolder);
+      } catch (error) {
+        refuse(String(error));
+        return done();
+      }
       FS.syncfs(true, function (error) {
         if (error) refuse('reading failed: ' + error);
         watch(IDBFS.dbs[DataFolder]);

@@ -8,6 +8,9 @@ if (typeof document !== 'undefined') {
   const audioContext = function () {
     return Module['SDL2'] && Module['SDL2'].audioContext;
   };
+  // The events that let a page start its sound: a touch counts when it ends, a click or a key
+  // when it goes down.
+  const Gestures = ['pointerup', 'touchend', 'pointerdown', 'mousedown', 'keydown'];
   let touched = false;
 
   const startSound = function () {
@@ -15,10 +18,10 @@ if (typeof document !== 'undefined') {
     const context = audioContext();
     if (context && context.state === 'suspended') context.resume();
     if (context && context.state !== 'suspended') {
-      for (const kind of ['pointerdown', 'touchstart', 'keydown']) window.removeEventListener(kind, startSound, true);
+      for (const kind of Gestures) window.removeEventListener(kind, startSound, true);
     }
   };
-  for (const kind of ['pointerdown', 'touchstart', 'keydown']) window.addEventListener(kind, startSound, true);
+  for (const kind of Gestures) window.addEventListener(kind, startSound, true);
 
   document.addEventListener('visibilitychange', function () {
     const hidden = document.visibilityState === 'hidden';

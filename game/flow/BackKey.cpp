@@ -11,7 +11,7 @@ namespace game {
 void BackKey::Update() {
   if (!GetInput().GetKeyDown(platform::KeyCode::Escape)) return;
   if (UI->MenuPanels[0]->State() == common::TweenPanelState::Opened) {
-    platform::Application::Quit();
+    if (platform::Application::QuitsByItself()) platform::Application::Quit();
   } else if (UI->IngamePanels[0]->State() == common::TweenPanelState::Opened) {
     UI->Abort();
   } else if (UI->ContinuePanel->State() == common::TweenPanelState::Opened) {

@@ -9,9 +9,9 @@ namespace game {
 class UI;
 
 // The platform's back key (Escape, the gamepad's B): it quits the application while the menu
-// stands open, aborts the run while the in-game panels stand open, declines the continue offer
-// while it stands open (as its "No, thanks" does), and does nothing on the other screens or
-// while panels slide. It is read every frame, during a pause too.
+// stands open (where the application quits by itself: not in the browser), aborts the run while the in-game panels
+// stand open, declines the continue offer while it stands open (as its "No, thanks" does), and does nothing on the
+// other screens or while panels slide. It is read every frame, during a pause too.
 //
 // The scene puts it right after Engine in the update order, before the panda reads the arrow
 // keys: an abort and an arrow in one frame leave the panda fallen, with no dodge.

@@ -1,0 +1,43 @@
+// What the page does for the game beyond its canvas: the sound from the player's first touch
+// or key (a browser starts none before), the game paused while the page is hidden
+// (platform/core/PauseWhenHiddenWeb.cpp), the debug tools with ?debug in the page's address,
+// and what the game cannot do in a browser (platform/system/ApplicationWeb.cpp), said once.
+if (typeof document !== 'undefined') {
+  // SDL makes its audio context when the game opens its sound device, maybe after the first
+  // touch: the context is looked up at each use.
+  const audioContext = function () {
+    return Module['SDL2'] && Module['SDL2'].audioContext;
+  };
+  // The events that let a page start its sound: a touch counts when it ends, a click or a key
+  // when it goes down.
+  const Gestures = ['pointerup', 'touchend', 'pointerdown', 'mousedown', 'keydown'];
+  let touched = false;
+
+  const startSound = function () {
+    touched = true;
+    const context = audioContext();
+    if (context && context.state === 'suspended') context.resume();
+    if (context && context.state !== 'suspended') {
+      for (const kind of Gestures) window.removeEventListener(kind, startSound, true);
+    }
+  };
+  for (const kind of Gestures) window.addEventListener(kind, startSound, true);
+
+  document.addEventListener('visibilitychange', function () {
+    const hidden = document.visibilityState === 'hidden';
+    if (Module['_gpPageHidden']) Module['_gpPageHidden'](hidden ? 1 : 0);
+    const context = audioContext();
+    if (!context) return;
+    if (hidden) {
+      context.suspend();
+    } else if (touched) {
+      context.resume();
+    }
+  });
+
+  const debug = new URLSearchParams(window.location.search).has('debug');
+  if (debug) Module['arguments'] = [].concat(Module['arguments'] || [], '--debug');
+  console.log('In the browser the game saves no screenshots (no S key) and does not quit (Escape on the menu does ' +
+              'nothing: close the tab)' +
+              (debug ? '.' : '; it shows no frame rate or debug console: add ?debug to the page\'s address for them.'));
+}

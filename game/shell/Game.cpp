@@ -33,6 +33,7 @@
 #include "platform/render/SceneAtlas.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/WindowBackend.h"
+#include "platform/render/WindowHost.h"
 #include "platform/system/Application.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/Settings.h"
@@ -142,7 +143,9 @@ int RunInWindow(platform::Context& context, const GameSettings& settings, std::o
   if (script) {
     scripted.emplace(*window, std::move(*script), scene);
   } else {
-    suspending.emplace(*window);
+    // A page's frames are paced by the browser, and a wait would only block its main thread.
+    suspending.emplace(*window, platform::WindowHost::PacesFrames() ? std::chrono::milliseconds(0)
+                                                                    : SuspendingBackend::DefaultIdleWait);
     paced.emplace(*suspending, [&window, &settings] {
       if (settings.fps) return static_cast<double>(*settings.fps);
       return window->RefreshRate() * (settings.vsync ? VsyncCapHeadroom : 1);

@@ -13,8 +13,9 @@ namespace game {
 // is a different thing and stays as it is.
 class SuspendingBackend final : public platform::Backend {
  public:
-  explicit SuspendingBackend(platform::Backend& inner,
-                             std::chrono::milliseconds idleWait = std::chrono::milliseconds(50))
+  static constexpr std::chrono::milliseconds DefaultIdleWait{50};
+
+  explicit SuspendingBackend(platform::Backend& inner, std::chrono::milliseconds idleWait = DefaultIdleWait)
       : _inner(inner), _idleWait(idleWait) {}
 
   bool Suspended() const noexcept { return _suspended; }

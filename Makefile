@@ -80,8 +80,9 @@ bench: build
 web: setup
 	./scripts/setup-web
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS) --target paint_atlas
+	cmake --build $(BUILD) -j $(JOBS) --target paint_atlas gustpanda_icons
 	mkdir -p $(WEB_BUILD)
+	cp $(BUILD)/packaging/icons/32x32/apps/gustpanda.png $(WEB_BUILD)/favicon.png
 	./$(BUILD)/tools/paint_atlas $(WEB_BUILD)/sprite-atlas.bin.z.new
 	cmp -s $(WEB_BUILD)/sprite-atlas.bin.z.new $(WEB_BUILD)/sprite-atlas.bin.z || mv $(WEB_BUILD)/sprite-atlas.bin.z.new $(WEB_BUILD)/sprite-atlas.bin.z
 	rm -f $(WEB_BUILD)/sprite-atlas.bin.z.new

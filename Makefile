@@ -15,7 +15,7 @@ CMAKE_FLAGS ?=
 WERROR_FLAGS =
 test unit-tests asan-tests fuzz-tests: WERROR_FLAGS = -DGP_WERROR=ON
 
-.PHONY: play test setup build build-asan build-fuzz unit-tests asan-tests fuzz-tests fuzz bench clean
+.PHONY: play test setup build build-asan build-fuzz unit-tests asan-tests fuzz-tests fuzz bench clean web-serve web-tests
 
 play: setup build
 	./$(BUILD)/gustpanda
@@ -54,6 +54,21 @@ fuzz: setup build-fuzz
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+# The browser build's folder, the port `make web-serve` serves it on, and where the browser
+# checks keep the screenshots they take.
+WEB_BUILD ?= build-web
+WEB_PORT  ?= 8000
+WEB_SHOTS ?= build-web-shots
+
+web-serve:
+	./web/serve.py --port $(WEB_PORT) $(WEB_BUILD)
+
+# The driver's own test against its stand-in page first, then the checks of the build.
+web-tests:
+	./web/test/setup
+	node web/test/selftest.mjs
+	node web/test/checks.mjs --shots $(WEB_SHOTS) $(WEB_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

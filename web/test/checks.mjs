@@ -9,7 +9,7 @@
 // Chromium is --chromium, else $CHROMIUM, else `chromium` on PATH. The menu's and the run's
 // screenshots go to --shots (default build-web-shots) for a person to look at.
 import { spawn } from 'node:child_process';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
@@ -65,6 +65,10 @@ function parseCommandLine() {
     process.exit(2);
   }
   for (const name of Object.keys(Limits)) Limits[name] *= patience;
+  if (!existsSync(join(positionals[0], 'index.html'))) {
+    console.error(`checks.mjs: ${positionals[0]} has no index.html: build it first (make web)`);
+    process.exit(2);
+  }
   return { ...values, buildDir: positionals[0] };
 }
 

@@ -199,6 +199,7 @@ async function scoreRises(run) {
       await run.swipeUi(-100 * direction, 100 * direction, 0);
       const state = await run.page.state();
       if (Number(state.gpScore) > 0) {
+        run.savedBeforeTheEnd = Number(state.gpSaved);
         await run.shoot('run');
         await run.setShape(Desktop);
         await delay(PanelSlideMs);
@@ -232,8 +233,9 @@ async function bestComesBack(run) {
     await delay(PanelSlideMs);
     await run.tapUi(DeclineContinue);
   }
-  const saved = await run.page.waitFor('a save written back (gpSaved >= 1) with gpBest >= 1',
-    (state) => Number(state.gpSaved) >= 1 && Number(state.gpBest) >= 1, Limits.save);
+  // The run's end commits the best score: a save written back since the score rose.
+  const saved = await run.page.waitFor(`a save written back (gpSaved above ${run.savedBeforeTheEnd}) with gpBest >= 1`,
+    (state) => Number(state.gpSaved) > run.savedBeforeTheEnd && Number(state.gpBest) >= 1, Limits.save);
   await run.page.reload(Limits.load);
   const after = await run.page.waitFor(`gpBest ${saved.gpBest} after the reload`,
     (state) => Number(state.gpFrames) >= 1 && state.gpBest === saved.gpBest, Limits.firstFrame);

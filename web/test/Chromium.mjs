@@ -5,6 +5,7 @@ import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { setTimeout as delay } from 'node:timers/promises';
 
 const Flags = [
   '--headless',
@@ -19,6 +20,7 @@ const Flags = [
 
 // How long one protocol call may take before the run fails.
 const CallTimeoutMs = 30000;
+const PageAttempts = 50;
 
 export class Chromium {
   #process;
@@ -28,6 +30,7 @@ export class Chromium {
   #listeners = [];
   #buffer = Buffer.alloc(0);
   #exited;
+  #failure = null;
 
   // Runs `executable` with a new empty profile folder, removed again by close().
   static launch(executable, { width, height }) {
@@ -45,22 +48,28 @@ export class Chromium {
     this.stderr = '';
     child.stderr.on('data', (chunk) => { this.stderr = (this.stderr + chunk).slice(-8192); });
     child.stdio[4].on('data', (chunk) => this.#receive(chunk));
+    // A browser that could not start, or that stopped, fails every call with the reason.
+    const fail = (error) => {
+      this.#failure = error;
+      for (const { reject } of this.#pending.values()) reject(error);
+      this.#pending.clear();
+    };
     this.#exited = new Promise((resolve) => {
       child.on('exit', (code, signal) => {
-        const error = new Error(`chromium exited (${signal ?? code}): ${this.stderr.trim().split('\n').slice(-3).join(' | ')}`);
-        for (const { reject } of this.#pending.values()) reject(error);
-        this.#pending.clear();
+        fail(new Error(`chromium exited (${signal ?? code}): ${this.stderr.trim().split('\n').slice(-3).join(' | ')}`));
         resolve();
       });
     });
     child.on('error', (error) => {
-      for (const { reject } of this.#pending.values()) reject(error);
-      this.#pending.clear();
+      fail(new Error(`cannot start ${child.spawnfile} (${error.code}): install it (web/test/setup) or name it with --chromium or CHROMIUM`));
     });
+    // A write to a browser that has gone reports through the exit above.
+    child.stdio[3].on('error', () => {});
   }
 
   // Sends one command, to the browser or to an attached target's session, and resolves with its result.
   send(method, params = {}, sessionId = undefined) {
+    if (this.#failure) return Promise.reject(this.#failure);
     const id = this.#nextId++;
     const message = JSON.stringify({ id, method, params, ...(sessionId ? { sessionId } : {}) });
     return new Promise((resolve, reject) => {
@@ -83,15 +92,20 @@ export class Chromium {
 
   // Attaches to the page that the browser opened and returns a Page bound to its session.
   async firstPage() {
-    const { targetInfos } = await this.send('Target.getTargets');
-    const target = targetInfos.find((info) => info.type === 'page');
-    if (!target) throw new Error('chromium opened no page');
+    let target;
+    // The page may come a moment after the browser answers.
+    for (let attempt = 0; !target; ++attempt) {
+      if (attempt === PageAttempts) throw new Error('chromium opened no page');
+      if (attempt) await delay(100);
+      const { targetInfos } = await this.send('Target.getTargets');
+      target = targetInfos.find((info) => info.type === 'page');
+    }
     const { sessionId } = await this.send('Target.attachToTarget', { targetId: target.targetId, flatten: true });
     return { send: (method, params) => this.send(method, params, sessionId), sessionId };
   }
 
   async close() {
-    if (this.#process.exitCode === null && this.#process.signalCode === null) {
+    if (this.#process.pid !== undefined && this.#process.exitCode === null && this.#process.signalCode === null) {
       this.send('Browser.close').catch(() => {});
       const killer = setTimeout(() => this.#process.kill('SIGKILL'), 5000);
       await this.#exited;

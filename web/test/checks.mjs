@@ -192,8 +192,6 @@ async function scoreRises(run) {
     await run.waitForScene(MenuScene, Limits.scene);
     await run.tapUi(PlayButton);
     await run.waitForScene(RunScene, Limits.scene);
-    const start = await run.page.probe();
-    run.runStart = { ...start, frames: Number((await run.page.state()).gpFrames) };
     const end = Date.now() + Limits.scoringRun;
     for (let direction = 1; Date.now() < end; direction = -direction) {
       await run.swipeUi(-100 * direction, 100 * direction, 0);
@@ -205,6 +203,10 @@ async function scoreRises(run) {
         await delay(PanelSlideMs);
         await run.shoot('run');
         await run.setShape(Phone);
+        await delay(PanelSlideMs);
+        // The figures are of the rest of the run, with neither input nor screenshots.
+        const { now } = await run.page.probe();
+        run.runStart = { now, frames: Number((await run.page.state()).gpFrames) };
         return `gpScore ${state.gpScore} after ${attempt === 1 ? 'one run' : `${attempt} runs`}`;
       }
       if (state.gpScene !== RunScene) break;
@@ -222,7 +224,7 @@ async function runEnds(run) {
   const seconds = (after.now - run.runStart.now) / 1000;
   const stamps = after.stamps.filter((stamp) => stamp >= run.runStart.now);
   const intervals = stamps.slice(1).map((stamp, i) => stamp - stamps[i]);
-  run.figures.push(`a run of ${seconds.toFixed(1)} s: ${(frames / seconds).toFixed(1)} frames a second (gpFrames), ` +
+  run.figures.push(`${seconds.toFixed(1)} s of a run: ${(frames / seconds).toFixed(1)} frames a second (gpFrames), ` +
     `median animation frame ${median(intervals).toFixed(2)} ms, slowest ${Math.max(...intervals).toFixed(1)} ms`);
   return `gpScene ${state.gpScene} with gpScore ${state.gpScore}`;
 }

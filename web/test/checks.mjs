@@ -23,7 +23,7 @@ const Desktop = { name: '1280x720', width: 1280, height: 720, deviceScaleFactor:
 
 // The scenes as the game names them in gpScene.
 const MenuScene = 'Menu';
-const RunScene = 'Run';
+const RunScene = 'Hud';
 const ContinueScene = 'Continue';
 const EndScenes = [ContinueScene, 'ItemUnlocked', 'Result'];
 

@@ -10,12 +10,15 @@ FUZZ_SECONDS ?= 300
 FUZZ_TEST_SECONDS ?= 30
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# The browser build (`make web`), and the cache of the libraries it builds from Debian's sources.
+WEB_BUILD  ?= build-web
+WEB_LIBS   ?= $(WEB_BUILD)/libs
 # Warnings are errors in every build that the tests make; `make play` does not ask for that,
 # so a fresh build of it leaves them warnings.
 WERROR_FLAGS =
 test unit-tests asan-tests fuzz-tests: WERROR_FLAGS = -DGP_WERROR=ON
 
-.PHONY: play test setup build build-asan build-fuzz unit-tests asan-tests fuzz-tests fuzz bench clean web-serve web-tests
+.PHONY: play test setup build build-asan build-fuzz unit-tests asan-tests fuzz-tests fuzz bench web web-serve web-tests clean
 
 play: setup build
 	./$(BUILD)/gustpanda
@@ -55,9 +58,25 @@ fuzz: setup build-fuzz
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 
-# The browser build's folder, the port `make web-serve` serves it on, and where the browser
-# checks keep the screenshots they take.
-WEB_BUILD ?= build-web
+# The game for the browser in $(WEB_BUILD): index.html, gustpanda.js, .wasm, .worker.js and .data.
+# The sprite atlas that the data file ships is painted by the desktop build's paint_atlas (a
+# page has no emoji font); the file is replaced only when its bytes change, so that an
+# unchanged atlas links nothing again. Debian's emcc needs node's modules for its optimiser.
+web: setup
+	./scripts/setup-web
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target paint_atlas
+	mkdir -p $(WEB_BUILD)
+	./$(BUILD)/tools/paint_atlas $(WEB_BUILD)/sprite-atlas.bin.z.new
+	cmp -s $(WEB_BUILD)/sprite-atlas.bin.z.new $(WEB_BUILD)/sprite-atlas.bin.z || mv $(WEB_BUILD)/sprite-atlas.bin.z.new $(WEB_BUILD)/sprite-atlas.bin.z
+	rm -f $(WEB_BUILD)/sprite-atlas.bin.z.new
+	prefix=$$(./web/libs/build.sh $(WEB_LIBS) $(JOBS) | tail -n 1) && \
+	  NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DGP_WEB_LIBS="$$prefix" -DGP_WEB_PAINTED_ATLAS_FILE=$(abspath $(WEB_BUILD))/sprite-atlas.bin.z $(WERROR_FLAGS) $(CMAKE_FLAGS)
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The port `make web-serve` serves the browser build on, and where the browser checks keep the
+# screenshots they take.
 WEB_PORT  ?= 8000
 WEB_SHOTS ?= build-web-shots
 
@@ -71,4 +90,4 @@ web-tests:
 	node web/test/checks.mjs --shots $(WEB_SHOTS) $(WEB_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

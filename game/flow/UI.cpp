@@ -21,6 +21,7 @@
 #include "game/services/PlanformDependedSettings.h"
 #include "platform/services/Services.h"
 #include "platform/system/Application.h"
+#include "platform/system/PageState.h"
 #include "platform/system/Settings.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/Tweener.h"
@@ -68,8 +69,13 @@ void UI::EnableButton(platform::GameObject& button, bool enable) {
   gameButton->Enable(enable, enable ? gameButton->TweenTimeUp : gameButton->TweenTimeDown);
 }
 
+void UI::Shown(const platform::Ref<common::TweenPanel>& panel) {
+  if (panel) platform::PageState::Set("gpScene", panel->Owner().Name());
+}
+
 void UI::OpenMenu() {
   ShowAll(MenuPanels);
+  if (!MenuPanels.empty()) Shown(MenuPanels.front());
   Panda->Reset();
   ShowPanda();
   platform::TweenPosition::Begin(*Stage, game::Engine::StageSlideSeconds, {0, 0, 0});
@@ -77,6 +83,7 @@ void UI::OpenMenu() {
 
 void UI::OpenIngame() {
   HideAll(MenuPanels);
+  if (!IngamePanels.empty()) Shown(IngamePanels.front());
   EnableButton(*AbortButton, true);
   EnableButton(PauseButton->Owner(), true);
   Later(*this, IngameDelay, [](UI& ui) { ui.ShowAll(ui.IngamePanels); });
@@ -116,6 +123,7 @@ void UI::OpenResult(int score, bool continued) {
     return;
   }
   ContinuePanel->Show();
+  Shown(ContinuePanel);
 }
 
 void UI::OpenResult() {
@@ -130,6 +138,7 @@ void UI::OpenResult() {
   const std::string name = common::EnumName(item);
   UnlockedItem->SetSpriteName(name);
   ItemUnlockedPanel->Show();
+  Shown(ItemUnlockedPanel);
   AudioPlayer& audio = *AudioPlayer::Instance(GetScene());
   audio.PlayEffect(audio.ItemUnlocked, false);
   GetContext().Get<platform::Services>().Analytics().ReportEvent("ItemUnlocked", {{"Item", name}});
@@ -142,6 +151,7 @@ void UI::CloseItemUnlocked() {
 
 void UI::ShowResultPanel() {
   ResultPanel->Show();
+  Shown(ResultPanel);
   NewRecord->SetActive(_newRecord);
   if (!_newRecord) return;
   AudioPlayer& audio = *AudioPlayer::Instance(GetScene());
@@ -209,7 +219,10 @@ void UI::ShowAds() {
 
 void UI::OnVideoEnded(platform::ShowResult result) {
   if (result != platform::ShowResult::Finished) {
-    Later(*this, AfterVideoDelay, [](UI& ui) { ui.ContinuePanel->Show(); });
+    Later(*this, AfterVideoDelay, [](UI& ui) {
+      ui.ContinuePanel->Show();
+      Shown(ui.ContinuePanel);
+    });
     return;
   }
   Later(*this, AfterVideoDelay, [](UI& ui) { ui.Engine->Continue(); });

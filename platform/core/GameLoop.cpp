@@ -3,7 +3,6 @@
 #include "platform/base/Exceptions.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Scene.h"
-#include "platform/system/Application.h"
 
 namespace platform {
 namespace {
@@ -72,18 +71,6 @@ void GameLoop::RunFor(double seconds) {
   if (_backend.NextFrameSeconds() <= 0) throw InvalidOperationException("RunFor needs frames that take time.");
   const double end = _scene.Clock().UnscaledTimeAsDouble() + seconds - 1e-9;
   while (_scene.Clock().UnscaledTimeAsDouble() < end) RunFrame();
-}
-
-std::int64_t GameLoop::Run(std::int64_t maxFrames) {
-  std::int64_t frames = 0;
-  while (!_closeRequested && !Application::QuitRequested() && (maxFrames <= 0 || frames < maxFrames)) {
-    RunFrame();
-    ++frames;
-  }
-  _scene.BroadcastApplicationQuit();
-  // Answered: a later Run (the next test, the next simulated game) runs again.
-  Application::ClearQuitRequest();
-  return frames;
 }
 
 void GameLoop::SetApplicationPaused(bool paused) {

@@ -22,7 +22,8 @@ class GameLoop {
   void RunFor(double seconds);
   // Frames until the player or the game asks to quit, or until `maxFrames` have run (0: no
   // limit); then the game is closed as a player closing it would (OnApplicationQuit) and a
-  // quit request is forgotten. Returns the number of frames run.
+  // quit request is forgotten. Returns the number of frames run. In a browser the frames run
+  // as its per-frame callback and Run returns to the browser, never to its caller.
   std::int64_t Run(std::int64_t maxFrames = 0);
 
   // Sends OnApplicationPause to every component when the state changes.

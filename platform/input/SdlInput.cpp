@@ -70,9 +70,10 @@ SdlInput::SdlInput() {
 
 SdlInput::~SdlInput() { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER); }
 
-SdlInput::WindowEvents SdlInput::Poll(Input& input, int width, int height) {
+SdlInput::WindowEvents SdlInput::Poll(Input& input, int width, int height, float pixelsPerPoint) {
   WindowEvents window;
   const auto pixels = [&](float x, float y) { return Vector2(x, static_cast<float>(height) - y); };
+  const auto points = [&](float x, float y) { return pixels(x * pixelsPerPoint, y * pixelsPerPoint); };
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
@@ -114,12 +115,12 @@ SdlInput::WindowEvents SdlInput::Poll(Input& input, int width, int height) {
         }
         break;
       case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID) input.SetPointerPosition(pixels(event.motion.x, event.motion.y));
+        if (event.motion.which != SDL_TOUCH_MOUSEID) input.SetPointerPosition(points(event.motion.x, event.motion.y));
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-        input.SetPointerPosition(pixels(event.button.x, event.button.y));
+        input.SetPointerPosition(points(event.button.x, event.button.y));
         input.SetPointerButton(event.type == SDL_MOUSEBUTTONDOWN);
         break;
       case SDL_FINGERDOWN:

@@ -26,8 +26,9 @@ class SdlInput {
   SdlInput& operator=(const SdlInput&) = delete;
 
   // Writes this frame's events into `input`; pointer positions are turned into pixels from
-  // the bottom-left of a window of `width` x `height` pixels.
-  WindowEvents Poll(Input& input, int width, int height);
+  // the bottom-left of a window of `width` x `height` pixels, whose mouse events count in
+  // points of `pixelsPerPoint` pixels (1 on the desktop; a page's device pixel ratio).
+  WindowEvents Poll(Input& input, int width, int height, float pixelsPerPoint);
 
  private:
   std::optional<long long> _finger;

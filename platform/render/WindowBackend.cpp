@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "platform/input/SdlInput.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/GuiLayer.h"
+#include "platform/render/WindowHost.h"
 
 namespace platform {
 namespace {
@@ -41,6 +43,7 @@ struct WindowBackend::Window {
   Uint64 lastCounter = 0;
   float lastFrameSeconds = 0;
   bool shown = false;
+  std::int64_t framesShown = 0;
 
   ~Window() {
     input.reset();
@@ -77,8 +80,9 @@ WindowBackend::WindowBackend(const WindowOptions& options)
   // llvmpipe) need not clear a depth buffer every frame, which cost as much as the drawing.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-  _window->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     std::max(1, options.width), std::max(1, options.height), SDL_WINDOW_RESIZABLE);
+  _window->window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       std::max(1, options.width), std::max(1, options.height), WindowHost::WindowFlags());
   if (!_window->window) throw IOException(std::string("No window can be opened: ") + SDL_GetError());
   const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   const int index = options.renderDriver.empty() ? -1 : DriverIndex(options.renderDriver);
@@ -99,9 +103,11 @@ WindowBackend::WindowBackend(const WindowOptions& options)
 WindowBackend::~WindowBackend() = default;
 
 Backend::Events WindowBackend::PollInput(Input& input) {
-  int width = 0, height = 0;
-  SDL_GetWindowSize(_window->window, &width, &height);
-  const SdlInput::WindowEvents window = _window->input->Poll(input, width, height);
+  int points = 0, pointsHigh = 0, width = 0, height = 0;
+  SDL_GetWindowSize(_window->window, &points, &pointsHigh);
+  SDL_GetRendererOutputSize(_window->renderer, &width, &height);
+  const float pixelsPerPoint = points > 0 ? static_cast<float>(width) / static_cast<float>(points) : 1.0f;
+  const SdlInput::WindowEvents window = _window->input->Poll(input, width, height, pixelsPerPoint);
   if (window.resized) _window->UpdateScreenSize();
   if (input.RawKeyDown(KeyCode::F11)) ToggleFullScreen();
   return {window.closeRequested, window.paused};
@@ -125,6 +131,7 @@ void WindowBackend::Present(Scene& scene) {
   SDL_RenderPresent(_window->renderer);
   // The moment a start-up is measured to (bench/startup.sh).
   if (!std::exchange(_window->shown, true)) Log::Info("The first frame is on screen.");
+  WindowHost::FrameShown(++_window->framesShown);
 }
 
 std::string WindowBackend::RendererName() const {
@@ -134,6 +141,7 @@ std::string WindowBackend::RendererName() const {
 }
 
 double WindowBackend::RefreshRate() const {
+  if (WindowHost::PacesFrames()) return 0;
   SDL_DisplayMode mode;
   const int display = SDL_GetWindowDisplayIndex(_window->window);
   if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return UsualRefreshRate;

@@ -52,7 +52,8 @@ class WindowBackend final : public Backend {
   void SetKeepLastFrame(bool keep) noexcept { _keepLastFrame = keep; }
   // The name of the renderer in use, e.g. "opengl" or "software".
   std::string RendererName() const;
-  // The refresh rate of the display the window is on, in Hz; 60 where the display does not say.
+  // The refresh rate of the display the window is on, in Hz; 60 where the display does not
+  // say; 0 where the host paces the frames itself (a browser).
   double RefreshRate() const;
   Canvas& GetCanvas();
   void ToggleFullScreen();

@@ -8,7 +8,8 @@ namespace platform {
 // whenever the program's code or data do, and only then.
 class ProgramBuildId {
  public:
-  // In lowercase hexadecimal; empty when the program was linked without one.
+  // In lowercase hexadecimal; empty when the program was linked without one (as a WebAssembly
+  // build always is).
   static const std::string& Hex();
 };
 

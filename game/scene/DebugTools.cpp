@@ -13,6 +13,7 @@
 #include "platform/base/Ref.h"
 #include "platform/core/Component.h"
 #include "platform/core/Screen.h"
+#include "platform/system/Application.h"
 
 namespace game {
 namespace {
@@ -82,7 +83,7 @@ DebugSwitches DebugSwitches::Read(const platform::Settings& settings, bool debug
 
 void DebugTools::Build(ScreenKit& kit, const DebugSwitches& switches) {
   platform::GameObject& tools = kit.widgets.Object("DebugTools", kit.root, {0, 0});
-  tools.AddComponent<common::Screenshot>();
+  if (platform::Application::SavesScreenshots()) tools.AddComponent<common::Screenshot>();
   auto& console = tools.AddComponent<common::DebugConsole>();
   console.Show = switches.console;
   // At once, rather than when the scene wakes, so that the console opens with the line below.

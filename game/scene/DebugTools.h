@@ -15,9 +15,10 @@ struct DebugSwitches {
   static DebugSwitches Read(const platform::Settings& settings, bool debugOption);
 };
 
-// The small tools in the game's scene: S saves a screenshot, always; as switched, the frame
-// rate in the bottom-right corner and the debug console's button in the bottom-left one, its
-// log opening in the lower part of the screen, clear of the run's hearts, score and buttons.
+// The small tools in the game's scene: S saves a screenshot wherever the player can reach it
+// (not in the browser); as switched, the frame rate in the bottom-right corner and the debug
+// console's button in the bottom-left one, its log opening in the lower part of the screen,
+// clear of the run's hearts, score and buttons.
 // The console collects the log whether it is shown or not.
 class DebugTools {
  public:

@@ -3,6 +3,7 @@
 #include "common/runtime/Wiring.h"
 #include "game/flow/BackKey.h"
 #include "game/run/RunAnalytics.h"
+#include "game/run/RunPageState.h"
 #include "game/run/RunSounds.h"
 #include "game/scene/AudioRig.h"
 #include "game/scene/BallTemplates.h"
@@ -45,6 +46,7 @@ GameScene GameScene::Build(platform::Scene& scene, const DebugSwitches& debug) {
   // unlocks is reported before the score.
   engine.Owner().AddComponent<RunAnalytics>();
   engine.Owner().AddComponent<RunSounds>();
+  engine.Owner().AddComponent<RunPageState>();
   Widgets widgets(scene);
   ScreenKit kit{widgets, root, ui, engine};
   MenuScreen::Build(kit);

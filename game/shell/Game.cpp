@@ -21,6 +21,7 @@
 #include "platform/core/GameLoop.h"
 #include "platform/core/HeadlessBackend.h"
 #include "platform/core/PacedBackend.h"
+#include "platform/core/PauseWhenHidden.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/localservices/LocalServices.h"
@@ -150,6 +151,9 @@ int RunInWindow(platform::Context& context, const GameSettings& settings, std::o
   platform::Backend& backend = scripted ? static_cast<platform::Backend&>(*scripted) : *paced;
   scene.System<AfterFirstFrame>().Follow(*Populate(scene, settings, atlas).audio);
   platform::GameLoop loop(scene, backend);
+  // A player's game pauses while its page is hidden too (in the browser).
+  std::optional<platform::PauseWhenHidden> pauseWhenHidden;
+  if (!script) pauseWhenHidden.emplace(loop);
   loop.Run(settings.frames);
   if (!settings.screenshot) return 0;
   try {

@@ -159,7 +159,8 @@ struct GamesDatabase::Rows {
   }
 };
 
-GamesDatabase::GamesDatabase(std::filesystem::path file) : _file(std::move(file)) {}
+GamesDatabase::GamesDatabase(std::filesystem::path file, StorageSync& storage)
+    : _file(std::move(file)), _storage(storage) {}
 
 GamesDatabase::~GamesDatabase() { Close(); }
 
@@ -215,6 +216,7 @@ void GamesDatabase::Recover() {
   }
   if (TryOpen() != OpenResult::Opened) return;
   rows.WriteTo(_db);
+  _storage.Committed();
   Log::Warning("The games database " + _file.string() + " was damaged or another program's: " +
                std::to_string(rows.Count()) + " rows that could still be read were carried into a new one, and it " +
                "was moved to " + _setAside->string() + ".");
@@ -243,7 +245,10 @@ bool GamesDatabase::RememberSignIn(std::string_view player, std::int64_t date) {
   upsert.Bind(1, player);
   upsert.Bind(2, date);
   const int code = upsert.Step();
-  if (code == SQLITE_DONE) return true;
+  if (code == SQLITE_DONE) {
+    _storage.Committed();
+    return true;
+  }
   Failed("keep the sign-in", code);
   return false;
 }
@@ -257,7 +262,10 @@ bool GamesDatabase::RecordScore(std::string_view leaderboard, std::string_view p
   upsert.Bind(3, score);
   upsert.Bind(4, date);
   const int code = upsert.Step();
-  if (code == SQLITE_DONE) return true;
+  if (code == SQLITE_DONE) {
+    _storage.Committed();
+    return true;
+  }
   Failed("keep a score", code);
   return false;
 }
@@ -272,7 +280,10 @@ bool GamesDatabase::RecordProgress(std::string_view achievement, std::string_vie
   upsert.Bind(3, std::clamp(percent, 0.0, FullProgress));
   upsert.Bind(4, date);
   const int code = upsert.Step();
-  if (code == SQLITE_DONE) return true;
+  if (code == SQLITE_DONE) {
+    _storage.Committed();
+    return true;
+  }
   Failed("keep an achievement's progress", code);
   return false;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/services/GamesServicesClient.h"
+#include "platform/system/StorageSync.h"
 
 struct sqlite3;
 
@@ -23,6 +24,7 @@ namespace platform {
 // ("games.sqlite.corrupt-<time>") once every row that can still be read has been carried into
 // a new one (also when only its header is damaged). One that is locked or read-only, or a
 // folder at its path, stays as it is: what cannot be done then fails, with a warning.
+// Each write that succeeds is told to the storage that keeps the file (see StorageSync).
 // Nothing here throws.
 class GamesDatabase {
  public:
@@ -32,7 +34,7 @@ class GamesDatabase {
     std::int64_t date = 0;
   };
 
-  explicit GamesDatabase(std::filesystem::path file);
+  explicit GamesDatabase(std::filesystem::path file, StorageSync& storage = StorageSync::Platform());
   ~GamesDatabase();
   GamesDatabase(const GamesDatabase&) = delete;
   GamesDatabase& operator=(const GamesDatabase&) = delete;
@@ -66,6 +68,7 @@ class GamesDatabase {
   void Failed(std::string_view what, int code);
 
   std::filesystem::path _file;
+  StorageSync& _storage;
   std::optional<std::filesystem::path> _setAside;
   sqlite3* _db = nullptr;
   // A failure to open is reported once until the file opens again.

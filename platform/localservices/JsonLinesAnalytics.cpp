@@ -20,8 +20,11 @@ std::string IsoTime(const DateTime& utc) {
 
 }  // namespace
 
-JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, bool enabled, Clock clock)
-    : _file(std::move(file)), _enabled(enabled), _clock(clock ? std::move(clock) : DateTime::UtcNow) {}
+JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, bool enabled, Clock clock, StorageSync& storage)
+    : _file(std::move(file)),
+      _enabled(enabled),
+      _clock(clock ? std::move(clock) : DateTime::UtcNow),
+      _storage(storage) {}
 
 void JsonLinesAnalytics::ReportEvent(std::string_view name, const AnalyticsParameters& parameters) {
   if (!_enabled) return;
@@ -41,6 +44,7 @@ void JsonLinesAnalytics::ReportEvent(std::string_view name, const AnalyticsParam
   out.flush();
   if (out) {
     _failureReported = false;
+    _storage.Committed();
     return;
   }
   if (!_failureReported) Log::Warning("The analytics file " + _file.string() + " cannot be written; events are lost.");

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/services/AnalyticsClient.h"
+#include "platform/system/StorageSync.h"
 #include "platform/time/DateTime.h"
 
 namespace platform {
@@ -12,12 +13,14 @@ namespace platform {
 // folder) as one line of JSON with its time in UTC, its name and its parameters:
 //   {"time":"2026-12-23T07:18:00.123Z","name":"Score","parameters":{"Score":12}}
 // Switched off, it writes nothing. A file that cannot be written is reported once; its events
-// are lost until it can be written again.
+// are lost until it can be written again. Each line written is told to the storage that keeps
+// the file (see StorageSync).
 class JsonLinesAnalytics final : public AnalyticsClient {
  public:
   using Clock = std::function<DateTime()>;
 
-  explicit JsonLinesAnalytics(std::filesystem::path file, bool enabled = true, Clock clock = {});
+  explicit JsonLinesAnalytics(std::filesystem::path file, bool enabled = true, Clock clock = {},
+                              StorageSync& storage = StorageSync::Platform());
 
   // A local file needs no key: it is neither kept nor written.
   void SetApiKey(std::string_view) override {}
@@ -28,6 +31,7 @@ class JsonLinesAnalytics final : public AnalyticsClient {
   std::filesystem::path _file;
   bool _enabled;
   Clock _clock;
+  StorageSync& _storage;
   bool _failureReported = false;
 };
 

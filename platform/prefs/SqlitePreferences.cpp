@@ -98,8 +98,8 @@ void Execute(sqlite3* db, const char* sql) {
 
 }  // namespace
 
-SqlitePreferences::SqlitePreferences(std::filesystem::path file, Access access)
-    : _file(std::move(file)), _access(access) {
+SqlitePreferences::SqlitePreferences(std::filesystem::path file, Access access, StorageSync& storage)
+    : _file(std::move(file)), _access(access), _storage(storage) {
   if (_access == Access::ReadWrite && _file.has_parent_path()) {
     std::error_code error;
     std::filesystem::create_directories(_file.parent_path(), error);
@@ -214,6 +214,9 @@ void SqlitePreferences::Flush() {
   sqlite3_busy_timeout(_db, _lastFlushFailed ? 0 : FlushBusyMilliseconds);
   try {
     Write();
+    _storage.Committed();
+    if (_storage.Refused())
+      throw IOException("The preferences " + _file.string() + " cannot be kept: the storage was refused.");
   } catch (const IOException&) {
     _lastFlushFailed = true;
     _failedUnchanged = true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/prefs/PreferencesStore.h"
+#include "platform/system/StorageSync.h"
 
 struct sqlite3;
 
@@ -36,7 +37,9 @@ class SqlitePreferences final : public PreferencesStore {
   // non-file at the path, no access, locked by another
   // process; read-only also: missing, damaged, no prefs table, a write cut off in the middle,
   // which only a writer can undo); nothing is renamed then.
-  explicit SqlitePreferences(std::filesystem::path file, Access access = Access::ReadWrite);
+  // Each committed flush is told to `storage`; one that it cannot keep fails (see Flush).
+  explicit SqlitePreferences(std::filesystem::path file, Access access = Access::ReadWrite,
+                             StorageSync& storage = StorageSync::Platform());
   // Pending changes are flushed. When that fails, the loss is logged as an error, unless the
   // last Flush failed already with the same changes: its caller was told then.
   ~SqlitePreferences() override;
@@ -50,7 +53,8 @@ class SqlitePreferences final : public PreferencesStore {
   // Waits up to 25 ms for another process's lock, so that a flush inside a frame stalls it
   // little (opening waits up to a quarter of a second). After a failed flush, none waits
   // until one goes through again: a database that another process keeps locked stalls the
-  // game once, and quitting then does not wait either.
+  // game once, and quitting then does not wait either. A flush committed to a file whose
+  // storage is refused (see StorageSync) fails too: its changes will not outlast the page.
   void Flush() override;
 
   const std::filesystem::path& File() const noexcept { return _file; }
@@ -65,6 +69,7 @@ class SqlitePreferences final : public PreferencesStore {
 
   std::filesystem::path _file;
   Access _access;
+  StorageSync& _storage;
   std::optional<std::filesystem::path> _setAside;
   sqlite3* _db = nullptr;
   std::map<std::string, std::string, std::less<>> _values;

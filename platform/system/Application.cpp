@@ -1,19 +1,7 @@
 #include "platform/system/Application.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
 #include <csignal>
-#include <cstring>
-#include <string>
-#include <thread>
-
-#include "platform/base/Log.h"
-
-extern char** environ;
 
 namespace platform {
 namespace {
@@ -23,22 +11,6 @@ std::atomic<bool> g_quitRequested = false;
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 extern "C" void RequestQuit(int) { g_quitRequested = true; }
-
-// A link handler may run as long as the browser it opens, so it is waited for on a thread of
-// its own, and reaped as soon as it ends instead of staying a zombie. How it ended is told
-// before it is reaped, so that whoever sees it gone knows the outcome too.
-void ReapWhenFinished(pid_t child, std::shared_ptr<std::atomic<LinkOutcome>> outcome) {
-  std::thread([child, outcome = std::move(outcome)] {
-    siginfo_t info{};
-    int ended = 0;
-    while ((ended = waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT)) < 0 && errno == EINTR) {
-    }
-    const bool opened = ended == 0 && info.si_code == CLD_EXITED && info.si_status == 0;
-    if (outcome) outcome->store(opened ? LinkOutcome::Opened : LinkOutcome::Failed);
-    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
-}
 
 }  // namespace
 
@@ -55,25 +27,6 @@ void Application::QuitOnSignals() noexcept {
   }
   // A launcher may have left them blocked; one that came meanwhile is taken now.
   pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
-}
-
-pid_t Application::OpenUrl(std::string_view url, std::string_view opener,
-                           std::shared_ptr<std::atomic<LinkOutcome>> outcome) {
-  const auto refuse = [&outcome](const std::string& why) {
-    Log::Error(why);
-    if (outcome) outcome->store(LinkOutcome::Failed);
-    return -1;
-  };
-  if (url.starts_with('-'))
-    return refuse("Cannot open a link that starts with \"-\": the opener would take it for an option.");
-  std::string program(opener);
-  std::string argument(url);
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t child = -1;
-  const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
-  if (error != 0) return refuse("Cannot open a link: " + program + " did not start (" + std::strerror(error) + ").");
-  ReapWhenFinished(child, std::move(outcome));
-  return child;
 }
 
 }  // namespace platform

@@ -14,7 +14,8 @@ enum class RuntimePlatform { Linux, Android, Other };
 // it exited with status 0, else Failed.
 enum class LinkOutcome { Pending, Opened, Failed };
 
-// The running application: quitting, the platform it runs on and opening external links.
+// The running application: quitting, the platform it runs on, what it can do there and opening
+// external links.
 class Application {
  public:
   // Asks the game loop to close the game after the current frame; safe in a signal handler.
@@ -30,9 +31,16 @@ class Application {
 
   static RuntimePlatform Platform() noexcept { return RuntimePlatform::Linux; }
 
+  // Whether a screenshot saved in the data folder reaches the player: not in the browser, whose
+  // data folder only the game sees.
+  static bool SavesScreenshots() noexcept;
+
   static constexpr std::string_view DefaultOpener = "xdg-open";
 
-  // Opens `url` with the desktop's handler (xdg-open, or `opener` if given), as one argument
+  // In the browser: opens `url`, an https link, in a new tab (`opener` is not used), and returns
+  // 0, or -1 when the link is not https or the browser opened no tab (a pop-up blocker); the
+  // outcome is set at once.
+  // On the desktop: opens `url` with the desktop's handler (xdg-open, or `opener` if given), as one argument
   // of a new process, never through a shell. Returns the process id, or -1 if it could not
   // start or the link starts with "-" (which the opener would read as an option); the failure
   // is logged. The process is reaped when it ends, without waiting for it here. `outcome`, if

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "game/profile/Profile.h"
 #include "game/text/Localizer.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SqlitePreferences.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizationTable.h"
+#include "tests/support/FakeStorageSync.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/UIWorld.h"
 
 namespace {
@@ -111,6 +115,29 @@ TEST(Notice, SaysSoInThePlayersLanguage) {
     EXPECT_TRUE(label->Owner().ActiveInHierarchy());
     EXPECT_FALSE(scene.notice.LinkFailedLine->ActiveSelf()) << "one line at a time";
   }
+}
+
+TEST(Notice, ComesWhenTheStorageIsRefusedAndTheGamePlaysOn) {
+  const gptest::LogCapture log;
+  const gptest::TempFolder folder;
+  gptest::FakeStorageSync storage;
+  NoticeWorld scene;
+  platform::Context& context = scene.world.scene.GetContext();
+  context.Get<platform::Prefs>().Install(std::make_unique<platform::SqlitePreferences>(
+      folder / "prefs.sqlite", platform::SqlitePreferences::Access::ReadWrite, storage));
+  game::Profile& profile = context.Get<game::Profile>();
+  EXPECT_TRUE(profile.Save());
+  scene.world.Frames(2);
+  EXPECT_FALSE(scene.Visible());
+
+  storage.refused = true;
+  profile.BestScore = 12;
+  EXPECT_FALSE(profile.Save());
+  scene.world.Frames(2);
+  EXPECT_TRUE(scene.Visible());
+  EXPECT_TRUE(scene.notice.SaveFailedLine->ActiveSelf());
+  EXPECT_EQ(profile.BestScore.Long(), 12) << "the game goes on with what it has";
+  EXPECT_EQ(storage.committed, 2);
 }
 
 }  // namespace

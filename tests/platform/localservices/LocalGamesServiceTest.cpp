@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <regex>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/localservices/SignInPrompt.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizationTable.h"
+#include "tests/support/FakeStorageSync.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SqliteConnection.h"
 #include "tests/support/TempFolder.h"
@@ -345,6 +347,22 @@ TEST_F(LocalGamesServiceTest, ALockedDatabaseFailsTheReportAndWorksOnceItIsFree)
   other.Execute("ROLLBACK");
   EXPECT_EQ(Ask([&](auto answer) { service->ReportScore("board", 99, answer); }), true);
   EXPECT_EQ(GamesDatabase(file).TopScores("board", 1)->at(0).score, 99);
+}
+
+TEST_F(LocalGamesServiceTest, EachWriteThatSucceedsIsToldToTheStorageOnce) {
+  gptest::FakeStorageSync storage;
+  GamesDatabase database(file, storage);
+  EXPECT_TRUE(database.RememberSignIn("panda", now));
+  EXPECT_TRUE(database.RecordScore("board", "panda", 10, now));
+  EXPECT_TRUE(database.RecordProgress("ach-a", "panda", 50, now));
+  EXPECT_EQ(storage.committed, 3);
+  database.TopScores("board", 10);
+  EXPECT_FALSE(database.RecordProgress("ach-a", "panda", std::nan(""), now));
+  gptest::SqliteConnection other(file);
+  other.Execute("BEGIN EXCLUSIVE");
+  EXPECT_FALSE(database.RecordScore("board", "panda", 20, now));
+  other.Execute("ROLLBACK");
+  EXPECT_EQ(storage.committed, 3) << "a read and failed writes keep nothing";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/Exceptions.h"
+#include "tests/support/FakeStorageSync.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SqliteConnection.h"
 #include "tests/support/TempFolder.h"
@@ -99,6 +100,42 @@ TEST_F(SqlitePreferencesTest, FlushIsOneCommittedTransaction) {
   // Visible to another connection while the store stays open: committed, not held.
   EXPECT_EQ(other.Text("SELECT group_concat(key || '=' || value, ',') FROM (SELECT * FROM prefs ORDER BY key)"),
             "a=1,b=2,c=3");
+}
+
+TEST_F(SqlitePreferencesTest, EachCommittedFlushIsToldToTheStorageAndARefusedOneFails) {
+  gptest::FakeStorageSync storage;
+  SqlitePreferences store(file, SqlitePreferences::Access::ReadWrite, storage);
+  EXPECT_EQ(storage.committed, 0) << "opening saves nothing";
+  store.SetString("a", "1");
+  store.Flush();
+  store.Flush();
+  EXPECT_EQ(storage.committed, 1) << "nothing to commit the second time";
+
+  gptest::SqliteConnection other(file);
+  other.Execute("CREATE TRIGGER refuse BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END");
+  store.SetString("a", "2");
+  EXPECT_THROW(store.Flush(), IOException);
+  EXPECT_EQ(storage.committed, 1) << "a failed flush";
+  other.Execute("DROP TRIGGER refuse");
+  store.DeleteKey("a");
+  store.Flush();
+  EXPECT_EQ(storage.committed, 2);
+
+  // Committed to the file, but the storage will not keep it: the changes stay pending.
+  storage.refused = true;
+  store.SetString("b", "3");
+  try {
+    store.Flush();
+    ADD_FAILURE() << "a flush into refused storage succeeded";
+  } catch (const IOException& error) {
+    EXPECT_NE(std::string(error.what()).find("cannot be kept: the storage was refused"), std::string::npos)
+        << error.what();
+  }
+  EXPECT_EQ(storage.committed, 3);
+  storage.refused = false;
+  store.Flush();
+  EXPECT_EQ(storage.committed, 4) << "written again once the storage takes it";
+  EXPECT_EQ(StoredValue("b"), "3");
 }
 
 struct UnusableFile {

@@ -28,16 +28,27 @@ export class Page {
   static async open(browser, onError) {
     const tab = await browser.firstPage();
     const page = new Page(tab);
+    // The page's workers (the game's threads) are watched for errors too.
+    const sessions = new Set([tab.sessionId]);
     browser.onEvent((method, params, sessionId) => {
-      if (sessionId !== tab.sessionId) return;
+      if (method === 'Target.attachedToTarget' && sessions.has(sessionId)) {
+        sessions.add(params.sessionId);
+        browser.send('Runtime.enable', {}, params.sessionId).catch(() => {});
+        browser.send('Target.setAutoAttach', { autoAttach: true, waitForDebuggerOnStart: false, flatten: true }, params.sessionId)
+          .catch(() => {});
+      }
+      if (method === 'Target.detachedFromTarget') sessions.delete(params.sessionId);
+      if (!sessions.has(sessionId)) return;
       const error = page.#errorOf(method, params);
       if (error) {
-        page.errors.push(error);
-        onError(error);
+        const where = sessionId === tab.sessionId ? '' : ' (in a worker)';
+        page.errors.push(error + where);
+        onError(error + where);
       }
-      if (method === 'Page.loadEventFired' && page.#loaded) page.#loaded();
+      if (method === 'Page.loadEventFired' && sessionId === tab.sessionId && page.#loaded) page.#loaded();
     });
     await Promise.all(['Page.enable', 'Runtime.enable', 'Log.enable'].map((method) => tab.send(method)));
+    await tab.send('Target.setAutoAttach', { autoAttach: true, waitForDebuggerOnStart: false, flatten: true });
     await tab.send('Page.addScriptToEvaluateOnNewDocument', { source: Probe });
     return page;
   }

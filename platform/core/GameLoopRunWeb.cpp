@@ -1,4 +1,6 @@
+#include <emscripten/em_asm.h>
 #include <emscripten/emscripten.h>
+#include <emscripten/stack.h>
 
 #include "platform/core/GameLoop.h"
 #include "platform/core/Scene.h"
@@ -8,7 +10,11 @@ namespace platform {
 
 // A page's frames are the browser's to run: Run hands each one to the browser's per-frame
 // callback, at the pace the browser draws, and returns to the browser instead of its caller,
-// whose stack (the scene, the window) stays as it is for the life of the page.
+// whose stack (the scene, the window, the game's context) stays as it is for the life of the
+// page. Leaving unwinds past every call with an exception handler, and Emscripten's
+// exceptions then move the stack pointer back above the frames of Run's callers, where the
+// next call from the page (a frame, an input event) would write over them; so once main has
+// returned, the stack pointer goes back below them, for good.
 std::int64_t GameLoop::Run(std::int64_t maxFrames) {
   struct Running {
     GameLoop* loop;
@@ -17,6 +23,7 @@ std::int64_t GameLoop::Run(std::int64_t maxFrames) {
   };
   static Running running;
   running = {this, maxFrames, 0};
+  EM_ASM({ addOnPostRun(function() { stackRestore($0); }); }, emscripten_stack_get_current());
   emscripten_set_main_loop_arg(
       [](void* state) {
         Running& run = *static_cast<Running*>(state);

@@ -57,10 +57,11 @@ export class Page {
     this.#tab = tab;
   }
 
-  // width x height CSS pixels at a device pixel ratio; a mobile shape takes touches.
+  // width x height CSS pixels at a device pixel ratio, a phone's or a desktop's; both take
+  // touches, as a desktop with a touch screen does.
   async setShape({ width, height, deviceScaleFactor, mobile }) {
     await this.#tab.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor, mobile });
-    await this.#tab.send('Emulation.setTouchEmulationEnabled', { enabled: mobile, maxTouchPoints: mobile ? 5 : 1 });
+    await this.#tab.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   }
 
   async goto(url, timeoutMs) {

@@ -169,25 +169,32 @@ async function firstFrame(run) {
 }
 
 async function menuShows(run) {
-  const notes = [];
+  const shots = [];
   for (const shape of [Phone, Desktop]) {
     await run.setShape(shape);
     await run.waitForScene(MenuScene, Limits.scene);
     // The menu's panels slide in, and a new shape takes a frame or two to be drawn.
     await delay(PanelSlideMs * 2);
-    const { png, path } = await run.shoot('menu');
-    checkMenuLook(png, shape);
-    notes.push(path);
+    shots.push({ ...(await run.shoot('menu')), shape });
   }
-  await run.setShape(Phone);
-  await delay(PanelSlideMs);
-  return `the sky and the play button where the game draws them (${notes.join(', ')})`;
+  // Both shapes are looked at, and both shots kept, whichever is wrong.
+  const faults = [];
+  for (const { png, shape } of shots) {
+    try {
+      checkMenuLook(png, shape);
+    } catch (error) {
+      faults.push(error.message);
+    }
+  }
+  if (faults.length) throw new Error(faults.join('; '));
+  return `the sky and the play button where the game draws them (${shots.map((shot) => shot.path).join(', ')})`;
 }
 
 // Taps Play and swipes left and right in turn until a dodge scores. Which way the next object
 // flies is not published, so a swipe dodges about half of them: a run lost without a point is
 // tried again from a reload, a few times.
 async function scoreRises(run) {
+  await run.setShape(Phone);
   for (let attempt = 1; attempt <= ScoringRuns; ++attempt) {
     await run.waitForScene(MenuScene, Limits.scene);
     await run.tapUi(PlayButton);

@@ -197,6 +197,8 @@ async function scoreRises(run) {
   await run.setShape(Phone);
   for (let attempt = 1; attempt <= ScoringRuns; ++attempt) {
     await run.waitForScene(MenuScene, Limits.scene);
+    // The play button takes touches once its panel has slid in.
+    await delay(PanelSlideMs);
     await run.tapUi(PlayButton);
     await run.waitForScene(RunScene, Limits.scene);
     const end = Date.now() + Limits.scoringRun;

@@ -43,7 +43,7 @@ const Limits = {
 };
 const PanelSlideMs = 800;
 const SwipeEveryMs = 350;
-const ScoringRuns = 4;
+const ScoringRuns = 6;
 
 function parseCommandLine() {
   const { values, positionals } = parseArgs({
@@ -205,7 +205,8 @@ async function scoreRises(run) {
     for (let direction = 1; Date.now() < end; direction = -direction) {
       await run.swipeUi(-100 * direction, 100 * direction, 0);
       const state = await run.page.state();
-      if (Number(state.gpScore) > 0) {
+      // A score published as the run stops is not one seen rising in it.
+      if (Number(state.gpScore) > 0 && state.gpScene === RunScene) {
         run.savedBeforeTheEnd = Number(state.gpSaved);
         await run.shoot('run');
         await run.setShape(Desktop);

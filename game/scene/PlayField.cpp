@@ -8,7 +8,7 @@
 #include "game/scene/CollisionLayers.h"
 #include "game/scene/Look.h"
 #include "game/scene/RestingPanda.h"
-#include "game/scene/ViewAnchor.h"
+#include "game/scene/ViewFit.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -149,9 +149,8 @@ void BuildRestingPanda(platform::Scene& scene, const PlayField& field, const Pan
 // A corner branch, placed where Branch puts it on wide views, so that both look alike.
 Branch& BuildBranch(platform::Scene& scene, float side) {
   platform::GameObject& object = scene.CreateObject(side < 0 ? "BranchLeft" : "BranchRight");
-  auto& anchor = object.AddComponent<ViewAnchor>();
-  anchor.Side = {side, 1};
-  anchor.Offset = {side * 0.2f, 0.2f - BoughSize / 2};
+  const platform::Vector2 view = ViewFit::HalfSize();
+  object.GetTransform().SetPosition({side * (view.x + 0.2f), view.y - BoughSize / 2 + 0.2f, 0});
   // The art grows from the left edge; the right one is its mirror image.
   object.GetTransform().SetLocalScale({side < 0 ? 1.0f : -1.0f, 1, 1});
   AddSprite(object, "Bough", {BoughSize, BoughSize}, Look::BoughOrder);
@@ -179,9 +178,7 @@ platform::ParticleSystem& AddParticles(platform::GameObject& object, const platf
 // leaves tumbling after them.
 platform::ParticleSystem& BuildWind(platform::Scene& scene, float side) {
   platform::GameObject& object = scene.CreateObject(side < 0 ? "WindLeft" : "WindRight");
-  auto& anchor = object.AddComponent<ViewAnchor>();
-  anchor.Side = {side, 0};
-  anchor.Offset = {side * 0.8f, 0.6f};
+  object.GetTransform().SetPosition({side * (ViewFit::HalfSize().x + 0.8f), 0.6f, 0});
   const float away = -side;
   const std::uint32_t seed = side < 0 ? 11 : 12;
   platform::ParticleSystem& wind = AddParticles(object,

@@ -171,7 +171,9 @@ async function firstFrame(run) {
 async function menuShows(run) {
   const shots = [];
   for (const shape of [Phone, Desktop]) {
+    // Each shape from a fresh load, as a phone or a desktop opens the page.
     await run.setShape(shape);
+    if (shape !== Phone) await run.page.reload(Limits.load);
     await run.waitForScene(MenuScene, Limits.scene);
     // The menu's panels slide in, and a new shape takes a frame or two to be drawn.
     await delay(PanelSlideMs * 2);
@@ -190,12 +192,13 @@ async function menuShows(run) {
   return `the sky and the play button where the game draws them (${shots.map((shot) => shot.path).join(', ')})`;
 }
 
-// Taps Play and swipes left and right in turn until a dodge scores. Which way the next object
-// flies is not published, so a swipe dodges about half of them: a run lost without a point is
-// tried again from a reload, a few times.
+// Taps Play on a fresh phone-shaped page and swipes left and right in turn until a dodge
+// scores. Which way the next object flies is not published, so a swipe dodges about half of
+// them: a run lost without a point is tried again from a reload, a few times.
 async function scoreRises(run) {
   await run.setShape(Phone);
   for (let attempt = 1; attempt <= ScoringRuns; ++attempt) {
+    await run.page.reload(Limits.load);
     await run.waitForScene(MenuScene, Limits.scene);
     // The play button takes touches once its panel has slid in.
     await delay(PanelSlideMs);
@@ -222,7 +225,6 @@ async function scoreRises(run) {
       if (state.gpScene !== RunScene) break;
       await delay(SwipeEveryMs);
     }
-    await run.page.reload(Limits.load);
   }
   throw new Error(`gpScore stayed 0 in ${ScoringRuns} runs of swipes`);
 }

@@ -22,7 +22,7 @@ WEB_LIBS   ?= $(WEB_BUILD)/libs
 WERROR_FLAGS =
 test unit-tests asan-tests fuzz-tests: WERROR_FLAGS = -DGP_WERROR=ON
 
-.PHONY: play test setup build build-asan build-fuzz unit-tests asan-tests fuzz-tests fuzz bench package package-tests web clean
+.PHONY: play test setup build build-asan build-fuzz unit-tests asan-tests fuzz-tests fuzz bench package package-tests web web-serve web-tests clean
 
 play: setup build
 	./$(BUILD)/gustpanda
@@ -90,6 +90,20 @@ web: setup
 	  NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	    -DGP_WEB_LIBS="$$prefix" -DGP_WEB_PAINTED_ATLAS_FILE=$(abspath $(WEB_BUILD))/sprite-atlas.bin.z $(WERROR_FLAGS) $(CMAKE_FLAGS)
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The port `make web-serve` serves the browser build on, and where the browser checks keep the
+# screenshots they take.
+WEB_PORT  ?= 8000
+WEB_SHOTS ?= build-web-shots
+
+web-serve:
+	./web/serve.py --port $(WEB_PORT) $(WEB_BUILD)
+
+# The driver's own test against its stand-in page first, then the checks of the build.
+web-tests:
+	./web/test/setup
+	node web/test/selftest.mjs
+	node web/test/checks.mjs --shots $(WEB_SHOTS) $(WEB_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

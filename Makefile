@@ -27,7 +27,7 @@ test unit-tests asan-tests fuzz-tests: WERROR_FLAGS = -DGP_WERROR=ON
 play: setup build
 	./$(BUILD)/gustpanda
 
-test: setup unit-tests asan-tests fuzz-tests package-tests
+test: setup unit-tests asan-tests fuzz-tests package-tests web-tests
 	@echo "All tests passed."
 
 setup:
@@ -96,12 +96,13 @@ web: setup
 WEB_PORT  ?= 8000
 WEB_SHOTS ?= build-web-shots
 
-web-serve:
+web-serve: web
 	./web/serve.py --port $(WEB_PORT) $(WEB_BUILD)
 
 # The driver's own test against its stand-in page first, then the checks of the build.
-web-tests:
+web-tests: web
 	./web/test/setup
+	./web/compat/check/from-chars.sh $(WEB_BUILD)/from-chars
 	node web/test/selftest.mjs
 	node web/test/checks.mjs --shots $(WEB_SHOTS) $(WEB_BUILD)
 

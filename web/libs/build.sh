@@ -105,17 +105,37 @@ EOF
   apt_updated=true
 }
 
+# The newest version of a source package that the private lists know, or nothing.
+newest_version() {
+  local newest="" version
+  while read -r version; do
+    if [ -z "$newest" ] || dpkg --compare-versions "$version" gt "$newest"; then newest=$version; fi
+  done < <(apt-cache "${apt_options[@]}" showsrc "$1" 2>/dev/null | sed -n 's/^Version: //p')
+  echo "$newest"
+}
+
 # Fetches a source package once into CACHE_DIR/sources/PACKAGE_VERSION and prints that folder.
+# When Debian has replaced the version asked for (a security update removes the one before),
+# the newest one is fetched instead, with a warning, so that the build goes on.
 fetch() {
-  local -r package=$1 version=$2
-  local -r dir=$Cache/sources/${package}_${version}
+  local -r package=$1 asked=$2
+  local version=$asked
+  local dir=$Cache/sources/${package}_${version}
   if [ ! -d "$dir" ]; then
     private_apt_update
+    if ! apt-cache "${apt_options[@]}" showsrc "$package" 2>/dev/null | grep -qx "Version: $version"; then
+      version=$(newest_version "$package")
+      [ -n "$version" ] || fail "Debian has no source package $package"
+      echo "$Me: warning: Debian no longer has $package $asked; building $version, the newest it has (update web/libs/packages.txt)" >&8
+      dir=$Cache/sources/${package}_${version}
+    fi
+  fi
+  if [ ! -d "$dir" ]; then
     local -r download=$dir.download
     rm -rf "$download"
     mkdir -p "$download"
     (cd "$download" && apt-get "${apt_options[@]}" -qq source --download-only "$package=$version") >&2 ||
-      fail "cannot fetch the source package $package $version: if Debian has replaced it, set the version 'apt-cache policy' names in web/libs/packages.txt"
+      fail "cannot fetch the source package $package $version"
     mv -T "$download" "$dir"
   fi
   echo "$dir"
@@ -298,26 +318,34 @@ smoke_test() {
   node --no-experimental-fetch "$out/smoke.js"
 }
 
-echo "$Me: building the libraries into $Prefix (logs in $Work/logs)"
-for line in "${Packages[@]}"; do
-  read -r name package version <<<"$line"
-  upstream=${version#*:}
+# The upstream part of a Debian version: 1:1.2.13.dfsg-1+deb12u1 is 1.2.13.
+upstream_of() {
+  local upstream=${1#*:}
   upstream=${upstream%-*}
   upstream=${upstream%%+*}
-  upstream=${upstream%.dfsg}
+  echo "${upstream%.dfsg}"
+}
+
+echo "$Me: building the libraries into $Prefix (logs in $Work/logs)"
+# The libraries' own output goes to their logs; a warning of the fetch to the caller.
+exec 8>&2
+for line in "${Packages[@]}"; do
+  read -r name package version <<<"$line"
   log=$Work/logs/$name.log
   (
     dir=$(fetch "$package" "$version")
     unpack "$name" "$dir"
-    "build_$name" "$Work/src/$name" "$package" "$upstream"
+    built=$(sed -n 's/^Version: //p' "$(find "$dir" -maxdepth 1 -name '*.dsc' | head -n 1)")
+    "build_$name" "$Work/src/$name" "$package" "$(upstream_of "$built")"
     fix_pc_files
+    echo "$package $built" >>"$Stage/versions.txt"
   ) >"$log" 2>&1 &
   wait $! || {
     tail -n 30 "$log" >&2
     fail "building $name ($package $version) failed; its log: $log"
   }
   rm -rf "$Work/src/$name"
-  echo "$Me: $name $upstream done"
+  echo "$Me: $name $(tail -n 1 "$Stage/versions.txt" | cut -d' ' -f2) done"
 done
 
 smoke_test >"$Work/logs/smoke.log" 2>&1 &

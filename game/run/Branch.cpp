@@ -30,12 +30,28 @@ platform::Bounds RenderedBounds(const platform::GameObject& object) {
   return all;
 }
 
+// Half the view's width and height; the camera's position (a shake) plays no part.
+platform::Vector2 ViewHalfSize(const platform::Camera& camera) {
+  const float halfHeight = camera.OrthographicSize();
+  return {static_cast<float>(halfHeight * camera.Aspect()), halfHeight};
+}
+
 }  // namespace
 
 void Branch::Start() {
   Stand();
-  if (platform::Camera::Main(GetScene()).Aspect() < WideAspect) return;
-  MoveToCorner();
+  const platform::Camera& camera = platform::Camera::Main(GetScene());
+  if (camera.Aspect() >= WideAspect) MoveToCorner();
+  _viewHalfSize = ViewHalfSize(camera);
+}
+
+void Branch::Update() {
+  const platform::Vector2 view = ViewHalfSize(platform::Camera::Main(GetScene()));
+  if (view == _viewHalfSize) return;
+  const float side = GetTransform().Position().x < 0 ? -1.0f : 1.0f;
+  const platform::Vector2 shift{side * (view.x - _viewHalfSize.x), view.y - _viewHalfSize.y};
+  GetTransform().SetPosition(GetTransform().Position() + platform::Vector3(shift));
+  _viewHalfSize = view;
 }
 
 void Branch::MoveToCorner() {

@@ -8,6 +8,7 @@
 #include "game/scene/CollisionLayers.h"
 #include "game/scene/Look.h"
 #include "game/scene/RestingPanda.h"
+#include "game/scene/ViewAnchor.h"
 #include "game/scene/ViewFit.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -178,7 +179,9 @@ platform::ParticleSystem& AddParticles(platform::GameObject& object, const platf
 // leaves tumbling after them.
 platform::ParticleSystem& BuildWind(platform::Scene& scene, float side) {
   platform::GameObject& object = scene.CreateObject(side < 0 ? "WindLeft" : "WindRight");
-  object.GetTransform().SetPosition({side * (ViewFit::HalfSize().x + 0.8f), 0.6f, 0});
+  auto& anchor = object.AddComponent<ViewAnchor>();
+  anchor.Side = {side, 0};
+  anchor.Offset = {side * 0.8f, 0.6f};
   const float away = -side;
   const std::uint32_t seed = side < 0 ? 11 : 12;
   platform::ParticleSystem& wind = AddParticles(object,

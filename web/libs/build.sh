@@ -105,12 +105,17 @@ EOF
   apt_updated=true
 }
 
-# The newest version of a source package that the private lists know, or nothing.
-newest_version() {
+# The versions of a source package that the private lists know, one a line.
+known_versions() {
+  apt-cache "${apt_options[@]}" showsrc "$1" 2>/dev/null | sed -n 's/^Version: //p' || true
+}
+
+# The newest of the versions given one a line, or nothing.
+newest_of() {
   local newest="" version
   while read -r version; do
     if [ -z "$newest" ] || dpkg --compare-versions "$version" gt "$newest"; then newest=$version; fi
-  done < <(apt-cache "${apt_options[@]}" showsrc "$1" 2>/dev/null | sed -n 's/^Version: //p')
+  done
   echo "$newest"
 }
 
@@ -123,8 +128,10 @@ fetch() {
   local dir=$Cache/sources/${package}_${version}
   if [ ! -d "$dir" ]; then
     private_apt_update
-    if ! apt-cache "${apt_options[@]}" showsrc "$package" 2>/dev/null | grep -qx "Version: $version"; then
-      version=$(newest_version "$package")
+    local known
+    known=$(known_versions "$package")
+    if ! grep -Fxq -- "$version" <<<"$known"; then
+      version=$(newest_of <<<"$known")
       [ -n "$version" ] || fail "Debian has no source package $package"
       echo "$Me: warning: Debian no longer has $package $asked; building $version, the newest it has (update web/libs/packages.txt)" >&8
       dir=$Cache/sources/${package}_${version}

@@ -2,7 +2,8 @@
 # Builds the libraries of the browser build from Debian 12's source packages with Debian's
 # Emscripten (-pthread -O2, static only), into CACHE_DIR/KEY/, KEY being a hash of this script,
 # the list of packages, the smoke test and the compiler's version. A complete KEY folder is reused
-# as it is; CACHE_DIR/prefix points at it, and the last line of the output is its absolute path.
+# as it is; CACHE_DIR/prefix points at it, and the last line of the output is its absolute path
+# (the progress goes to standard error, so that a caller taking the path still shows it).
 #
 #   web/libs/build.sh CACHE_DIR [JOBS]
 #
@@ -333,7 +334,7 @@ upstream_of() {
   echo "${upstream%.dfsg}"
 }
 
-echo "$Me: building the libraries into $Prefix (logs in $Work/logs)"
+echo "$Me: building the libraries into $Prefix (logs in $Work/logs)" >&2
 # The libraries' own output goes to their logs; a warning of the fetch to the caller.
 exec 8>&2
 for line in "${Packages[@]}"; do
@@ -352,7 +353,7 @@ for line in "${Packages[@]}"; do
     fail "building $name ($package $version) failed; its log: $log"
   }
   rm -rf "$Work/src/$name"
-  echo "$Me: $name $(tail -n 1 "$Stage/versions.txt" | cut -d' ' -f2) done"
+  echo "$Me: $name $(tail -n 1 "$Stage/versions.txt" | cut -d' ' -f2) done" >&2
 done
 
 smoke_test >"$Work/logs/smoke.log" 2>&1 &

@@ -73,6 +73,11 @@ void UI::Shown(const platform::Ref<common::TweenPanel>& panel) {
   if (panel) platform::PageState::Set("gpScene", panel->Owner().Name());
 }
 
+void UI::ShowScreen(const platform::Ref<common::TweenPanel>& panel) {
+  panel->Show();
+  Shown(panel);
+}
+
 void UI::OpenMenu() {
   ShowAll(MenuPanels);
   if (!MenuPanels.empty()) Shown(MenuPanels.front());
@@ -122,8 +127,7 @@ void UI::OpenResult(int score, bool continued) {
     OpenResult();
     return;
   }
-  ContinuePanel->Show();
-  Shown(ContinuePanel);
+  ShowScreen(ContinuePanel);
 }
 
 void UI::OpenResult() {
@@ -137,8 +141,7 @@ void UI::OpenResult() {
   profile.Save();
   const std::string name = common::EnumName(item);
   UnlockedItem->SetSpriteName(name);
-  ItemUnlockedPanel->Show();
-  Shown(ItemUnlockedPanel);
+  ShowScreen(ItemUnlockedPanel);
   AudioPlayer& audio = *AudioPlayer::Instance(GetScene());
   audio.PlayEffect(audio.ItemUnlocked, false);
   GetContext().Get<platform::Services>().Analytics().ReportEvent("ItemUnlocked", {{"Item", name}});
@@ -150,8 +153,7 @@ void UI::CloseItemUnlocked() {
 }
 
 void UI::ShowResultPanel() {
-  ResultPanel->Show();
-  Shown(ResultPanel);
+  ShowScreen(ResultPanel);
   NewRecord->SetActive(_newRecord);
   if (!_newRecord) return;
   AudioPlayer& audio = *AudioPlayer::Instance(GetScene());
@@ -219,10 +221,7 @@ void UI::ShowAds() {
 
 void UI::OnVideoEnded(platform::ShowResult result) {
   if (result != platform::ShowResult::Finished) {
-    Later(*this, AfterVideoDelay, [](UI& ui) {
-      ui.ContinuePanel->Show();
-      Shown(ui.ContinuePanel);
-    });
+    Later(*this, AfterVideoDelay, [](UI& ui) { ui.ShowScreen(ui.ContinuePanel); });
     return;
   }
   Later(*this, AfterVideoDelay, [](UI& ui) { ui.Engine->Continue(); });

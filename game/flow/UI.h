@@ -133,6 +133,8 @@ class UI : public common::Script, public common::Wired, public RunListener {
   void ShowPanda();
   // Tells the page which screen is up (gpScene): the name of its panel's object.
   static void Shown(const platform::Ref<common::TweenPanel>& panel);
+  // Shows the one panel of a screen, and tells the page.
+  static void ShowScreen(const platform::Ref<common::TweenPanel>& panel);
   void ShowAll(const std::vector<platform::Ref<common::TweenPanel>>& panels);
   void HideAll(const std::vector<platform::Ref<common::TweenPanel>>& panels);
   // Enables or disables the GameButton on `button` over its own tween time.

@@ -3,6 +3,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Scene.h"
+#include "platform/system/Application.h"
 
 namespace platform {
 namespace {
@@ -71,6 +72,15 @@ void GameLoop::RunFor(double seconds) {
   if (_backend.NextFrameSeconds() <= 0) throw InvalidOperationException("RunFor needs frames that take time.");
   const double end = _scene.Clock().UnscaledTimeAsDouble() + seconds - 1e-9;
   while (_scene.Clock().UnscaledTimeAsDouble() < end) RunFrame();
+}
+
+bool GameLoop::RunEnds(std::int64_t frames, std::int64_t maxFrames) const {
+  return _closeRequested || Application::QuitRequested() || (maxFrames > 0 && frames >= maxFrames);
+}
+
+void GameLoop::EndRun() {
+  _scene.BroadcastApplicationQuit();
+  Application::ClearQuitRequest();
 }
 
 void GameLoop::SetApplicationPaused(bool paused) {

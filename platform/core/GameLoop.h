@@ -32,6 +32,12 @@ class GameLoop {
   bool CloseRequested() const noexcept { return _closeRequested; }
 
  private:
+  // Whether Run stops before its next frame, `frames` having run.
+  bool RunEnds(std::int64_t frames, std::int64_t maxFrames) const;
+  // How Run ends: the game closed as a player closing it would, the quit request answered (a
+  // later Run, the next test, the next simulated game, runs again).
+  void EndRun();
+
   Scene& _scene;
   Backend& _backend;
   double _physicsAccumulator = 0;

@@ -3,8 +3,6 @@
 #include <emscripten/stack.h>
 
 #include "platform/core/GameLoop.h"
-#include "platform/core/Scene.h"
-#include "platform/system/Application.h"
 
 namespace platform {
 
@@ -28,11 +26,9 @@ std::int64_t GameLoop::Run(std::int64_t maxFrames) {
       [](void* state) {
         Running& run = *static_cast<Running*>(state);
         GameLoop& loop = *run.loop;
-        if (loop._closeRequested || Application::QuitRequested() ||
-            (run.maxFrames > 0 && run.frames >= run.maxFrames)) {
+        if (loop.RunEnds(run.frames, run.maxFrames)) {
           emscripten_cancel_main_loop();
-          loop._scene.BroadcastApplicationQuit();
-          Application::ClearQuitRequest();
+          loop.EndRun();
           return;
         }
         loop.RunFrame();

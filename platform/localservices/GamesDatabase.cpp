@@ -239,18 +239,21 @@ std::optional<bool> GamesDatabase::HasSignedIn(std::string_view player) {
   return std::nullopt;
 }
 
+bool GamesDatabase::Wrote(int code, std::string_view what) {
+  if (code != SQLITE_DONE) {
+    Failed(what, code);
+    return false;
+  }
+  _storage.Committed();
+  return true;
+}
+
 bool GamesDatabase::RememberSignIn(std::string_view player, std::int64_t date) {
   if (!Ensure()) return false;
   SqliteStatement upsert(_db, UpsertPlayerSql);
   upsert.Bind(1, player);
   upsert.Bind(2, date);
-  const int code = upsert.Step();
-  if (code == SQLITE_DONE) {
-    _storage.Committed();
-    return true;
-  }
-  Failed("keep the sign-in", code);
-  return false;
+  return Wrote(upsert.Step(), "keep the sign-in");
 }
 
 bool GamesDatabase::RecordScore(std::string_view leaderboard, std::string_view player, std::int64_t score,
@@ -261,13 +264,7 @@ bool GamesDatabase::RecordScore(std::string_view leaderboard, std::string_view p
   upsert.Bind(2, player);
   upsert.Bind(3, score);
   upsert.Bind(4, date);
-  const int code = upsert.Step();
-  if (code == SQLITE_DONE) {
-    _storage.Committed();
-    return true;
-  }
-  Failed("keep a score", code);
-  return false;
+  return Wrote(upsert.Step(), "keep a score");
 }
 
 bool GamesDatabase::RecordProgress(std::string_view achievement, std::string_view player, double percent,
@@ -279,13 +276,7 @@ bool GamesDatabase::RecordProgress(std::string_view achievement, std::string_vie
   upsert.Bind(2, player);
   upsert.Bind(3, std::clamp(percent, 0.0, FullProgress));
   upsert.Bind(4, date);
-  const int code = upsert.Step();
-  if (code == SQLITE_DONE) {
-    _storage.Committed();
-    return true;
-  }
-  Failed("keep an achievement's progress", code);
-  return false;
+  return Wrote(upsert.Step(), "keep an achievement's progress");
 }
 
 std::optional<std::vector<GamesDatabase::ScoreRow>> GamesDatabase::TopScores(std::string_view leaderboard, int count) {

@@ -66,6 +66,9 @@ class GamesDatabase {
   void Close() noexcept;
   // Reports a failed statement; a damaged file is closed so that the next use recovers it.
   void Failed(std::string_view what, int code);
+  // Whether a write's step `code` is done: a write done is told to the storage, one failed is
+  // reported as Failed.
+  bool Wrote(int code, std::string_view what);
 
   std::filesystem::path _file;
   StorageSync& _storage;
